@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/catalogue/ObjectiveListRows.h"
+#include "core/catalogue/SiegePlace.h"
+#include "core/model/WvWMatch.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// The records a catalogue load writes into; any of them may be absent.
+struct CCatalogueTargets {
+    ObjectiveTable* table = nullptr;
+    CWvWMatch* working = nullptr;
+    SiegeTable* siege = nullptr;
+    IObjectiveListRows* rows = nullptr;
+};
+
+// Type code of a points tag of the location file (5 camp ... -5 ruin kinds).
+int ObjectiveTypeFromPointsTag(int tag);
+// Side of the click square of an objective type.
+int HitSizeForType(int type);
+
+// Reads the objective data files that ship beside the executable: the
+// location file "WvW Location IDs.txt" and the four language files.
+class CObjectiveCatalogue {
+public:
+    static constexpr const char* kLocationFile = "WvW Location IDs.txt";
+    static constexpr int kFixedPlaceHitSize = 60;
+
+    explicit CObjectiveCatalogue(std::filesystem::path dataDirectory);
+
+    // Ids, names, points, types and positions; with namesOnly false it also
+    // appends the list rows, with true it only renames them. -1 when the file
+    // cannot be read (nothing changes then).
+    int LoadObjectiveCatalogue(bool namesOnly, const CCatalogueTargets& targets);
+    // Display names in the language (and names, for French, German and
+    // Spanish). Sets the query suffix even when the file cannot be read.
+    int LoadObjectiveNames(int language, const CCatalogueTargets& targets);
+
+    std::u16string_view QuerySuffix() const { return querySuffix_; }
+    static void AddFixedPlaces(SiegeTable& siege);
+
+private:
+    std::optional<std::vector<std::u16string>> ReadLines(const std::string& fileName) const;
+
+    std::filesystem::path directory_;
+    std::u16string_view querySuffix_ = u"?lang=en";
+};
+
+} // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+class CGuild;
+
+// What the match details reader learns about a claiming guild.
+struct CResolvedGuild {
+    std::shared_ptr<CGuild> record;
+    std::u16string name;
+    std::u16string tag;
+};
+
+// Turns a claiming guild's id into its record, name and tag.
+class IGuildResolver {
+public:
+    virtual ~IGuildResolver() = default;
+    virtual CResolvedGuild ResolveGuild(std::u16string_view guildId) = 0;
+};
+
+// Knows no guilds: objectives carry the guild id only.
+class CIdOnlyGuildResolver final : public IGuildResolver {
+public:
+    CResolvedGuild ResolveGuild(std::u16string_view) override { return {}; }
+};
+
+} // namespace velmora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/time/Clock.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace velmora {
+
+class CGuild;
+
+// One objective: the catalogue facts, its owner and claiming guild, and the
+// time each team has held it.
+class CWvWObjective {
+public:
+    explicit CWvWObjective(TimeSec now = 0) : since(now) {}
+
+    // Copies every field except the capture count, which this record keeps.
+    void CopyFrom(const CWvWObjective& source);
+    // Explicit: start a new interval for holder. Otherwise credit the running
+    // interval to its holder and start the next one for the current owner.
+    void UpdateHeldTime(bool explicitStart, int newHolder, TimeSec time);
+    std::u16string CaptureCountText() const;
+    bool IsRuin() const;
+
+    int id = 0;
+    int map = 0;
+    int type = 0;
+    int owner = 0;
+    int points = 0;
+    int captureCount = 0;
+    std::u16string name;
+    std::u16string displayName;
+    std::u16string guildId;
+    std::u16string guildTag;
+    std::u16string guildName;
+    TimeSec since = 0;
+    int x = 0;
+    int y = 0;
+    int holder = 0;
+    std::int64_t heldGreen = 0;
+    std::int64_t heldBlue = 0;
+    std::int64_t heldRed = 0;
+    // Seconds of protection left, written by the countdown (negative once over).
+    int protectionLeft = 0;
+    // Set when the map should redraw this objective.
+    int refresh = 0;
+    // The registry record of the claiming guild, if resolved. Records are
+    // shared read-only between the worker and the window.
+    std::shared_ptr<CGuild> guild;
+};
+
+using ObjectiveTable = std::array<CWvWObjective, 77>;
+
+} // namespace velmora

@@ -1,0 +1,58 @@
+#include "support/Fixtures.h"
+
+#include "core/text/FileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <unistd.h>
+
+namespace velmora::test {
+
+std::filesystem::path FixturesDir() { return VELMORA_FIXTURES_DIR; }
+
+std::string ReadFixture(const std::string& name) {
+    const auto path = FixturesDir() / name;
+    if (!std::filesystem::is_directory(FixturesDir())) {
+        ADD_FAILURE() << "The recorded documents are missing: expected the folder "
+                      << FixturesDir() << " (shared/fixtures/api-v1 beside the repository).";
+        return {};
+    }
+    auto bytes = ReadFileBytes(path, 64u << 20);
+    if (!bytes) {
+        ADD_FAILURE() << "Cannot read the recorded document " << path;
+        return {};
+    }
+    return *bytes;
+}
+
+std::vector<std::string> FixtureNames(const std::string& prefix) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(FixturesDir(), error)) {
+        const auto name = entry.path().filename().string();
+        if (name.starts_with(prefix)) {
+            names.push_back(name);
+        }
+    }
+    if (names.empty()) {
+        ADD_FAILURE() << "No recorded documents named " << prefix << "* in " << FixturesDir();
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::filesystem::path DataDir() { return VELMORA_DATA_DIR; }
+
+std::filesystem::path MakeTempDir(const std::string& tag) {
+    static std::atomic<int> counter{0};
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("velmora-test-" + tag + "-" + std::to_string(::getpid()) + "-" +
+                      std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+} // namespace velmora::test

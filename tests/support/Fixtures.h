@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmora::test {
+
+// Folder of the recorded web service documents (outside the repository).
+std::filesystem::path FixturesDir();
+// Bytes of one recorded document; fails the test with a clear message when
+// the folder or the file is missing.
+std::string ReadFixture(const std::string& name);
+// Names of the recorded documents that start with prefix, sorted.
+std::vector<std::string> FixtureNames(const std::string& prefix);
+// Folder of the data files shipped beside the executable (in the source tree).
+std::filesystem::path DataDir();
+// A fresh empty folder below the system's temporary folder.
+std::filesystem::path MakeTempDir(const std::string& tag);
+
+} // namespace velmora::test

@@ -1,0 +1,64 @@
+// velmora-inspect: prints what Velmora makes of documents and files, as JSON.
+#include "Args.h"
+#include "Commands.h"
+
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+struct CCommand {
+    std::string_view name;
+    int (*run)(const velmora::inspect::CArgs&, std::ostream&);
+    std::string_view usage;
+};
+
+using namespace velmora::inspect;
+
+constexpr CCommand kCommands[] = {
+    {"match-details", RunMatchDetails, "match-details FILE"},
+    {"catalogue", RunCatalogue, "catalogue [--lang N] [--dir DIR]"},
+    {"fetch", RunFetch, "fetch URL [--ca FILE]"},
+    {"poll", RunPoll, "poll --api URL --match ID [--interval S] [--count N]"},
+    {"track", RunTrack,
+     "track [--home-side N] [--sound N] [--popups 0|1] [--ruins 0|1] [--log DIR] "
+     "[--interval S] [--start T] [--step S] FILE..."},
+    {"matches", RunMatches, "matches MATCHES_FILE WORLD_NAMES_FILE [--home ID]"},
+    {"countdown", RunCountdown, "countdown --since T --now T [--captures N] [--guild 0|1]"},
+    {"guild-details", RunGuildDetails, "guild-details FILE"},
+    {"colours", RunColours, "colours FILE --out DIR"},
+    {"archive", RunArchive, "archive FILE"},
+    {"emblem", RunEmblem, "emblem --guild FILE --colours DIR --out PNG"},
+};
+
+int Usage(std::ostream& out) {
+    out << "usage: velmora-inspect COMMAND [ARGS]\n\ncommands:\n";
+    for (const auto& command : kCommands) {
+        out << "  " << command.usage << '\n';
+    }
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        return Usage(argc < 2 ? std::cerr : std::cout);
+    }
+    const std::string_view name = argv[1];
+    for (const auto& command : kCommands) {
+        if (command.name == name) {
+            try {
+                const CArgs args(argc, argv, 2);
+                return command.run(args, std::cout);
+            } catch (const std::exception& error) {
+                std::cerr << "velmora-inspect " << name << ": " << error.what() << '\n';
+                return 2;
+            }
+        }
+    }
+    std::cerr << "velmora-inspect: unknown command '" << name << "'\n";
+    return Usage(std::cerr);
+}
