@@ -10,13 +10,15 @@
 
 namespace velmora::test {
 
-std::filesystem::path FixturesDir() { return VELMORA_FIXTURES_DIR; }
+std::filesystem::path FixturesDir() {
+    return VELMORA_FIXTURES_DIR;
+}
 
 std::string ReadFixture(const std::string& name) {
     const auto path = FixturesDir() / name;
     if (!std::filesystem::is_directory(FixturesDir())) {
-        ADD_FAILURE() << "The recorded documents are missing: expected the folder "
-                      << FixturesDir() << " (shared/fixtures/api-v1 beside the repository).";
+        ADD_FAILURE() << "The recorded documents are missing: expected the folder " << FixturesDir()
+                      << " (shared/fixtures/api-v1 beside the repository).";
         return {};
     }
     auto bytes = ReadFileBytes(path, 64u << 20);
@@ -43,7 +45,9 @@ std::vector<std::string> FixtureNames(const std::string& prefix) {
     return names;
 }
 
-std::filesystem::path DataDir() { return VELMORA_DATA_DIR; }
+std::filesystem::path DataDir() {
+    return VELMORA_DATA_DIR;
+}
 
 std::filesystem::path MakeTempDir(const std::string& tag) {
     static std::atomic<int> counter{0};

@@ -84,7 +84,9 @@ CJson& CJson::Value(std::string_view utf8) {
     return *this;
 }
 
-CJson& CJson::Value(std::u16string_view text) { return Value(std::string_view(ToUtf8(text))); }
+CJson& CJson::Value(std::u16string_view text) {
+    return Value(std::string_view(ToUtf8(text)));
+}
 
 CJson& CJson::Null() {
     Separate();

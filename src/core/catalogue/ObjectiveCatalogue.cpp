@@ -78,7 +78,9 @@ CNameLine ParseNameLine(std::u16string_view line) {
     return parsed;
 }
 
-std::size_t Slot(int id) { return static_cast<std::size_t>(id); }
+std::size_t Slot(int id) {
+    return static_cast<std::size_t>(id);
+}
 
 } // namespace
 

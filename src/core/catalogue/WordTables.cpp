@@ -11,7 +11,9 @@ int Normalised(int language) {
 }
 } // namespace
 
-std::u16string_view TeamWord(int team) { return TeamWordLocalized(kLanguageEnglish, team); }
+std::u16string_view TeamWord(int team) {
+    return TeamWordLocalized(kLanguageEnglish, team);
+}
 
 std::u16string_view TeamWordLocalized(int language, int team) {
     // Columns: green, blue, red, neutral.
@@ -42,7 +44,7 @@ std::u16string_view MapName(int map) {
 
 std::u16string_view LanguageQuerySuffix(int language) {
     static constexpr std::array<std::u16string_view, 4> kSuffix{u"?lang=en", u"?lang=fr",
-                                                               u"?lang=de", u"?lang=es"};
+                                                                u"?lang=de", u"?lang=es"};
     return kSuffix[static_cast<std::size_t>(Normalised(language))];
 }
 

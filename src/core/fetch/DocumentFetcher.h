@@ -16,6 +16,8 @@ public:
 
 // A fetch result counts as success when it is 0..299 (compared as unsigned,
 // so -1 fails too) and the body is not empty.
-inline bool IsFetchFailure(int result) { return static_cast<unsigned>(result) > 299u; }
+inline bool IsFetchFailure(int result) {
+    return static_cast<unsigned>(result) > 299u;
+}
 
 } // namespace velmora

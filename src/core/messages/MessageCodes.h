@@ -3,7 +3,7 @@
 namespace velmora {
 
 // Message numbers between the window thread and the workers.
-inline constexpr int kMsgReport = 0x8001;          // worker -> application thread
+inline constexpr int kMsgReport = 0x8001; // worker -> application thread
 inline constexpr int kMsgMatchDetailsCommand = 0x8009;
 inline constexpr int kMsgDownloadCommand = 0x800A;
 inline constexpr int kMsgUtilityCommand = 0x800B;
@@ -30,7 +30,7 @@ inline constexpr int kPlaySound = 60;
 // Commands to the match-details worker.
 namespace matchcmd {
 inline constexpr int kSettings = 1;
-inline constexpr int kPoll = 4;     // with settings: start; without: stop
+inline constexpr int kPoll = 4; // with settings: start; without: stop
 inline constexpr int kPeriod = 5;
 inline constexpr int kPollTimerId = 101;
 } // namespace matchcmd

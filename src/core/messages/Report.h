@@ -13,10 +13,10 @@ namespace velmora {
 // report and belong to whoever holds it; a report that is dropped frees them.
 struct CReport {
     int code = 0;
-    std::int64_t value = 0;                  // icon id, build, milliseconds, ...
-    std::unique_ptr<CWvWMatch> snapshot;     // code 4
-    std::unique_ptr<CGWColor> colour;        // code 20
-    std::unique_ptr<std::u16string> text;    // code 52
+    std::int64_t value = 0;               // icon id, build, milliseconds, ...
+    std::unique_ptr<CWvWMatch> snapshot;  // code 4
+    std::unique_ptr<CGWColor> colour;     // code 20
+    std::unique_ptr<std::u16string> text; // code 52
 
     static CReport Value(int code, std::int64_t value) {
         CReport report;

@@ -31,7 +31,11 @@ inline constexpr int kTypeCastle = 4;
 inline constexpr int kTypeFirstRuin = 5;
 inline constexpr int kTypeLastRuin = 9;
 
-inline constexpr bool IsObjectiveId(int id) { return id >= kFirstObjectiveId && id <= kLastObjectiveId; }
-inline constexpr bool IsTeam(int team) { return team >= kTeamGreen && team <= kTeamRed; }
+inline constexpr bool IsObjectiveId(int id) {
+    return id >= kFirstObjectiveId && id <= kLastObjectiveId;
+}
+inline constexpr bool IsTeam(int team) {
+    return team >= kTeamGreen && team <= kTeamRed;
+}
 
 } // namespace velmora

@@ -9,7 +9,33 @@ namespace velmora {
 
 namespace {
 
-constexpr CCharSet kLineBreaks{"\r\n"};
+// Removes every line break, and the layout white space between tokens that a
+// pretty-printed document carries. Text inside strings keeps its spaces.
+void RemoveLayout(std::u16string& text) {
+    std::size_t out = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char16_t c : text) {
+        if (c == u'\r' || c == u'\n') {
+            continue;
+        }
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == u'\\') {
+                escaped = true;
+            } else if (c == u'"') {
+                inString = false;
+            }
+        } else if (c == u'"') {
+            inString = true;
+        } else if (c == u' ' || c == u'\t') {
+            continue;
+        }
+        text[out++] = c;
+    }
+    text.resize(out);
+}
 
 int ScoreIndex(std::u16string_view mapWord) {
     const int map = MapFromWord(mapWord);
@@ -47,7 +73,7 @@ std::unique_ptr<CWvWMatch> CMatchDetailsReader::ReadDocument(std::u16string text
                                                              IGuildResolver& guilds) {
     auto snapshot = std::make_unique<CWvWMatch>(snapshotTime);
     snapshot->snapshotTime = snapshotTime;
-    RemoveChars(text, kLineBreaks);
+    RemoveLayout(text);
 
     CTokenCursor cursor(text);
     cursor.NextToken(sets::kColon); // the match id member

@@ -17,8 +17,7 @@ ObjectiveTable MakeObjectives(TimeSec now) {
 CWvWMatch::CWvWMatch(TimeSec now) : objectives(MakeObjectives(now)) {}
 
 CWvWScore* CWvWMatch::GetScore(int index) {
-    return index >= 0 && index < kScoreRecords ? &scores[static_cast<std::size_t>(index)]
-                                               : nullptr;
+    return index >= 0 && index < kScoreRecords ? &scores[static_cast<std::size_t>(index)] : nullptr;
 }
 
 const CWvWScore* CWvWMatch::GetScore(int index) const {

@@ -39,6 +39,8 @@ std::u16string CWvWObjective::CaptureCountText() const {
     return FromLatin1(std::to_string(captureCount));
 }
 
-bool CWvWObjective::IsRuin() const { return type >= kTypeFirstRuin; }
+bool CWvWObjective::IsRuin() const {
+    return type >= kTypeFirstRuin;
+}
 
 } // namespace velmora

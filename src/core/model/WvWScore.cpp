@@ -6,7 +6,9 @@
 namespace velmora {
 
 namespace {
-std::u16string NumberText(std::int32_t value) { return FromLatin1(std::to_string(value)); }
+std::u16string NumberText(std::int32_t value) {
+    return FromLatin1(std::to_string(value));
+}
 } // namespace
 
 CWvWScore::Field CWvWScore::Pick(int team, Field red, Field blue, Field green) {
@@ -30,9 +32,15 @@ std::int32_t& CWvWScore::Slot(Field field) {
     return scratch_;
 }
 
-std::u16string CWvWScore::RedScoreText() const { return NumberText(redScore); }
-std::u16string CWvWScore::BlueScoreText() const { return NumberText(blueScore); }
-std::u16string CWvWScore::GreenScoreText() const { return NumberText(greenScore); }
+std::u16string CWvWScore::RedScoreText() const {
+    return NumberText(redScore);
+}
+std::u16string CWvWScore::BlueScoreText() const {
+    return NumberText(blueScore);
+}
+std::u16string CWvWScore::GreenScoreText() const {
+    return NumberText(greenScore);
+}
 
 std::int32_t& CWvWScore::Score(int team) {
     return Slot(Pick(team, &CWvWScore::redScore, &CWvWScore::blueScore, &CWvWScore::greenScore));

@@ -134,6 +134,8 @@ std::string ToUtf8(std::u16string_view text) {
     return out;
 }
 
-std::u16string FromUtf8(std::string_view bytes) { return CUtf8Decoder::Decode(bytes); }
+std::u16string FromUtf8(std::string_view bytes) {
+    return CUtf8Decoder::Decode(bytes);
+}
 
 } // namespace velmora

@@ -14,7 +14,9 @@ namespace velmora {
 class CUtf8Decoder {
 public:
     void Feed(const char* data, std::size_t size, std::u16string& out);
-    void Feed(std::string_view bytes, std::u16string& out) { Feed(bytes.data(), bytes.size(), out); }
+    void Feed(std::string_view bytes, std::u16string& out) {
+        Feed(bytes.data(), bytes.size(), out);
+    }
     // Ends the text: a sequence still open becomes U+FFFD.
     void Finish(std::u16string& out);
 

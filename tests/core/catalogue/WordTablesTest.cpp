@@ -1,0 +1,62 @@
+#include "core/catalogue/WordTables.h"
+#include "core/catalogue/Labels.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+TEST(WordTables, TeamWordsPerLanguage) {
+    const struct {
+        int language;
+        int team;
+        const char16_t* word;
+    } cases[] = {{0, 1, u"Green"}, {0, 0, u"Neutral"}, {1, 3, u"Rouge"}, {1, 9, u"Neutre"},
+                 {2, 1, u"Grün"},  {2, 2, u"Blau"},    {3, 2, u"Azul"},  {3, 0, u"Neutral"},
+                 {-1, 3, u"Red"},  {4, 1, u"Green"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TeamWordLocalized(c.language, c.team), c.word)
+            << "language " << c.language << " team " << c.team;
+    }
+    EXPECT_EQ(TeamWord(2), u"Blue");
+    EXPECT_EQ(TeamWord(7), u"Neutral");
+}
+
+TEST(WordTables, MapNamesKeepTheirHistoricSpelling) {
+    EXPECT_EQ(MapName(1), u"Green Borderland");
+    EXPECT_EQ(MapName(4), u"Eternal BattleGround");
+    EXPECT_EQ(MapName(0), u"Unkown Map");
+    EXPECT_EQ(MapName(-1), u"Unkown Map");
+}
+
+TEST(WordTables, QuerySuffixFollowsTheLanguage) {
+    EXPECT_EQ(LanguageQuerySuffix(1), u"?lang=fr");
+    EXPECT_EQ(LanguageQuerySuffix(3), u"?lang=es");
+    EXPECT_EQ(LanguageQuerySuffix(42), u"?lang=en");
+}
+
+TEST(Labels, EachLanguageFillsAllTwentySlots) {
+    for (int language = 0; language < 4; ++language) {
+        const CLabels labels = LoadLabels(language);
+        for (const std::u16string* slot : {&labels.trackingFormat, &labels.countdownFormat,
+                                           &labels.matchEnded,     &labels.trackingOff,
+                                           &labels.camp,           &labels.tower,
+                                           &labels.keep,           &labels.castle,
+                                           &labels.ruin,           &labels.guild,
+                                           &labels.blood,          &labels.redShort,
+                                           &labels.blueShort,      &labels.greenShort,
+                                           &labels.centerShort,    &labels.total,
+                                           &labels.redMap,         &labels.blueMap,
+                                           &labels.greenMap,       &labels.allMaps}) {
+            EXPECT_FALSE(slot->empty()) << "language " << language;
+        }
+    }
+    EXPECT_EQ(LoadLabels(1).trackingOff, u"Suivi de");
+    EXPECT_EQ(LoadLabels(3).trackingOff, u"Tracking OFF");
+    EXPECT_EQ(LoadLabels(2).greenMap, u"Grün GL");
+    EXPECT_EQ(LoadLabels(3).trackingFormat, u"%D Día %H:%M:%S");
+    EXPECT_EQ(LoadLabels(9).allMaps, u"All Maps");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,243 @@
+#include "core/model/MatchDetailsReader.h"
+#include "core/model/Codes.h"
+#include "core/model/Words.h"
+#include "core/text/TextOps.h"
+#include "core/text/Utf8Decoder.h"
+#include "support/Fixtures.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+
+namespace velmora {
+namespace {
+
+std::unique_ptr<CWvWMatch> Read(std::u16string_view text, TimeSec time = 1000) {
+    CIdOnlyGuildResolver guilds;
+    return CMatchDetailsReader::ReadDocument(std::u16string(text), time, guilds);
+}
+
+TEST(MatchDetailsReader, TopLevelScoresLandInRecordZero) {
+    const auto match = Read(u"{\"match_id\":\"1-2\",\"scores\":[100,200,300],\"maps\":[]}");
+    EXPECT_EQ(match->scores[0].redScore, 100);
+    EXPECT_EQ(match->scores[0].blueScore, 200);
+    EXPECT_EQ(match->scores[0].greenScore, 300);
+}
+
+TEST(MatchDetailsReader, MapScoresAndBloodlustGoToTheRecordOfTheMapType) {
+    const auto match =
+        Read(u"{\"match_id\":\"1-2\",\"scores\":[1,1,1],\"maps\":["
+             u"{\"type\":\"BlueHome\",\"scores\":[1,2,3],\"objectives\":[],\"bonuses\":[]},"
+             u"{\"type\":\"RedHome\",\"scores\":[4,5,6],\"objectives\":[],"
+             u"\"bonuses\":[{\"type\":\"bloodlust\",\"owner\":\"Red\"}]},"
+             u"{\"type\":\"Center\",\"scores\":[7,8,9],\"objectives\":[],\"bonuses\":[]},"
+             u"{\"type\":\"Moon\",\"scores\":[42,43,44],\"objectives\":[],"
+             u"\"bonuses\":[{\"type\":\"bloodlust\",\"owner\":\"Blue\"}]}]}");
+    EXPECT_EQ(match->scores[2].redScore, 1);
+    EXPECT_EQ(match->scores[2].greenScore, 3);
+    EXPECT_EQ(match->scores[2].bloodlustHolder, 0) << "an empty bonuses array";
+    EXPECT_EQ(match->scores[3].blueScore, 5);
+    EXPECT_EQ(match->scores[3].bloodlustHolder, kTeamRed);
+    EXPECT_EQ(match->scores[4].redScore, 7);
+    // An unknown map type sends its scores and bonus to the whole-match record.
+    EXPECT_EQ(match->scores[0].redScore, 42);
+    EXPECT_EQ(match->scores[0].bloodlustHolder, kTeamBlue);
+}
+
+TEST(MatchDetailsReader, ObjectiveWithoutGuildLetsTheNextIdBeReadFromTheCutKey) {
+    const auto match = Read(u"{\"match_id\":\"1-2\",\"maps\":[{\"type\":\"Center\","
+                            u"\"objectives\":[{\"id\":7,\"owner\":\"Green\"},"
+                            u"{\"id\":8,\"owner\":\"Red\",\"owner_guild\":\"AB-12\"},"
+                            u"{\"id\":9,\"owner\":\"Neutral\"}]}]}");
+    EXPECT_EQ(match->objectives[7].owner, kTeamGreen);
+    EXPECT_EQ(match->objectives[7].guildId, u"");
+    EXPECT_EQ(match->objectives[7].map, kMapCenter);
+    EXPECT_EQ(match->objectives[8].owner, kTeamRed);
+    EXPECT_EQ(match->objectives[8].guildId, u"AB-12");
+    EXPECT_EQ(match->objectives[9].owner, kTeamNone);
+    EXPECT_EQ(match->objectives[9].map, kMapCenter);
+    EXPECT_EQ(match->objectives[9].since, 1000);
+}
+
+TEST(MatchDetailsReader, IdsOutsideOneToSeventySixAreIgnored) {
+    const auto match = Read(u"{\"match_id\":\"1-2\",\"maps\":[{\"type\":\"Center\","
+                            u"\"objectives\":[{\"id\":0,\"owner\":\"Green\"},"
+                            u"{\"id\":77,\"owner\":\"Red\"},{\"id\":76,\"owner\":\"Blue\"}]}]}");
+    EXPECT_EQ(match->objectives[0].owner, 0);
+    EXPECT_EQ(match->objectives[76].owner, kTeamBlue);
+}
+
+TEST(MatchDetailsReader, ClaimedObjectiveCarriesWhatTheResolverKnows) {
+    struct CFakeResolver : IGuildResolver {
+        std::vector<std::u16string> asked;
+        CResolvedGuild ResolveGuild(std::u16string_view id) override {
+            asked.emplace_back(id);
+            return {nullptr, u"Valour Of The Forsaken", u"VOTF"};
+        }
+    } guilds;
+    const auto match = CMatchDetailsReader::ReadDocument(
+        u"{\"match_id\":\"1-2\",\"maps\":[{\"type\":\"GreenHome\",\"objectives\":["
+        u"{\"id\":46,\"owner\":\"Red\",\"owner_guild\":\"E27EB3AA\"}]}]}",
+        5, guilds);
+    ASSERT_EQ(guilds.asked.size(), 1u);
+    EXPECT_EQ(guilds.asked[0], u"E27EB3AA");
+    EXPECT_EQ(match->objectives[46].guildId, u"E27EB3AA");
+    EXPECT_EQ(match->objectives[46].guildName, u"Valour Of The Forsaken");
+    EXPECT_EQ(match->objectives[46].guildTag, u"VOTF");
+}
+
+TEST(MatchDetailsReader, DocumentWithoutObjectivesStillGivesASnapshot) {
+    for (const std::u16string_view text :
+         {std::u16string_view(u"{\"match_id\":\"1-2\",\"scores\":[5,6,7]}"),
+          std::u16string_view(u"not a document at all"), std::u16string_view(u"{"),
+          std::u16string_view(u"\"scores\":[")}) {
+        const auto match = Read(text);
+        ASSERT_NE(match, nullptr);
+        for (int id = 1; id <= 76; ++id) {
+            EXPECT_EQ(match->objectives[static_cast<std::size_t>(id)].owner, 0);
+            EXPECT_EQ(match->objectives[static_cast<std::size_t>(id)].map, 0);
+        }
+    }
+}
+
+TEST(MatchDetailsReader, SameDocumentTwiceDiffersOnlyInTheSnapshotTime) {
+    const std::u16string text = CUtf8Decoder::Decode(test::ReadFixture("match_details-02.json"));
+    const auto first = Read(text, 100);
+    const auto second = Read(text, 160);
+    EXPECT_EQ(first->snapshotTime, 100);
+    EXPECT_EQ(second->snapshotTime, 160);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(first->scores[static_cast<std::size_t>(i)].redScore,
+                  second->scores[static_cast<std::size_t>(i)].redScore);
+    }
+    for (int id = 1; id <= 76; ++id) {
+        EXPECT_EQ(first->objectives[static_cast<std::size_t>(id)].owner,
+                  second->objectives[static_cast<std::size_t>(id)].owner);
+    }
+}
+
+// What a real JSON parser reads from a match details document, in the
+// snapshot's terms.
+struct CExpected {
+    int scores[5][3] = {};
+    int bloodlust[5] = {};
+    std::map<int, std::pair<int, int>> owners; // id -> (map, owner)
+    std::map<int, std::string> guilds;
+};
+
+void ReadTriple(const nlohmann::json& array, int (&into)[3]) {
+    for (int i = 0; i < 3 && i < static_cast<int>(array.size()); ++i) {
+        into[i] = array[static_cast<std::size_t>(i)].get<int>();
+    }
+}
+
+int MapCode(const std::string& type) {
+    return MapFromWord(FromUtf8(type));
+}
+int TeamCode(const std::string& word) {
+    return TeamFromWord(FromUtf8(word));
+}
+
+CExpected ExpectedFromJson(const std::string& bytes) {
+    const auto doc = nlohmann::json::parse(bytes);
+    CExpected expected;
+    ReadTriple(doc.at("scores"), expected.scores[0]);
+    for (const auto& map : doc.at("maps")) {
+        const int code = MapCode(map.at("type").get<std::string>());
+        const int index = code < 0 ? 0 : code;
+        ReadTriple(map.at("scores"), expected.scores[index]);
+        if (map.contains("bonuses") && !map["bonuses"].empty()) {
+            // Only the first bonus counts, and only when it is the bloodlust
+            // bonus as the service writes it (lower case).
+            const auto& bonus = map["bonuses"][0];
+            if (bonus.value("type", "").find("bloodlust") != std::string::npos) {
+                expected.bloodlust[index] = TeamCode(bonus.value("owner", ""));
+            } else {
+                expected.bloodlust[index] = 0;
+            }
+        }
+        for (const auto& objective : map.at("objectives")) {
+            const int id = objective.at("id").get<int>();
+            if (id < 1 || id > 76) {
+                continue; // the snapshot has slots for 1..76 only
+            }
+            expected.owners[id] = {code, TeamCode(objective.value("owner", ""))};
+            expected.guilds[id] = objective.value("owner_guild", "");
+        }
+    }
+    return expected;
+}
+
+class RecordedMatchDetails : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RecordedMatchDetails, SnapshotEqualsWhatAJsonParserReads) {
+    const std::string bytes = test::ReadFixture(GetParam());
+    ASSERT_FALSE(bytes.empty());
+    const CExpected expected = ExpectedFromJson(bytes);
+    const auto match = Read(CUtf8Decoder::Decode(bytes));
+
+    for (int index = 0; index < 5; ++index) {
+        const CWvWScore& score = match->scores[static_cast<std::size_t>(index)];
+        EXPECT_EQ(score.redScore, expected.scores[index][0]) << "record " << index;
+        EXPECT_EQ(score.blueScore, expected.scores[index][1]) << "record " << index;
+        EXPECT_EQ(score.greenScore, expected.scores[index][2]) << "record " << index;
+        EXPECT_EQ(score.bloodlustHolder, expected.bloodlust[index]) << "record " << index;
+    }
+    for (int id = 1; id <= 76; ++id) {
+        const CWvWObjective& objective = match->objectives[static_cast<std::size_t>(id)];
+        const auto found = expected.owners.find(id);
+        const auto [map, owner] = found == expected.owners.end() ? std::pair{0, 0} : found->second;
+        EXPECT_EQ(objective.map, map) << "objective " << id;
+        EXPECT_EQ(objective.owner, owner) << "objective " << id;
+        const auto guild = expected.guilds.find(id);
+        EXPECT_EQ(ToUtf8(objective.guildId), guild == expected.guilds.end() ? "" : guild->second)
+            << "objective " << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RecordedMatchDetails,
+                         ::testing::ValuesIn(test::FixtureNames("match_details-")),
+                         [](const auto& info) {
+                             std::string name = info.param.substr(0, info.param.find('.'));
+                             for (char& c : name) {
+                                 if (c == '-') {
+                                     c = '_';
+                                 }
+                             }
+                             return name;
+                         });
+
+// The 2021 recording names its bonus "Bloodlust": the reader looks for the
+// service's lower-case word, so these maps have no bloodlust holder although
+// a JSON reading shows an owner. The comparison above encodes that rule; this
+// test makes sure the recording really exercises it.
+TEST(MatchDetailsReader, CapitalisedBloodlustBonusIsNotTheServicesWord) {
+    const std::string bytes = test::ReadFixture("match_details-11.json");
+    const auto doc = nlohmann::json::parse(bytes);
+    bool capitalised = false;
+    for (const auto& map : doc.at("maps")) {
+        for (const auto& bonus : map.value("bonuses", nlohmann::json::array())) {
+            capitalised |= bonus.value("type", "") == "Bloodlust";
+        }
+    }
+    ASSERT_TRUE(capitalised);
+    const auto match = Read(CUtf8Decoder::Decode(bytes));
+    for (const auto& score : match->scores) {
+        EXPECT_EQ(score.bloodlustHolder, 0);
+    }
+}
+
+TEST(MatchDetailsReader, LayoutSpacesOutsideStringsAreIgnoredInsideKept) {
+    const auto match =
+        Read(u"{ \"match_id\" : \"1-2\" ,\r\n \"scores\" : [ 1 ,\n 2 , 3 ] ,"
+             u" \"maps\" : [ { \"type\" : \"Center\" , \"objectives\" : [ "
+             u"{ \"id\" : 3 , \"owner\" : \"Blue\" , \"owner_guild\" : \"A B\" } ] } ] }",
+             7);
+    EXPECT_EQ(match->scores[0].blueScore, 2);
+    EXPECT_EQ(match->objectives[3].owner, kTeamBlue);
+    EXPECT_EQ(match->objectives[3].guildId, u"A B");
+}
+
+} // namespace
+} // namespace velmora

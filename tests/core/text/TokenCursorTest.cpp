@@ -1,5 +1,5 @@
-#include "core/text/TextOps.h"
 #include "core/text/TokenCursor.h"
+#include "core/text/TextOps.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,9 @@ struct CToIntCase {
     std::int32_t expected;
 };
 
-void PrintTo(const CToIntCase& c, std::ostream* os) { *os << "ToInt case " << c.expected; }
+void PrintTo(const CToIntCase& c, std::ostream* os) {
+    *os << "ToInt case " << c.expected;
+}
 
 class ToIntCases : public ::testing::TestWithParam<CToIntCase> {};
 
@@ -84,15 +86,15 @@ TEST_P(ToIntCases, ConvertsLikeAPlainDecimalConversion) {
     EXPECT_EQ(ToInt(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, ToIntCases,
-    ::testing::Values(CToIntCase{u"-3", -3}, CToIntCase{u"12abc", 12}, CToIntCase{u"abc", 0},
-                      CToIntCase{u"", 0}, CToIntCase{u"  \t42", 42}, CToIntCase{u"+7", 7},
-                      CToIntCase{u"-", 0}, CToIntCase{u"\"5\"", 0},
-                      CToIntCase{u"2147483647", 2147483647},
-                      CToIntCase{u"-2147483648", -2147483647 - 1},
-                      CToIntCase{u"99999999999999999999", 2147483647},
-                      CToIntCase{u"-99999999999999999999", -2147483647 - 1}));
+INSTANTIATE_TEST_SUITE_P(Numbers, ToIntCases,
+                         ::testing::Values(CToIntCase{u"-3", -3}, CToIntCase{u"12abc", 12},
+                                           CToIntCase{u"abc", 0}, CToIntCase{u"", 0},
+                                           CToIntCase{u"  \t42", 42}, CToIntCase{u"+7", 7},
+                                           CToIntCase{u"-", 0}, CToIntCase{u"\"5\"", 0},
+                                           CToIntCase{u"2147483647", 2147483647},
+                                           CToIntCase{u"-2147483648", -2147483647 - 1},
+                                           CToIntCase{u"99999999999999999999", 2147483647},
+                                           CToIntCase{u"-99999999999999999999", -2147483647 - 1}));
 
 TEST(FindFrom, FindsAtOrAfterTheStart) {
     const std::u16string text = u"name x name";

@@ -21,7 +21,9 @@ struct CDecodeCase {
     std::u16string text;
 };
 
-void PrintTo(const CDecodeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CDecodeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DecodeCases : public ::testing::TestWithParam<CDecodeCase> {};
 
@@ -35,19 +37,18 @@ TEST_P(DecodeCases, DecodesWholeAndAcrossEveryChunkBoundary) {
 
 INSTANTIATE_TEST_SUITE_P(
     Utf8, DecodeCases,
-    ::testing::Values(
-        CDecodeCase{"ascii", "{\"a\":1}", u"{\"a\":1}"},
-        CDecodeCase{"two_byte", "Z\xC3\xBCrich", u"Zürich"},
-        CDecodeCase{"three_byte", "\xE2\x82\xAC 5", u"€ 5"},
-        CDecodeCase{"chinese", "\xE5\x85\xAC\xE4\xBC\x9A", u"公会"},
-        CDecodeCase{"four_byte", "a\xF0\x9F\x98\x80z", u"a\U0001F600z"},
-        CDecodeCase{"stray_continuation", "a\x80z", u"a\uFFFDz"},
-        CDecodeCase{"invalid_lead", "a\xFFz\xC0\xAF", u"a\uFFFDz\uFFFD\uFFFD"},
-        CDecodeCase{"overlong_three", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
-        CDecodeCase{"surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
-        CDecodeCase{"above_max", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-        CDecodeCase{"cut_then_ascii", "\xE2\x82z", u"\uFFFDz"},
-        CDecodeCase{"cut_at_end", "ok\xF0\x9F\x98", u"ok\uFFFD"}),
+    ::testing::Values(CDecodeCase{"ascii", "{\"a\":1}", u"{\"a\":1}"},
+                      CDecodeCase{"two_byte", "Z\xC3\xBCrich", u"Zürich"},
+                      CDecodeCase{"three_byte", "\xE2\x82\xAC 5", u"€ 5"},
+                      CDecodeCase{"chinese", "\xE5\x85\xAC\xE4\xBC\x9A", u"公会"},
+                      CDecodeCase{"four_byte", "a\xF0\x9F\x98\x80z", u"a\U0001F600z"},
+                      CDecodeCase{"stray_continuation", "a\x80z", u"a\uFFFDz"},
+                      CDecodeCase{"invalid_lead", "a\xFFz\xC0\xAF", u"a\uFFFDz\uFFFD\uFFFD"},
+                      CDecodeCase{"overlong_three", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
+                      CDecodeCase{"surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+                      CDecodeCase{"above_max", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+                      CDecodeCase{"cut_then_ascii", "\xE2\x82z", u"\uFFFDz"},
+                      CDecodeCase{"cut_at_end", "ok\xF0\x9F\x98", u"ok\uFFFD"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Utf8Decoder, ZeroByteEndsTheChunkButNotTheNext) {
