@@ -5,36 +5,86 @@
 #include "core/text/TextOps.h"
 #include "core/text/TokenCursor.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <cstring>
+
 namespace velmora {
 
+using namespace std::string_view_literals;
+
 namespace {
+
+#if defined(__SSE2__)
+// Looks at eight code units at p. When none of them is a line break, a space,
+// a tab or a backslash, gives the number of double quotes among them;
+// otherwise -1.
+int PlainBlockQuotes(const char16_t* p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i layout = _mm_cmpeq_epi16(v, _mm_set1_epi16('\n'));
+    layout = _mm_or_si128(layout, _mm_cmpeq_epi16(v, _mm_set1_epi16('\r')));
+    layout = _mm_or_si128(layout, _mm_cmpeq_epi16(v, _mm_set1_epi16(' ')));
+    layout = _mm_or_si128(layout, _mm_cmpeq_epi16(v, _mm_set1_epi16('\t')));
+    layout = _mm_or_si128(layout, _mm_cmpeq_epi16(v, _mm_set1_epi16('\\')));
+    if (_mm_movemask_epi8(layout) != 0) {
+        return -1;
+    }
+    const auto quotes =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16('"'))));
+    return __builtin_popcount(quotes) / 2;
+}
+#endif
 
 // Removes every line break, and the layout white space between tokens that a
 // pretty-printed document carries. Text inside strings keeps its spaces.
 void RemoveLayout(std::u16string& text) {
-    std::size_t out = 0;
+    constexpr CCharSet kSpecial{"\r\n \t\"\\"};
+    char16_t* const begin = text.data();
+    const char16_t* read = begin;
+    const char16_t* const end = begin + text.size();
+    char16_t* write = begin;
     bool inString = false;
-    bool escaped = false;
-    for (const char16_t c : text) {
+    while (read < end) {
+#if defined(__SSE2__)
+        // Copy runs of eight code units without layout at once; quotes in them
+        // only flip the string state.
+        while (end - read >= 8) {
+            const int quotes = PlainBlockQuotes(read);
+            if (quotes < 0) {
+                break;
+            }
+            std::memmove(write, read, 8 * sizeof(char16_t));
+            read += 8;
+            write += 8;
+            inString ^= (quotes & 1) != 0;
+        }
+        if (read == end) {
+            break;
+        }
+#endif
+        const char16_t c = *read++;
+        if (!kSpecial.Contains(c)) {
+            *write++ = c;
+            continue;
+        }
         if (c == u'\r' || c == u'\n') {
             continue;
         }
         if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == u'\\') {
-                escaped = true;
+            *write++ = c;
+            if (c == u'\\' && read < end && *read != u'\r' && *read != u'\n') {
+                *write++ = *read++; // the escaped character
             } else if (c == u'"') {
                 inString = false;
             }
         } else if (c == u'"') {
             inString = true;
-        } else if (c == u' ' || c == u'\t') {
-            continue;
+            *write++ = c;
         }
-        text[out++] = c;
     }
-    text.resize(out);
+    text.resize(static_cast<std::size_t>(write - begin));
 }
 
 int ScoreIndex(std::u16string_view mapWord) {
@@ -59,7 +109,7 @@ int ReadBloodlustHolder(CTokenCursor& cursor) {
     const auto value =
         bonus.IsAtEnd() ? key : TrimChars(bonus.NextToken(sets::kComma), sets::kKeyTrim);
     std::u16string_view ownerWord;
-    if (Contains(value, u"bloodlust")) {
+    if (Contains(value, u"bloodlust"sv)) {
         bonus.NextToken(sets::kColon);
         ownerWord = TrimChars(bonus.NextToken(sets::kBraceComma), sets::kKeyTrim);
     }
@@ -89,27 +139,27 @@ std::unique_ptr<CWvWMatch> CMatchDetailsReader::ReadDocument(std::u16string text
         key = TrimChars(key, sets::kKeyTrim);
         cutKey = true;
 
-        if (key == u"scores") {
+        if (key == u"scores"sv) {
             ReadScores(cursor, snapshot->scores[static_cast<std::size_t>(ScoreIndex(mapWord))]);
         }
-        if (key == u"bonuses") {
+        if (key == u"bonuses"sv) {
             const int holder = ReadBloodlustHolder(cursor);
             snapshot->scores[static_cast<std::size_t>(ScoreIndex(mapWord))].bloodlustHolder =
                 holder;
         }
-        if (key == u"type") {
+        if (key == u"type"sv) {
             mapWord = TrimChars(cursor.NextToken(sets::kBraceComma), sets::kKeyTrim);
         }
-        if (key == u"id") {
+        if (key == u"id"sv) {
             const auto idText = cursor.NextToken(sets::kObjectiveValue);
             std::u16string_view ownerWord;
             std::u16string_view guildId;
             CResolvedGuild guild;
             key = TrimChars(cursor.NextToken(sets::kColon), sets::kMemberTrim);
-            if (key == u"owner") {
+            if (key == u"owner"sv) {
                 ownerWord = TrimChars(cursor.NextToken(sets::kObjectiveValue), sets::kQuote);
                 key = TrimChars(cursor.NextToken(sets::kColon), sets::kMemberTrim);
-                if (key == u"owner_guild") {
+                if (key == u"owner_guild"sv) {
                     guildId = TrimChars(cursor.NextToken(sets::kObjectiveValue), sets::kQuote);
                     guild = guilds.ResolveGuild(guildId);
                 } else {

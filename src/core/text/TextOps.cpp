@@ -6,18 +6,6 @@
 
 namespace velmora {
 
-std::u16string_view TrimChars(std::u16string_view text, const CCharSet& set) {
-    std::size_t end = text.size();
-    while (end > 0 && set.Contains(text[end - 1])) {
-        --end;
-    }
-    std::size_t start = 0;
-    while (start < end && set.Contains(text[start])) {
-        ++start;
-    }
-    return text.substr(start, end - start);
-}
-
 std::int32_t ToInt(std::u16string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();

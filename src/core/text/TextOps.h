@@ -9,7 +9,17 @@
 namespace velmora {
 
 // Removes the characters of the set from the end, then from the start.
-std::u16string_view TrimChars(std::u16string_view text, const CCharSet& set);
+inline std::u16string_view TrimChars(std::u16string_view text, const CCharSet& set) {
+    std::size_t end = text.size();
+    while (end > 0 && set.Contains(text[end - 1])) {
+        --end;
+    }
+    std::size_t start = 0;
+    while (start < end && set.Contains(text[start])) {
+        ++start;
+    }
+    return text.substr(start, end - start);
+}
 
 // Leading white space, one optional sign, decimal digits up to the first other
 // character; no digits gives 0. Values beyond 32 bits saturate.

@@ -24,7 +24,7 @@ public:
     static std::u16string Decode(std::string_view bytes);
 
 private:
-    static void Emit(char32_t codePoint, std::u16string& out);
+    static char16_t* Emit(char32_t codePoint, char16_t* write);
 
     int needed_ = 0;
     char32_t codePoint_ = 0;

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks (optimised build): scripts/bench.sh [benchmark args]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON \
+    -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_UI=OFF
+cmake --build build-bench -j"$(nproc)"
+for bench in build-bench/bin/velmora_*_bench; do
+    echo "== $(basename "$bench")"
+    "$bench" "$@"
+done
