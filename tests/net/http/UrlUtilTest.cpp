@@ -95,6 +95,7 @@ TEST(GetURLSite, SendsTheRequestFormAndReportsLatency) {
 
     const std::lock_guard lock(mutex);
     ASSERT_EQ(seen.size(), 2u) << "the probe and the request";
+    EXPECT_EQ(seen[0].remote_port, seen[1].remote_port) << "one connection for both";
     const auto& request = seen.back();
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.version, "HTTP/1.1");
