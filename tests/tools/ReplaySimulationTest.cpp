@@ -238,6 +238,41 @@ TEST(ReplaySimulation, MatchesMoveAndStayDeterministic) {
     EXPECT_EQ(changedMatches, static_cast<int>(ids.size()));
 }
 
+TEST(ReplaySimulation, AHalfDayBringsEveryKindOfEvent) {
+    CSimulatedService service(13, kStart);
+    const auto ids = MatchIds(service);
+    std::map<std::string, std::unique_ptr<CWvWMatch>> last;
+    for (const auto& id : ids) {
+        last[id] = ReadMatch(service, id, kStart);
+    }
+    int captures = 0, claims = 0, releases = 0, bloodlustMoves = 0;
+    for (TimeSec time = kStart + 600; time <= kStart + 12 * 3600; time += 600) {
+        service.AdvanceTo(time);
+        for (const auto& id : ids) {
+            auto now = ReadMatch(service, id, time);
+            const auto& before = *last[id];
+            for (int objective = kFirstObjectiveId; objective <= kLastObjectiveId; ++objective) {
+                const auto& a = before.objectives[static_cast<std::size_t>(objective)];
+                const auto& b = now->objectives[static_cast<std::size_t>(objective)];
+                captures += a.owner != b.owner ? 1 : 0;
+                claims += !b.guildId.empty() && a.guildId != b.guildId ? 1 : 0;
+                releases += a.owner == b.owner && !a.guildId.empty() && b.guildId.empty() ? 1 : 0;
+            }
+            for (int map = kMapGreen; map <= kMapRed; ++map) {
+                const int from = before.scores[static_cast<std::size_t>(map)].bloodlustHolder;
+                const int to = now->scores[static_cast<std::size_t>(map)].bloodlustHolder;
+                bloodlustMoves += from != to ? 1 : 0;
+            }
+            EXPECT_EQ(now->scores[kMapCenter].bloodlustHolder, 0) << "the centre has no ruins";
+            last[id] = std::move(now);
+        }
+    }
+    EXPECT_GT(captures, 0);
+    EXPECT_GT(claims, 0);
+    EXPECT_GT(releases, 0);
+    EXPECT_GT(bloodlustMoves, 0);
+}
+
 TEST(ReplaySimulation, AWeekLaterTheMatchesAreNew) {
     CSimulatedService service(4, kStart);
     const auto before = json::parse(service.MatchList())["wvw_matches"][0];
