@@ -113,9 +113,9 @@ void CReplayServer::Handle(const httplib::Request& request, httplib::Response& r
     bool badFault = false;
     if (document.path.rfind(kFaultPrefix, 0) == 0) {
         const auto end = document.path.find('/', kFaultPrefix.size());
-        const std::string spec =
+        const std::string faultText =
             document.path.substr(kFaultPrefix.size(), end - kFaultPrefix.size());
-        fault = CFault::Parse(spec);
+        fault = CFault::Parse(faultText);
         badFault = !fault;
         document.path = end == std::string::npos ? std::string("/") : document.path.substr(end);
     }
