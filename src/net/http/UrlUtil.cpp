@@ -1,11 +1,276 @@
 #include "net/http/UrlUtil.h"
 
+#include "core/text/Utf8Decoder.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <optional>
+
 namespace velmora {
 
-// Placeholder until the libcurl fetcher lands: no connection, no status.
-int CUrlUtil::GetURLSite(const std::string&, std::u16string& body, const CFetchOptions&) {
+namespace {
+
+constexpr long kConnectTimeoutMs = 60000;
+constexpr long kChunkBytes = 10240;
+// A peer that sends nothing for this long is given up on; without it a
+// stalled server would hold the calling thread until the program closes.
+constexpr long kStallSeconds = 60;
+// Bytes of an answer that are dropped unread before the connection is closed
+// instead (the latency probe and error pages).
+constexpr std::size_t kDiscardBytes = 64u * 1024u;
+constexpr std::size_t kMaxUrlBytes = 8192;
+constexpr const char* kAgent = "Velmora/1.7.4";
+
+bool CurlReady() {
+    // libcurl's own process-wide set-up, done once and thread-safely.
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready;
+}
+
+struct CSplitUrl {
+    std::string origin; // "scheme://authority"
+    std::string object; // path, query and fragment as written
+};
+
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Splits the URL into its origin and the object that goes into the request
+// line. Spaces and control characters are refused: they could change the
+// request itself.
+std::optional<CSplitUrl> SplitUrl(const std::string& url) {
+    if (url.empty() || url.size() > kMaxUrlBytes) {
+        return std::nullopt;
+    }
+    for (const char c : url) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F) {
+            return std::nullopt;
+        }
+    }
+    const auto schemeEnd = url.find("://");
+    if (schemeEnd == std::string::npos) {
+        return std::nullopt;
+    }
+    std::string scheme = url.substr(0, schemeEnd);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), LowerAscii);
+    if (scheme != "http" && scheme != "https") {
+        return std::nullopt;
+    }
+    const auto authorityStart = schemeEnd + 3;
+    const auto objectStart = url.find_first_of("/?#", authorityStart);
+    const auto authorityEnd = objectStart == std::string::npos ? url.size() : objectStart;
+    if (authorityEnd == authorityStart) {
+        return std::nullopt;
+    }
+    CSplitUrl split;
+    split.origin = scheme + "://" + url.substr(authorityStart, authorityEnd - authorityStart);
+    split.object = objectStart == std::string::npos ? std::string() : url.substr(objectStart);
+    if (split.object.empty() || split.object.front() != '/') {
+        split.object.insert(0, "/");
+    }
+    return split;
+}
+
+std::string WithoutFragment(const std::string& object) {
+    return object.substr(0, object.find('#'));
+}
+
+struct CCurlDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct CSlistDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using CCurlHandle = std::unique_ptr<CURL, CCurlDeleter>;
+using CHeaderList = std::unique_ptr<curl_slist, CSlistDeleter>;
+
+// What one transfer does with the bytes of the answer.
+struct CTransfer {
+    CURL* handle = nullptr;
+    const std::atomic<bool>* cancel = nullptr;
+    std::u16string* body = nullptr; // null: the answer is dropped unread
+    CUtf8Decoder decoder;
+    std::size_t limit = 0;
+    std::size_t received = 0;
+    bool decided = false; // whether the status has been looked at
+    bool keep = false;    // status below 300 and a body to fill
+    bool tooLarge = false;
+
+    bool Cancelled() const { return cancel != nullptr && cancel->load(); }
+};
+
+long StatusOf(CURL* handle) {
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    return status;
+}
+
+std::size_t OnBodyBytes(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<CTransfer*>(user);
+    const std::size_t bytes = size * count;
+    if (transfer.Cancelled()) {
+        return 0;
+    }
+    if (!transfer.decided) {
+        transfer.decided = true;
+        transfer.keep = transfer.body != nullptr && StatusOf(transfer.handle) < 300;
+    }
+    if (!transfer.keep) {
+        // Dropped; a short answer is drained so the connection can be reused.
+        transfer.received += bytes;
+        return transfer.received > kDiscardBytes ? 0 : bytes;
+    }
+    if (bytes > transfer.limit - transfer.received) {
+        transfer.tooLarge = true;
+        return 0;
+    }
+    transfer.received += bytes;
+    transfer.decoder.Feed(data, bytes, *transfer.body);
+    return bytes;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const CTransfer*>(user)->Cancelled() ? 1 : 0;
+}
+
+void SetCommonOptions(CURL* handle, const CFetchOptions& options, curl_slist* headers) {
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_PROXY, "");
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(handle, CURLOPT_USERAGENT, kAgent);
+    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kChunkBytes);
+    curl_easy_setopt(handle, CURLOPT_TCP_NODELAY, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.caFile.empty()) {
+        curl_easy_setopt(handle, CURLOPT_CAINFO, options.caFile.c_str());
+    }
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(options.maxBodyBytes));
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBodyBytes);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
+}
+
+CURLcode Perform(CURL* handle, CTransfer& transfer) {
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+    return curl_easy_perform(handle);
+}
+
+// Asks for the whole URL and reports how long the server took to answer.
+// False when no answer came.
+bool ProbeLatency(CURL* handle, const CSplitUrl& url, const CFetchOptions& options) {
+    const std::string whole = url.origin + WithoutFragment(url.object);
+    curl_easy_setopt(handle, CURLOPT_URL, whole.c_str());
+    curl_easy_setopt(handle, CURLOPT_REQUEST_TARGET, nullptr);
+    CTransfer transfer;
+    transfer.handle = handle;
+    transfer.cancel = options.cancel;
+    Perform(handle, transfer);
+    if (transfer.Cancelled() || StatusOf(handle) == 0) {
+        return false;
+    }
+    curl_off_t answeredUs = 0;
+    curl_easy_getinfo(handle, CURLINFO_STARTTRANSFER_TIME_T, &answeredUs);
+    if (options.onLatency) {
+        options.onLatency(static_cast<int>(std::min<curl_off_t>(answeredUs / 1000, INT_MAX)));
+    }
+    return true;
+}
+
+int ToResult(long status) {
+    return static_cast<int>(std::clamp<long>(status, 0, INT_MAX));
+}
+
+} // namespace
+
+int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
+                         const CFetchOptions& options) {
     body.clear();
-    return 0;
+    const auto split = SplitUrl(url);
+    if (!split || !CurlReady()) {
+        return 0;
+    }
+    CCurlHandle handle(curl_easy_init());
+    if (!handle) {
+        return 0;
+    }
+    curl_slist* list = nullptr;
+    for (const char* header :
+         {"Content-Type: application/json", "Accept: text/plain", "Accept-Language: en-US"}) {
+        curl_slist* extended = curl_slist_append(list, header);
+        if (extended == nullptr) {
+            curl_slist_free_all(list);
+            return 0;
+        }
+        list = extended;
+    }
+    const CHeaderList headers(list);
+    SetCommonOptions(handle.get(), options, headers.get());
+
+    if (!ProbeLatency(handle.get(), *split, options)) {
+        return 0;
+    }
+
+    std::string object = split->object;
+    bool retried = false;
+    for (;;) {
+        const std::string target = split->origin + WithoutFragment(object);
+        curl_easy_setopt(handle.get(), CURLOPT_URL, target.c_str());
+        curl_easy_setopt(handle.get(), CURLOPT_REQUEST_TARGET, object.c_str());
+        body.clear();
+        CTransfer transfer;
+        transfer.handle = handle.get();
+        transfer.cancel = options.cancel;
+        transfer.body = &body;
+        transfer.limit = options.maxBodyBytes;
+        const CURLcode code = Perform(handle.get(), transfer);
+        const long status = StatusOf(handle.get());
+        if (transfer.Cancelled() || status == 0) {
+            body.clear();
+            return 0;
+        }
+        if (status == 400 && !retried) {
+            // A fragment the server does not accept is cut off, once.
+            const auto hash = object.rfind('#');
+            if (hash != std::string::npos && hash >= 1) {
+                object.resize(hash);
+                retried = true;
+                continue;
+            }
+        }
+        if (status >= 300) {
+            body.clear();
+            return ToResult(status);
+        }
+        if (transfer.tooLarge) {
+            body.clear();
+            return -1;
+        }
+        transfer.decoder.Finish(body);
+        curl_off_t announced = -1;
+        curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        const bool shortRead =
+            announced > 0 && static_cast<curl_off_t>(transfer.received) < announced;
+        // A transfer that broke off after the status is a short read too, even
+        // when no length was announced.
+        if (shortRead || code != CURLE_OK) {
+            return -1;
+        }
+        return ToResult(status);
+    }
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,9 @@ struct CFetchOptions {
     const std::atomic<bool>* cancel = nullptr;
     // Called with the milliseconds the server took to answer the latency probe.
     std::function<void(int milliseconds)> onLatency;
+    // A larger document is refused (result -1) so a hostile server cannot
+    // exhaust memory.
+    std::size_t maxBodyBytes = 64u * 1024u * 1024u;
 };
 
 // The only way Velmora talks HTTP.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+class COptions;
+
+// Every address Velmora asks for, built from the three service hosts. Values
+// that come from documents (match ids, guild ids) are percent-encoded, so
+// they can never change the request.
+class CEndpoints {
+public:
+    CEndpoints(std::string apiHost, std::string ratingsHost, std::string updateHost);
+    explicit CEndpoints(const COptions& options);
+
+    std::string MatchDetails(std::string_view matchId) const;
+    std::string MatchDetails(std::u16string_view matchId) const;
+    std::string GuildDetails(std::string_view guildId) const;
+    std::string GuildDetails(std::u16string_view guildId) const;
+    std::string Build() const;
+    std::string Colours() const;
+    // language: 0 English, 1 French, 2 German, 3 Spanish.
+    std::string Matches(int language) const;
+    std::string WorldNames(int language) const;
+    std::string Ratings() const;
+    // Empty when no update host is set: the update check does not run.
+    std::string UpdateList() const;
+
+    // Every byte outside A-Z a-z 0-9 - . _ ~ becomes %XX.
+    static std::string PercentEncode(std::string_view value);
+
+private:
+    std::string apiHost_;
+    std::string ratingsHost_;
+    std::string updateHost_;
+};
+
+} // namespace velmora

@@ -1,0 +1,117 @@
+#include "RecordedService.h"
+
+#include "core/text/FileBytes.h"
+
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+namespace velmora::replay {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kMaxIdLength = 64;
+constexpr std::size_t kMaxRunFiles = 100000;
+
+const char* LanguageCode(int language) {
+    static const char* const kCodes[] = {"en", "fr", "de", "es"};
+    return kCodes[language];
+}
+
+} // namespace
+
+CRecordedService::CRecordedService(fs::path folder, TimeSec start, TimeSec stepSeconds)
+    : folder_(std::move(folder)), start_(start), stepSeconds_(std::max<TimeSec>(stepSeconds, 1)) {}
+
+bool CRecordedService::IsSafeId(const std::string& id) {
+    if (id.empty() || id.size() > kMaxIdLength) {
+        return false;
+    }
+    return std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '_';
+    });
+}
+
+CDocumentReply CRecordedService::FileReply(const fs::path& file,
+                                           const std::string& contentType) const {
+    auto bytes = ReadFileBytes(file, kMaxDocumentBytes);
+    if (!bytes) {
+        return NotFoundReply(file.filename().string());
+    }
+    return {200, std::move(*bytes), contentType};
+}
+
+CDocumentReply CRecordedService::MatchDetails(const std::string& id, TimeSec now) const {
+    std::error_code error;
+    const fs::path run = folder_ / "match_details" / id;
+    if (fs::is_directory(run, error)) {
+        std::vector<fs::path> files;
+        for (fs::directory_iterator it(run, error), end;
+             !error && it != end && files.size() < kMaxRunFiles; it.increment(error)) {
+            if (it->path().extension() == ".json" && it->is_regular_file(error)) {
+                files.push_back(it->path());
+            }
+        }
+        if (!files.empty()) {
+            std::sort(files.begin(), files.end());
+            const TimeSec step = now <= start_ ? 0 : (now - start_) / stepSeconds_;
+            const auto index = static_cast<std::size_t>(
+                std::min<TimeSec>(step, static_cast<TimeSec>(files.size() - 1)));
+            return FileReply(files[index], "application/json; charset=utf-8");
+        }
+    }
+    const fs::path single = folder_ / "match_details" / (id + ".json");
+    if (fs::is_regular_file(single, error)) {
+        return FileReply(single, "application/json; charset=utf-8");
+    }
+    return ErrorReply(400, "invalid match_id");
+}
+
+CDocumentReply CRecordedService::Answer(const CDocumentRequest& request, TimeSec now) {
+    const std::string json = "application/json; charset=utf-8";
+    switch (RouteOf(request.path)) {
+    case ERoute::MatchDetails: {
+        const std::string id = request.Query("match_id");
+        if (id.empty()) {
+            return ErrorReply(400, "match_id not supplied");
+        }
+        return IsSafeId(id) ? MatchDetails(id, now) : ErrorReply(400, "invalid match_id");
+    }
+    case ERoute::GuildDetails: {
+        const std::string id = request.Query("guild_id");
+        if (!IsSafeId(id)) {
+            return ErrorReply(400, "invalid guild_id");
+        }
+        const fs::path file = folder_ / "guild_details" / (id + ".json");
+        std::error_code error;
+        return fs::is_regular_file(file, error) ? FileReply(file, json)
+                                                : ErrorReply(400, "invalid guild_id");
+    }
+    case ERoute::Build:
+        return FileReply(folder_ / "build.json", json);
+    case ERoute::Colours:
+        return FileReply(folder_ / "colors.json", json);
+    case ERoute::Matches:
+        return FileReply(folder_ / "matches.json", json);
+    case ERoute::WorldNames: {
+        const fs::path localized =
+            folder_ / (std::string("world_names-") +
+                       LanguageCode(LanguageOf(request.Query("lang"))) + ".json");
+        std::error_code error;
+        return FileReply(
+            fs::is_regular_file(localized, error) ? localized : folder_ / "world_names.json", json);
+    }
+    case ERoute::Ratings:
+        return FileReply(folder_ / "ratings.json", json);
+    case ERoute::Updates:
+        return FileReply(folder_ / "updates_new.txt", "text/plain");
+    case ERoute::Unknown:
+        break;
+    }
+    return NotFoundReply(request.path);
+}
+
+} // namespace velmora::replay

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "DocumentSource.h"
+
+#include <filesystem>
+
+namespace velmora::replay {
+
+// Serves a folder of recorded documents (the mapping is in README.md); the
+// match details of a match are a run of files stepped through in time.
+class CRecordedService final : public IDocumentSource {
+public:
+    static constexpr std::size_t kMaxDocumentBytes = 64u * 1024u * 1024u;
+
+    CRecordedService(std::filesystem::path folder, TimeSec start, TimeSec stepSeconds);
+
+    CDocumentReply Answer(const CDocumentRequest& request, TimeSec now) override;
+
+    // Ids name files, so only letters, digits, '-' and '_' are accepted.
+    static bool IsSafeId(const std::string& id);
+
+private:
+    CDocumentReply FileReply(const std::filesystem::path& file,
+                             const std::string& contentType) const;
+    CDocumentReply MatchDetails(const std::string& id, TimeSec now) const;
+
+    std::filesystem::path folder_;
+    TimeSec start_;
+    TimeSec stepSeconds_;
+};
+
+} // namespace velmora::replay
