@@ -39,6 +39,9 @@ public:
     virtual std::u16string RowTimeText(int row) const = 0;
     virtual int RowTimeImage(int row) const = 0;
     virtual void SetRowTime(int row, std::u16string_view text, int image) = 0;
+    // Columns 2 and 3: the previous owner's and the new owner's team icons.
+    virtual int RowOwnerImage(int row) const = 0;
+    virtual int RowClaimerImage(int row) const = 0;
 
     // Suspends (false) and resumes (true) repainting around a batch of updates.
     virtual void SetRedraw(bool on) = 0;

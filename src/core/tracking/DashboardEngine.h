@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/catalogue/Labels.h"
+#include "core/catalogue/SiegePlace.h"
 #include "core/messages/Report.h"
 #include "core/settings/Options.h"
 #include "core/time/Clock.h"
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -55,8 +57,13 @@ public:
     void SetCurrentMatch(const std::u16string& matchId, TimeSec endTime,
                          const std::u16string& green, const std::u16string& blue,
                          const std::u16string& red);
+    // Clears the selected match (no match chosen): the log name gets empty names.
+    void ClearCurrentMatch();
     const std::u16string& CurrentMatchId() const { return matchId_; }
     TimeSec MatchEndTime() const { return matchEndTime_; }
+
+    // The siege table whose entries follow the objectives' map codes (optional).
+    void SetSiegeTable(SiegeTable* siege) { siege_ = siege; }
 
     // One snapshot of the match details worker (null is ignored).
     void OnMatchSnapshot(std::unique_ptr<CWvWMatch> snapshot);
@@ -117,6 +124,7 @@ private:
     std::int64_t gameBuild_ = 0;
     std::vector<std::unique_ptr<CGWColor>> colours_;
     int lastResponseMs_ = 0;
+    SiegeTable* siege_ = nullptr;
 };
 
 } // namespace velmora

@@ -89,6 +89,8 @@ public:
     std::u16string RowTimeText(int row) const override;
     int RowTimeImage(int row) const override;
     void SetRowTime(int row, std::u16string_view text, int image) override;
+    int RowOwnerImage(int row) const override;
+    int RowClaimerImage(int row) const override;
     void SetRedraw(bool) override {}
     // ILastClaimPanel
     void ShowClaim(std::u16string_view guildTag, std::u16string_view guildName,
