@@ -155,6 +155,27 @@ void CDashboardEngine::ResetTracking() {
     }
 }
 
+void CDashboardEngine::StopTrackingForSelection() {
+    state_.tracking = false;
+    if (views_.timers) {
+        views_.timers->StopTimer(timer::kPolling);
+        views_.timers->StopTimer(timer::kCountdown);
+    }
+    ResetTracking();
+}
+
+void CDashboardEngine::ClearClaims() {
+    if (views_.claims) {
+        views_.claims->DeleteAllRows();
+    }
+}
+
+void CDashboardEngine::CloseMatchLog() {
+    if (views_.log && views_.log->IsMatchLogOpen()) {
+        views_.log->CloseMatchLog();
+    }
+}
+
 void CDashboardEngine::ToggleTracking() {
     const TimeSec now = clock_.Now();
     const std::u16string logName =

@@ -72,6 +72,14 @@ public:
     // Snapshot count := 0, so the next snapshot is a first one again.
     void ClearSnapshotCount() { state_.snapshotCount = 0; }
 
+    // A new match or home world: tracking flag off, timers 123 and 124
+    // stopped, ResetTracking.
+    void StopTrackingForSelection();
+    // Empties the claims list.
+    void ClearClaims();
+    // Closes the match log when one is open.
+    void CloseMatchLog();
+
     // The tracking button. The log file name is composed from the selected
     // match's world names (empty when none).
     void ToggleTracking();
