@@ -21,6 +21,7 @@ struct CClaimsRow {
     std::u16string name;     // column 4: objective name
     std::u16string tag;      // column 5: guild tag
     int itemData = 0;        // objective id, or 998 / 999
+    int objectiveId = 0;     // the objective the row is about (not shown)
 };
 
 // The claims list, newest row on top (row 0). Rows are addressed by their

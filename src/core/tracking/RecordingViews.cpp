@@ -70,7 +70,8 @@ int CRecordingViews::RowCount() const {
 void CRecordingViews::InsertRowAtTop(const CClaimsRow& row) {
     claimsRows.insert(claimsRows.begin(), row);
     Add("claims_row",
-        {row.timeImage, row.typeImage, row.ownerImage, row.claimerImage, row.itemData},
+        {row.timeImage, row.typeImage, row.ownerImage, row.claimerImage, row.itemData,
+         row.objectiveId},
         {row.timeText, row.name, row.tag});
 }
 

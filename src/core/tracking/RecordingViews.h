@@ -24,7 +24,8 @@ struct CViewEvent {
 // Event kinds and their values:
 //   objective_text (id, column; text)      objective_image (id, column, image)
 //   objective_visible (id)
-//   claims_row (timeImage, typeImage, ownerImage, claimerImage, itemData;
+//   claims_row (timeImage, typeImage, ownerImage, claimerImage, itemData,
+//               objectiveId;
 //               timeText, name, tag)
 //   claims_delete_last ()  claims_clear ()  claims_time (row, image; text)
 //   claims_data (row, data)

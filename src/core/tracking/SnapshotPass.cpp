@@ -225,6 +225,7 @@ void CSnapshotPass::AddClaimsRow(const CWvWObjective& entry, const CWvWObjective
         row.name = entry.name;
         row.tag = entry.guildTag;
         row.itemData = entry.id;
+        row.objectiveId = entry.id;
         if (entry.type >= kTypeFirstRuin) {
             row.itemData = kClaimRowRuin;
             row.timeText = u"RoP";
@@ -261,7 +262,7 @@ void CSnapshotPass::NotifyHome(const CWvWObjective& entry, const CWvWObjective& 
     } else if (entry.owner == home) {
         code = entry.type;
     } else {
-        code = -previous.type;
+        code = -entry.type;
     }
     popups->ShowNotification(code, entry.name, entry.id);
 }
@@ -281,7 +282,7 @@ void CSnapshotPass::RequestObjectiveSounds(const CWvWObjective& entry,
             }
             PlaySound(WonSound(entry.type));
         } else if (previous.owner == home) {
-            PlaySound(LostSound(previous.type));
+            PlaySound(LostSound(entry.type));
         } else {
             PlaySound(4);
         }
