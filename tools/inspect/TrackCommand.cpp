@@ -270,7 +270,7 @@ int RunTrack(const CArgs& args, std::ostream& out) {
     CObjectiveCatalogue catalogue(ExecutableDirectory());
     CCatalogueTargets targets;
     targets.table = &engine.MutableState().objectives;
-    if (catalogue.LoadObjectiveCatalogue(false, targets) < 0) {
+    if (catalogue.LoadObjectiveCatalogue(false, targets) != 0) {
         std::cerr << "velmora-inspect track: no objective catalogue beside the executable; "
                      "objectives have no names or types\n";
     }
