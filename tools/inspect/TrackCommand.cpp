@@ -277,8 +277,8 @@ int RunTrack(const CArgs& args, std::ostream& out) {
     catalogue.LoadObjectiveNames(0, targets);
     engine.MutableState().previousObjectives = engine.State().objectives;
 
-    engine.SetCurrentMatch(u"", 0, u"Green", u"Blue", u"Red");
-    engine.SetHomeSide(static_cast<int>(args.IntOption("home-side", 1)));
+    // No match list: the log is named and headed with empty world names.
+    engine.SetHomeSide(static_cast<int>(args.IntOption("home-side", 0)));
     engine.ToggleTracking();
 
     CIdOnlyGuildResolver guilds;

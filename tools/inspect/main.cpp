@@ -25,7 +25,8 @@ constexpr CCommand kCommands[] = {
     {"track", RunTrack,
      "track [--home-side N] [--sound N] [--popups 0|1] [--ruins 0|1] [--log DIR] "
      "[--interval S] [--start T] [--step S] FILE...\n"
-     "      (local times are printed in UTC)"},
+     "      (defaults: home side 0, sound 1, popups 1, ruins 0, interval 10, start 1400000000,\n"
+     "      step = interval; no log file without --log; local times are printed in UTC)"},
     {"matches", RunMatches,
      "matches MATCHES_FILE WORLD_NAMES_FILE [--home ID]\n      (times are printed in UTC)"},
     {"countdown", RunCountdown, "countdown --since T --now T [--captures N] [--guild 0|1]"},

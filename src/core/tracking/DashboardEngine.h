@@ -97,6 +97,8 @@ public:
     // The play-sound rule: sounds off still plays ids 15 and above.
     void RequestSound(int soundId);
 
+    // The objective catalogue is loaded into MutableState().objectives (and
+    // copied to previousObjectives) before the first snapshot.
     const CTrackingState& State() const { return state_; }
     CTrackingState& MutableState() { return state_; }
     const CMatchStatistics& Statistics() const { return stats_; }

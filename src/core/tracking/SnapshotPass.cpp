@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace velmora {
 
@@ -425,12 +426,14 @@ void CSnapshotPass::ScoreShares() {
 void CSnapshotPass::TicksAndKillPoints() {
     CTrackingState& state = engine_.state_;
     CMatchStatistics& stats = engine_.stats_;
-    PerMapTeam<int> delta{};
+    // 64-bit: scores come from outside and their differences may not fit 32 bits.
+    PerMapTeam<std::int64_t> delta{};
     if (state.snapshotCount >= 2) {
         for (std::size_t map = 1; map <= 4; ++map) {
             for (int team = kTeamGreen; team <= kTeamRed; ++team) {
                 delta[map][static_cast<std::size_t>(team)] =
-                    snapshot_.scores[map].Score(team) - state.previous.scores[map].Score(team);
+                    std::int64_t{snapshot_.scores[map].Score(team)} -
+                    state.previous.scores[map].Score(team);
             }
         }
     }
@@ -446,9 +449,9 @@ void CSnapshotPass::TicksAndKillPoints() {
         CWvWScore& score = snapshot_.scores[map];
         for (int team = kTeamGreen; team <= kTeamRed; ++team) {
             const auto t = static_cast<std::size_t>(team);
-            const int ppt = stats.ppt[map][t];
-            const int tickPoints = tick ? ppt : 0;
-            const int killPoints = std::max(0, delta[map][t] - tickPoints);
+            const int tickPoints = tick ? stats.ppt[map][t] : 0;
+            const int killPoints = static_cast<int>(std::clamp<std::int64_t>(
+                delta[map][t] - tickPoints, 0, std::numeric_limits<std::int32_t>::max()));
             stats.tickPoints[map][t] = tickPoints;
             stats.killPoints[map][t] = killPoints;
             score.TickPpt(team) = tickPoints;

@@ -4,6 +4,7 @@
 #include "core/tracking/LocalTime.h"
 
 #include <gmock/gmock.h>
+#include <limits>
 
 namespace velmora::test {
 namespace {
@@ -382,6 +383,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickTest,
                                            CTickCase{{145, 145, 145, 260}, true},
                                            CTickCase{{145, 145, 145, 259}, false},
                                            CTickCase{{0, 0, 0, 0}, false}));
+
+TEST_F(SnapshotPassTest, ExtremeScoresStayInRange) {
+    Start(kTeamGreen);
+    auto snapshot = Next();
+    snapshot->scores[1].greenScore = std::numeric_limits<std::int32_t>::min();
+    Feed(std::move(snapshot));
+    snapshot = Next();
+    snapshot->scores[1].greenScore = std::numeric_limits<std::int32_t>::max();
+    Feed(std::move(snapshot));
+    const CMatchStatistics& stats = engine.Statistics();
+    EXPECT_EQ(stats.killPoints[1][kTeamGreen], std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(stats.sinceTracking.kill[1][kTeamGreen], std::numeric_limits<std::int32_t>::max());
+    EXPECT_FALSE(stats.tickDetected);
+}
 
 TEST_F(SnapshotPassTest, KillPointsFeedSplitSumsAndActivity) {
     Start(kTeamGreen);
