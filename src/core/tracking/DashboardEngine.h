@@ -93,6 +93,7 @@ public:
     void OnTimelineTimer();
 
     // A worker report (codes 3, 4, 19, 20, 51, 52, 59, 60; others ignored).
+    // Codes 5 and 53 concern the map window and stay with the window.
     void HandleReport(CReport report);
     // The play-sound rule: sounds off still plays ids 15 and above.
     void RequestSound(int soundId);

@@ -140,6 +140,33 @@ TEST_F(SnapshotPassTest, GuildClaimOnHomeCampKeepsCaptureStateAndPlaysClaimSound
     EXPECT_EQ(views.OfKind("emblem").at(0).texts[0], u"./Emblems/Guild-BBBB-2.png");
 }
 
+// The countdown runs from the last capture, not from the claim.
+TEST_F(SnapshotPassTest, LateClaimRowCountsFromTheCapture) {
+    Start(kTeamGreen);
+    Feed(Next(), 400);
+    auto snapshot = Next();
+    At(*snapshot, kCampGreen).guildId = u"LATE";
+    Feed(std::move(snapshot), 1);
+    ASSERT_EQ(views.claimsRows.at(0).timeText, u"05:00");
+    engine.OnCountdownTimer();
+    EXPECT_EQ(views.claimsRows[0].timeText, u"00:00");
+    EXPECT_EQ(views.claimsRows[0].itemData, 0);
+    EXPECT_EQ(views.claimsRows[0].timeImage, 26);
+}
+
+TEST_F(SnapshotPassTest, RestartingTrackingContinuesTheRun) {
+    Start(kTeamGreen);
+    Feed(Next());
+    engine.ToggleTracking();
+    engine.ToggleTracking();
+    auto snapshot = Next();
+    At(*snapshot, kTowerBlue).owner = kTeamGreen;
+    Feed(std::move(snapshot));
+    EXPECT_EQ(engine.State().snapshotCount, 2);
+    EXPECT_THAT(views.OfKind("chart_build"), IsEmpty());
+    EXPECT_EQ(views.OfKind("claims_row").size(), 1u);
+}
+
 TEST_F(SnapshotPassTest, ReleasedClaimRowShowsPreviousTagAndNeverCounts) {
     At(*base, kKeepGreenClaimed).guildTag = u"OLD";
     At(*base, kKeepGreenClaimed).guildName = u"Old Guild";
