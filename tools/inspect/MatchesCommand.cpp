@@ -1,12 +1,151 @@
 #include "Commands.h"
+#include "Json.h"
 
+#include "core/selection/MatchSelection.h"
+#include "core/text/FileBytes.h"
+#include "core/text/Utf8Decoder.h"
+#include "core/tracking/DashboardEngine.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 namespace velmora::inspect {
 
-int RunMatches(const CArgs&, std::ostream&) {
-    std::cerr << "velmora-inspect matches: not available in this build\n";
-    return 1;
+namespace {
+constexpr std::size_t kMaxDocumentBytes = 16u << 20;
+
+// The selection controls as plain values.
+class CSelectionState final : public ISelectionView {
+public:
+    void SetSelectionStatus(ESelectionStatus value) override { status = value; }
+    void ClearWorlds() override { worlds.clear(); }
+    void AddWorld(std::u16string_view name) override { worlds.emplace_back(name); }
+    void SelectWorld(int index) override { world = index; }
+    int SelectedWorld() const override { return world; }
+    void ClearMatches() override { matches.clear(); }
+    void AddMatch(std::u16string_view line) override { matches.emplace_back(line); }
+    void SelectMatch(int index) override { match = index; }
+    int SelectedMatch() const override { return match; }
+    void PressHomeButton(int side) override { pressed = side; }
+    void ReleaseHomeButtons() override { pressed = 0; }
+    void SetWorldLabels(std::u16string_view g, std::u16string_view b,
+                        std::u16string_view r) override {
+        labels = {std::u16string(g), std::u16string(b), std::u16string(r)};
+    }
+    void SetWindowTitle(std::u16string_view text) override { title = text; }
+
+    ESelectionStatus status = ESelectionStatus::Busy;
+    std::vector<std::u16string> worlds;
+    std::vector<std::u16string> matches;
+    int world = -1;
+    int match = -1;
+    int pressed = 0;
+    std::vector<std::u16string> labels;
+    std::u16string title;
+};
+
+const char* StatusName(ESelectionStatus status) {
+    switch (status) {
+    case ESelectionStatus::Busy:
+        return "busy";
+    case ESelectionStatus::Failed:
+        return "failed";
+    case ESelectionStatus::Ready:
+        return "ready";
+    case ESelectionStatus::Incomplete:
+        return "incomplete";
+    }
+    return "";
+}
+
+std::optional<std::u16string> ReadText(const std::string& path) {
+    const auto bytes = ReadFileBytes(path, kMaxDocumentBytes);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return CUtf8Decoder::Decode(*bytes);
+}
+} // namespace
+
+int RunMatches(const CArgs& args, std::ostream& out) {
+    if (args.Positional().size() != 2) {
+        std::cerr << "usage: velmora-inspect matches MATCHES_FILE WORLD_NAMES_FILE [--home ID]\n"
+                     "Times are shown in UTC.\n";
+        return 2;
+    }
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const auto matchList = ReadText(args.Positional()[0]);
+    if (!matchList) {
+        std::cerr << "velmora-inspect matches: cannot read '" << args.Positional()[0] << "'\n";
+        return 1;
+    }
+    // An unreadable world names file counts as a failed download.
+    const auto worldNames = ReadText(args.Positional()[1]);
+
+    CManualClock clock(0);
+    CDashboardEngine engine(clock, CDashboardViews{});
+    CSelectionState view;
+    CMatchSelection selection(view, engine);
+    selection.SetHomeWorldId(static_cast<int>(args.IntOption("home", COptions{}.homeWorld)));
+    const int loaded =
+        selection.LoadMatchList(matchList, worldNames, std::filesystem::current_path());
+
+    CJson json(out);
+    json.BeginObject();
+    json.Key("loaded").Value(loaded);
+    json.Key("status").Value(StatusName(view.status));
+    json.Key("worlds").BeginArray();
+    for (const auto& world : selection.Worlds()) {
+        if (world.id == 0) {
+            break;
+        }
+        json.BeginObject().Key("id").Value(world.id);
+        json.Key("name").Value(std::u16string_view(world.name)).EndObject();
+    }
+    json.EndArray();
+    json.Key("matches").BeginArray();
+    for (std::size_t i = 0; i < view.matches.size(); ++i) {
+        const CMatchEntry& match = selection.Matches()[i];
+        json.BeginObject();
+        json.Key("match_id").Value(std::u16string_view(match.matchId));
+        json.Key("red").Value(match.redWorld);
+        json.Key("blue").Value(match.blueWorld);
+        json.Key("green").Value(match.greenWorld);
+        json.Key("start_text").Value(std::u16string_view(match.startText));
+        json.Key("end_text").Value(std::u16string_view(match.endText));
+        json.Key("start").Value(match.startTime);
+        json.Key("end").Value(match.endTime);
+        json.Key("line").Value(std::u16string_view(view.matches[i]));
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("selected_world").Value(view.world);
+    json.Key("home_world").Value(selection.HomeWorldId());
+    json.Key("chosen_match");
+    if (selection.CurrentMatch() >= 0) {
+        const CMatchEntry& match =
+            selection.Matches()[static_cast<std::size_t>(selection.CurrentMatch())];
+        json.BeginObject().Key("index").Value(selection.CurrentMatch());
+        json.Key("match_id").Value(std::u16string_view(match.matchId));
+        json.Key("end").Value(engine.MatchEndTime()).EndObject();
+    } else {
+        json.Null();
+    }
+    json.Key("home_side").Value(selection.HomeSide());
+    json.Key("world_labels").BeginArray();
+    for (const auto& label : view.labels) {
+        json.Value(std::u16string_view(label));
+    }
+    json.EndArray();
+    json.Key("title").Value(std::u16string_view(view.title));
+    json.EndObject();
+    out << '\n';
+    return 0;
 }
 
 } // namespace velmora::inspect

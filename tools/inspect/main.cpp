@@ -24,8 +24,11 @@ constexpr CCommand kCommands[] = {
     {"poll", RunPoll, "poll --api URL --match ID [--interval S] [--count N]"},
     {"track", RunTrack,
      "track [--home-side N] [--sound N] [--popups 0|1] [--ruins 0|1] [--log DIR] "
-     "[--interval S] [--start T] [--step S] FILE..."},
-    {"matches", RunMatches, "matches MATCHES_FILE WORLD_NAMES_FILE [--home ID]"},
+     "[--interval S] [--start T] [--step S] FILE...\n"
+     "      (defaults: home side 0, sound 1, popups 1, ruins 0, interval 10, start 1400000000,\n"
+     "      step = interval; no log file without --log; local times are printed in UTC)"},
+    {"matches", RunMatches,
+     "matches MATCHES_FILE WORLD_NAMES_FILE [--home ID]\n      (times are printed in UTC)"},
     {"countdown", RunCountdown, "countdown --since T --now T [--captures N] [--guild 0|1]"},
     {"guild-details", RunGuildDetails, "guild-details FILE"},
     {"colours", RunColours, "colours FILE --out DIR"},
@@ -50,6 +53,11 @@ int main(int argc, char** argv) {
     const std::string_view name = argv[1];
     for (const auto& command : kCommands) {
         if (command.name == name) {
+            if (argc == 3 &&
+                (std::strcmp(argv[2], "--help") == 0 || std::strcmp(argv[2], "-h") == 0)) {
+                std::cout << "usage: velmora-inspect " << command.usage << '\n';
+                return 0;
+            }
             try {
                 const CArgs args(argc, argv, 2);
                 return command.run(args, std::cout);

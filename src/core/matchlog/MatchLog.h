@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/time/Clock.h"
+#include "core/tracking/MatchLogWriter.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// The per-match log: UTF-16LE without a byte-order mark, CRLF line ends, one
+// file open at most, every line written straight through. A file that has
+// reached 5,000,000 bytes is emptied when it is opened again.
+class CMatchLog final : public IMatchLogWriter {
+public:
+    static constexpr std::int64_t kSizeLimit = 5'000'000;
+
+    CMatchLog() = default;
+    ~CMatchLog() override;
+    CMatchLog(const CMatchLog&) = delete;
+    CMatchLog& operator=(const CMatchLog&) = delete;
+
+    // "<folder>/<%U%H%M of start>_<green>-<blue>-<red>.log" with the world
+    // names made safe for a file name.
+    static std::u16string FileName(std::u16string_view folder, TimeSec start,
+                                   std::u16string_view green, std::u16string_view blue,
+                                   std::u16string_view red);
+    // A world name without path separators, control characters or "..".
+    static std::u16string SafeNamePart(std::u16string_view name);
+    // "Match : green , blue , red ;"
+    static std::u16string HeaderLine(std::u16string_view green, std::u16string_view blue,
+                                     std::u16string_view red);
+
+    // Creates a missing folder, opens without truncating (or truncated when
+    // the file has reached the size limit) and writes two empty lines.
+    std::u16string OpenMatchLog(const std::u16string& path) override;
+    void WriteMatchLogLine(std::u16string_view text) override;
+    void CloseMatchLog() override;
+    bool IsMatchLogOpen() const override { return descriptor_ >= 0; }
+
+private:
+    void WriteUnits(std::u16string_view text);
+
+    int descriptor_ = -1;
+};
+
+} // namespace velmora

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/selection/MatchListReader.h"
+#include "core/selection/SelectionView.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+class CDashboardEngine;
+
+// Chooses the match to follow: fills the selection controls from the match
+// list and world names documents, finds the home world's match and side, and
+// switches the dashboard to the chosen match. Runs on the window thread.
+class CMatchSelection {
+public:
+    // A load with fewer matches than this is incomplete and is repeated.
+    static constexpr int kCompleteMatchCount = 17;
+    static constexpr const char* kFallbackWorldNames = "WorldNames.txt";
+
+    CMatchSelection(ISelectionView& view, CDashboardEngine& engine,
+                    std::u16string internalName = u"Velmora");
+
+    // The home world id of the settings (applied before the next load).
+    void SetHomeWorldId(int worldId) { homeWorldId_ = worldId; }
+    int HomeWorldId() const { return homeWorldId_; }
+
+    // The two documents as fetched (nullopt: the fetch failed). A missing or
+    // too short world names text falls back to "WorldNames.txt" in
+    // fallbackFolder. Returns the number of matches, or 0 when the load must
+    // be repeated (failure, or fewer than 17 matches).
+    int LoadMatchList(const std::optional<std::u16string>& matchList,
+                      std::optional<std::u16string> worldNames,
+                      const std::filesystem::path& fallbackFolder);
+
+    // Name of the world id: the last matching entry before the first empty
+    // one, or an empty text.
+    std::u16string WorldNameById(int worldId) const;
+    // Index of the last world entry with the id, 0 when none has it.
+    int HomeWorldIndex(int worldId) const;
+
+    void OnHomeWorldSelected();
+    void OnMatchSelected();
+    void SetHomeSide(int side);
+
+    // "(id)  green vs blue vs red"
+    std::u16string MatchLine(const CMatchEntry& match) const;
+    // "<internal name> / green vs blue vs red   <start> - <end>"
+    std::u16string WindowTitle(const CMatchEntry& match) const;
+    // Start as long local date and time, end as long local date.
+    static std::u16string LongDateTime(TimeSec time);
+    static std::u16string LongDate(TimeSec time);
+
+    int MatchCount() const { return matchCount_; }
+    int WorldCount() const { return worldCount_; }
+    const std::array<CWorldEntry, CMatchListReader::kMaxWorlds>& Worlds() const { return worlds_; }
+    const std::array<CMatchEntry, CMatchListReader::kMaxMatches>& Matches() const {
+        return matches_;
+    }
+    int HomeSide() const { return homeSide_; }
+    // Index of the match last switched to, or -1.
+    int CurrentMatch() const { return currentMatch_; }
+    const std::u16string& Title() const { return title_; }
+
+private:
+    void StopTracking();
+    void SwitchToMatch(int index);
+
+    ISelectionView& view_;
+    CDashboardEngine& engine_;
+    std::u16string internalName_;
+    std::array<CWorldEntry, CMatchListReader::kMaxWorlds> worlds_{};
+    std::array<CMatchEntry, CMatchListReader::kMaxMatches> matches_{};
+    // Entries read by the last load (whatever its outcome).
+    int readMatches_ = 0;
+    int matchCount_ = 0;
+    int worldCount_ = 0;
+    int homeWorldId_ = 0;
+    int homeSide_ = 0;
+    int currentMatch_ = -1;
+    std::u16string title_;
+};
+
+} // namespace velmora

@@ -1,0 +1,109 @@
+#include "support/Fixtures.h"
+
+#include "core/matchlog/MatchLog.h"
+#include "core/text/FileBytes.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+std::string Utf16Le(std::u16string_view text) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+    return ReadFileBytes(file, 16u << 20).value_or("<missing>");
+}
+
+std::u16string Path(const std::filesystem::path& file) {
+    return file.u16string();
+}
+
+class MatchLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+    std::filesystem::path dir = MakeTempDir("matchlog");
+};
+
+TEST_F(MatchLogTest, WritesUtf16LeLinesWithoutByteOrderMark) {
+    const auto file = dir / "a.log";
+    {
+        CMatchLog log;
+        ASSERT_EQ(log.OpenMatchLog(Path(file)), u"");
+        log.WriteMatchLogLine(CMatchLog::HeaderLine(u"Xa", u"Yb", u"Zç"));
+        log.WriteMatchLogLine(u"line , with , commas;");
+        // Flushed line by line: the bytes are there while the file is open.
+        EXPECT_EQ(Bytes(file),
+                  Utf16Le(u"\r\n\r\nMatch : Xa , Yb , Zç ;\r\nline , with , commas;\r\n"));
+    }
+    // Reopening appends two empty lines before the new lines.
+    CMatchLog log;
+    ASSERT_EQ(log.OpenMatchLog(Path(file)), u"");
+    log.WriteMatchLogLine(u"x");
+    EXPECT_EQ(Bytes(file), Utf16Le(u"\r\n\r\nMatch : Xa , Yb , Zç ;\r\nline , with , commas;\r\n"
+                                   u"\r\n\r\nx\r\n"));
+}
+
+TEST_F(MatchLogTest, EmptiesFilesThatReachedTheSizeLimit) {
+    const std::pair<std::size_t, bool> cases[] = {{4'999'999, false}, {5'000'000, true}};
+    for (const auto& [size, emptied] : cases) {
+        const auto file = dir / ("size" + std::to_string(size) + ".log");
+        std::ofstream(file, std::ios::binary) << std::string(size, 'a');
+        CMatchLog log;
+        ASSERT_EQ(log.OpenMatchLog(Path(file)), u"");
+        log.WriteMatchLogLine(u"z");
+        const auto expected = (emptied ? 0 : size) + Utf16Le(u"\r\n\r\nz\r\n").size();
+        EXPECT_EQ(std::filesystem::file_size(file), expected) << size;
+    }
+}
+
+TEST_F(MatchLogTest, CreatesMissingFolderAndReportsOpenFailures) {
+    CMatchLog log;
+    const auto nested = dir / "Logs" / "deeper" / "b.log";
+    EXPECT_EQ(log.OpenMatchLog(Path(nested)), u"");
+    EXPECT_TRUE(log.IsMatchLogOpen());
+    log.CloseMatchLog();
+    EXPECT_FALSE(log.IsMatchLogOpen());
+
+    // A folder in the way of the file: the system's reason is returned.
+    std::filesystem::create_directories(dir / "taken.log");
+    const std::u16string failure = log.OpenMatchLog(Path(dir / "taken.log"));
+    EXPECT_EQ(failure.rfind(u"The data file could not be opened Error: ", 0), 0u);
+    EXPECT_GT(failure.size(), 41u);
+    EXPECT_FALSE(log.IsMatchLogOpen());
+    log.WriteMatchLogLine(u"lost"); // nothing open: nothing happens
+}
+
+TEST_F(MatchLogTest, FileNameUsesWeekHourMinuteAndSafeWorldNames) {
+    // 2014-06-08 is a Sunday: week 23 starts there.
+    const TimeSec sunday2005 = 1402257900; // 2014-06-08 20:05:00 UTC
+    EXPECT_EQ(CMatchLog::FileName(u"./Logs", sunday2005, u"Xa", u"Yb", u"Zc"),
+              u"./Logs/232005_Xa-Yb-Zc.log");
+    EXPECT_EQ(CMatchLog::FileName(u"./Logs", sunday2005, u"", u"", u""), u"./Logs/232005_--.log");
+    const std::pair<const char16_t*, const char16_t*> names[] = {
+        {u"../../etc", u".etc"},
+        {u"a\\b/c", u"abc"},
+        {u"Tab\tNew\nLine\x7f", u"TabNewLine"},
+        {u"Fort Ranik [FR]", u"Fort Ranik [FR]"},
+        {u"...", u"."},
+    };
+    for (const auto& [name, safe] : names) {
+        EXPECT_EQ(CMatchLog::SafeNamePart(name), safe);
+    }
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,237 @@
+#include "support/Fixtures.h"
+
+#include "core/selection/MatchSelection.h"
+#include "core/text/TextOps.h"
+#include "core/text/Utf8Decoder.h"
+#include "core/tracking/DashboardEngine.h"
+#include "core/tracking/RecordingViews.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace velmora::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+void UseZone(const char* zone) {
+    setenv("TZ", zone, 1);
+    tzset();
+}
+
+std::u16string Fixture(const std::string& name) {
+    return CUtf8Decoder::Decode(ReadFixture(name));
+}
+
+// The selection controls as plain values.
+class CSelectionControls final : public ISelectionView {
+public:
+    void SetSelectionStatus(ESelectionStatus value) override { statuses.push_back(value); }
+    void ClearWorlds() override { worlds.clear(); }
+    void AddWorld(std::u16string_view name) override { worlds.emplace_back(name); }
+    void SelectWorld(int index) override { world = index; }
+    int SelectedWorld() const override { return world; }
+    void ClearMatches() override { matches.clear(); }
+    void AddMatch(std::u16string_view line) override { matches.emplace_back(line); }
+    void SelectMatch(int index) override { match = index; }
+    int SelectedMatch() const override { return match; }
+    void PressHomeButton(int side) override { pressed = side; }
+    void ReleaseHomeButtons() override { pressed = 0; }
+    void SetWorldLabels(std::u16string_view g, std::u16string_view b,
+                        std::u16string_view r) override {
+        labels = {std::u16string(g), std::u16string(b), std::u16string(r)};
+    }
+    void SetWindowTitle(std::u16string_view text) override { title = text; }
+
+    std::vector<ESelectionStatus> statuses;
+    std::vector<std::u16string> worlds;
+    std::vector<std::u16string> matches;
+    int world = -1;
+    int match = -1;
+    int pressed = -1;
+    std::vector<std::u16string> labels;
+    std::u16string title;
+};
+
+class MatchSelectionTest : public ::testing::Test {
+protected:
+    void SetUp() override { UseZone("UTC"); }
+
+    int Load(const std::string& matches, const std::string& worlds) {
+        return selection.LoadMatchList(Fixture(matches), Fixture(worlds), MakeTempDir("sel"));
+    }
+
+    CManualClock clock{1400000000};
+    CRecordingViews views;
+    CDashboardEngine engine{clock, views.Views()};
+    CSelectionControls controls;
+    CMatchSelection selection{controls, engine};
+};
+
+// The recorded documents, compact and pretty-printed, read by position.
+TEST_F(MatchSelectionTest, ReadsRecordedDocuments) {
+    const std::tuple<std::string, std::size_t, const char16_t*, int, const char16_t*> cases[] = {
+        {"world_names-en-01.json", 51, u"Anvil Rock", 1001, u"Anvil Rock"},
+        {"world_names-en-02.json", 51, u"Crystal Desert", 1014, u"Crystal Desert"},
+    };
+    for (const auto& [name, count, first, id, byId] : cases) {
+        const auto worlds = CMatchListReader::ReadWorldNames(Fixture(name));
+        ASSERT_EQ(worlds.size(), count) << name;
+        EXPECT_EQ(worlds[0].name, first) << name;
+        EXPECT_EQ(worlds[0].id, id) << name;
+    }
+    const auto compact = CMatchListReader::ReadMatchList(Fixture("matches-01.json"));
+    ASSERT_EQ(compact.size(), 17u);
+    EXPECT_EQ(compact[0].matchId, u"2-3");
+    EXPECT_EQ(compact[0].redWorld, 2104);
+    EXPECT_EQ(compact[0].blueWorld, 2201);
+    EXPECT_EQ(compact[0].greenWorld, 2204);
+    EXPECT_EQ(compact[0].startText, u"2014-06-20T18:00:00Z");
+    EXPECT_EQ(compact[0].endTime, 1403892000);
+
+    const auto pretty = CMatchListReader::ReadMatchList(Fixture("matches-06.json"));
+    ASSERT_FALSE(pretty.empty());
+    EXPECT_EQ(pretty[0].matchId, u"2-1");
+    EXPECT_EQ(pretty[0].redWorld, 2003);
+    EXPECT_EQ(pretty[0].greenWorld, 2002);
+    EXPECT_EQ(pretty[0].endText, u"2021-05-07T17:58:00Z");
+    EXPECT_EQ(pretty[0].endTime, 1620410280);
+}
+
+TEST_F(MatchSelectionTest, LimitsAndMalformedDocuments) {
+    std::u16string worlds = u"[";
+    std::u16string matches = u"{\"wvw_matches\":[";
+    for (int i = 1; i <= 70; ++i) {
+        const auto n = FromLatin1(std::to_string(i));
+        worlds += u"{\"id\":\"" + n + u"\",\"name\":\"W" + n + u"\"},";
+        matches += u"{\"wvw_match_id\":\"1-" + n +
+                   u"\",\"red_world_id\":1,\"blue_world_id\":2,\"green_world_id\":3,"
+                   u"\"start_time\":\"2014-05-02T18:00:00Z\",\"end_time\":\"x\"},";
+    }
+    worlds += u"]";
+    matches += u"]}";
+    EXPECT_EQ(CMatchListReader::ReadWorldNames(worlds).size(), 60u);
+    const auto read = CMatchListReader::ReadMatchList(matches);
+    ASSERT_EQ(read.size(), 30u);
+    EXPECT_EQ(read[29].matchId, u"1-30");
+
+    for (const std::u16string_view broken :
+         {u"", u"{", u"[{\"id\":", u"{\"wvw_matches\":[{\"wvw_match_id\"", u"\"\"\"::,,}}"}) {
+        EXPECT_LE(CMatchListReader::ReadWorldNames(broken).size(), 1u);
+        EXPECT_LE(CMatchListReader::ReadMatchList(broken).size(), 1u);
+    }
+}
+
+TEST_F(MatchSelectionTest, ServiceTimesConvertExactlyInWholeHourZones) {
+    const char* zones[] = {"UTC", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0", "JST-9"};
+    for (const char* zone : zones) {
+        UseZone(zone);
+        EXPECT_EQ(CMatchListReader::ServiceTimeToSeconds(u"2014-05-02T18:00:00Z"), 1399053600)
+            << zone;
+        EXPECT_EQ(CMatchListReader::ServiceTimeToSeconds(u"2014-01-10T01:02:03Z"), 1389315723)
+            << zone;
+    }
+}
+
+TEST_F(MatchSelectionTest, LoadSelectsHomeWorldMatchAndSide) {
+    selection.SetHomeWorldId(2201); // blue in match 2-3
+    EXPECT_EQ(Load("matches-01.json", "world_names-en-01.json"), 17);
+    EXPECT_EQ(controls.statuses.back(), ESelectionStatus::Ready);
+    EXPECT_EQ(controls.matches.size(), 17u);
+    EXPECT_EQ(selection.WorldNameById(2201),
+              controls.worlds[static_cast<std::size_t>(controls.world)]);
+    EXPECT_EQ(controls.match, 0);
+    EXPECT_EQ(controls.pressed, 2);
+    EXPECT_EQ(engine.HomeSide(), 2);
+    EXPECT_EQ(engine.CurrentMatchId(), u"2-3");
+    EXPECT_EQ(engine.MatchEndTime(), 1403892000);
+    EXPECT_EQ(controls.matches[0], u"(2-3)  " + selection.WorldNameById(2204) + u" vs " +
+                                       selection.WorldNameById(2201) + u" vs " +
+                                       selection.WorldNameById(2104));
+    EXPECT_EQ(controls.title, u"Velmora / " + selection.WorldNameById(2204) + u" vs " +
+                                  selection.WorldNameById(2201) + u" vs " +
+                                  selection.WorldNameById(2104) +
+                                  u"   Friday, June 20, 2014 18:00:00 - Friday, June 27, 2014");
+    EXPECT_EQ(engine.State().working.greenWorldName, selection.WorldNameById(2204));
+    EXPECT_EQ(views.OfKind("claims_clear").size(), 1u);
+    EXPECT_FALSE(engine.IsTracking());
+}
+
+TEST_F(MatchSelectionTest, LastMatchContainingTheWorldWins) {
+    // Two matches with world 7: green in the first, red in the second.
+    const std::u16string matches =
+        u"{\"wvw_matches\":[" +
+        std::u16string(u"{\"wvw_match_id\":\"1-1\",\"red_world_id\":1,\"blue_world_id\":2,"
+                       u"\"green_world_id\":7,\"start_time\":\"\",\"end_time\":\"\"},"
+                       u"{\"wvw_match_id\":\"1-2\",\"red_world_id\":7,\"blue_world_id\":5,"
+                       u"\"green_world_id\":6,\"start_time\":\"\",\"end_time\":\"\"}") +
+        u"]}";
+    const std::u16string worlds =
+        u"[{\"id\":\"7\",\"name\":\"Seven\"},{\"id\":\"5\",\"name\":\"Five\"}]";
+    selection.SetHomeWorldId(7);
+    // Two matches only: incomplete, nothing selected.
+    EXPECT_EQ(selection.LoadMatchList(matches, worlds, MakeTempDir("sel")), 0);
+    EXPECT_EQ(controls.statuses.back(), ESelectionStatus::Incomplete);
+    EXPECT_EQ(controls.match, -1);
+    EXPECT_THAT(controls.matches,
+                ElementsAre(u"(1-1)  Seven vs  vs ", u"(1-2)   vs Five vs Seven"));
+
+    controls.world = 0;
+    selection.OnHomeWorldSelected();
+    EXPECT_EQ(controls.match, 1);
+    EXPECT_EQ(selection.HomeSide(), 3);
+}
+
+TEST_F(MatchSelectionTest, UnknownHomeWorldTakesFirstWorldAndKeepsMatch) {
+    selection.SetHomeWorldId(99999);
+    EXPECT_EQ(Load("matches-01.json", "world_names-en-01.json"), 17);
+    EXPECT_EQ(controls.world, 0);
+    // World 1001 (the first of the list) plays in match 1-8.
+    EXPECT_EQ(engine.CurrentMatchId(), u"1-8");
+
+    // A world in no match: the match and title stay, tracking stops.
+    controls.title = u"kept";
+    engine.ToggleTracking();
+    controls.world = 59; // an empty entry: world id 0 is in no match
+    selection.OnHomeWorldSelected();
+    EXPECT_EQ(controls.title, u"kept");
+    EXPECT_EQ(engine.CurrentMatchId(), u"1-8");
+    EXPECT_FALSE(engine.IsTracking());
+}
+
+TEST_F(MatchSelectionTest, WorldNamesFallbackFileAndFailures) {
+    const auto folder = MakeTempDir("fallback");
+    std::ofstream(folder / "WorldNames.txt")
+        << "[{\"id\":\"2204\",\r\n\"name\":\"From File\"},\n{\"id\":\"2201\",\"name\":\"B\"}]\n";
+    selection.SetHomeWorldId(2204);
+    EXPECT_EQ(selection.LoadMatchList(Fixture("matches-01.json"), std::nullopt, folder), 17);
+    EXPECT_THAT(controls.statuses, ElementsAre(ESelectionStatus::Busy, ESelectionStatus::Failed,
+                                               ESelectionStatus::Ready));
+    EXPECT_EQ(selection.WorldNameById(2204), u"From File");
+    EXPECT_EQ(controls.pressed, 1);
+
+    controls.statuses.clear();
+    EXPECT_EQ(selection.LoadMatchList(std::nullopt, Fixture("world_names-en-01.json"), folder), 0);
+    EXPECT_THAT(controls.statuses, ElementsAre(ESelectionStatus::Busy, ESelectionStatus::Failed));
+    EXPECT_EQ(selection.WorldNameById(2204), u"");
+}
+
+TEST_F(MatchSelectionTest, MatchSelectedReleasesHomeButtonsAndSwitches) {
+    selection.SetHomeWorldId(2201);
+    Load("matches-01.json", "world_names-en-01.json");
+    controls.match = 3;
+    selection.OnMatchSelected();
+    EXPECT_EQ(controls.pressed, 0);
+    EXPECT_EQ(engine.HomeSide(), 0);
+    EXPECT_EQ(engine.CurrentMatchId(), selection.Matches()[3].matchId);
+    EXPECT_EQ(engine.State().snapshotCount, 0);
+
+    selection.SetHomeSide(3);
+    EXPECT_EQ(controls.pressed, 3);
+    EXPECT_EQ(engine.HomeSide(), 3);
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,79 @@
+#include "support/Fixtures.h"
+
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velmora::test {
+namespace {
+
+// Runs velmora-inspect with the arguments and returns its standard output.
+std::string RunInspect(const std::string& arguments) {
+    const std::string command = std::string(VELMORA_INSPECT) + " " + arguments;
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        ADD_FAILURE() << "cannot run " << command;
+        return output;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t read = 0;
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        output.append(buffer.data(), read);
+    }
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return output;
+}
+
+std::string Fixture(const std::string& name) {
+    return (FixturesDir() / name).string();
+}
+
+TEST(InspectTrackingCommandsTest, TrackPrintsOneObjectPerSnapshot) {
+    const std::string output =
+        RunInspect("track --home-side 2 --start 1400000000 --step 30 " +
+                   Fixture("match_details-01.json") + " " + Fixture("match_details-04.json"));
+    std::istringstream lines(output);
+    std::vector<nlohmann::json> snapshots;
+    for (std::string line; std::getline(lines, line);) {
+        snapshots.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(snapshots.size(), 2u);
+    EXPECT_EQ(snapshots[1]["snapshot"], 1);
+    EXPECT_EQ(snapshots[1]["time"], 1400000030);
+    // The first snapshot never makes claims rows; a different match makes many.
+    int firstRows = 0;
+    int secondRows = 0;
+    for (const auto& event : snapshots[0]["events"]) {
+        firstRows += event["kind"] == "claims_row";
+    }
+    for (const auto& event : snapshots[1]["events"]) {
+        secondRows += event["kind"] == "claims_row";
+    }
+    EXPECT_EQ(firstRows, 0);
+    EXPECT_GT(secondRows, 0);
+    const auto& stats = snapshots[0]["stats"];
+    for (const char* key : {"ppt", "counts", "score_shares", "tick", "kill_points",
+                            "split_since_tracking", "split_last_hour"}) {
+        EXPECT_TRUE(stats.contains(key)) << key;
+    }
+    EXPECT_EQ(stats["score"]["total"]["green"], 319075);
+}
+
+TEST(InspectTrackingCommandsTest, MatchesChoosesTheHomeWorldsMatch) {
+    const auto result =
+        nlohmann::json::parse(RunInspect("matches " + Fixture("matches-01.json") + " " +
+                                         Fixture("world_names-en-01.json") + " --home 2201"));
+    EXPECT_EQ(result["loaded"], 17);
+    EXPECT_EQ(result["chosen_match"]["match_id"], "2-3");
+    EXPECT_EQ(result["home_side"], 2);
+    EXPECT_EQ(result["matches"][0]["start"], 1403287200);
+    EXPECT_EQ(result["title"].get<std::string>().rfind("Velmora / ", 0), 0u);
+}
+
+} // namespace
+} // namespace velmora::test
