@@ -16,8 +16,11 @@ constexpr std::string_view kClassName = "CGuild";
 // A record is a few hundred bytes; anything far larger is not one.
 constexpr std::size_t kMaxCacheFileBytes = 256u << 10;
 
+// Text values lose their quotes and, so that a document laid out over several
+// lines reads like a compact one, the white space around them.
+constexpr CCharSet kTextTrim{"\" \t\r\n"};
 constexpr CCharSet kColonQuote{":\""};
-constexpr CCharSet kFlagsTrim{"[]\""};
+constexpr CCharSet kFlagsTrim{"[]\" \t\r\n"};
 
 // Skips one member name, then takes the value up to a delimiter of valueEnd.
 std::u16string_view MemberValue(CTokenCursor& cursor, const CCharSet& valueEnd,
@@ -138,9 +141,9 @@ int CGuild::LoadCached(const std::filesystem::path& guildFolder, std::u16string_
 
 void CGuild::ReadDetails(std::u16string_view text) {
     CTokenCursor cursor(text);
-    id.assign(MemberValue(cursor, sets::kComma, sets::kQuote));
-    name.assign(MemberValue(cursor, sets::kComma, sets::kQuote));
-    tag.assign(MemberValue(cursor, sets::kCommaBrace, sets::kQuote));
+    id.assign(MemberValue(cursor, sets::kComma, kTextTrim));
+    name.assign(MemberValue(cursor, sets::kComma, kTextTrim));
+    tag.assign(MemberValue(cursor, sets::kCommaBrace, kTextTrim));
     cursor.NextToken(sets::kColon); // the name of the emblem object
     backgroundId = ToInt(MemberValue(cursor, sets::kComma, kColonQuote));
     foregroundId = ToInt(MemberValue(cursor, sets::kComma, sets::kQuote));
