@@ -32,7 +32,10 @@ void CGWColor::SaveToFile(const std::filesystem::path& colourFolder) const {
 }
 
 int CGWColor::LoadFromFile(const std::filesystem::path& colourFolder) {
-    const auto bytes = ReadFileBytes(FilePath(colourFolder), kMaxColourFileBytes);
+    return LoadFromBytes(ReadFileBytes(FilePath(colourFolder), kMaxColourFileBytes));
+}
+
+int CGWColor::LoadFromBytes(const std::optional<std::string>& bytes) {
     if (!bytes) {
         return kCannotOpen;
     }

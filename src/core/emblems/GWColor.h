@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -29,6 +30,8 @@ public:
     // With the id set, reads the colour file: 0 read, 1 cannot be opened (the
     // record is left as it was), 2 cannot be read to the end.
     int LoadFromFile(const std::filesystem::path& colourFolder);
+    // The same on the bytes of a colour file (nothing: it could not be opened).
+    int LoadFromBytes(const std::optional<std::string>& bytes);
     void Serialize(CArchiveWriter& archive) const;
     bool Serialize(CArchiveReader& archive);
     // The dye colour of emblems: the first material's colour packed as

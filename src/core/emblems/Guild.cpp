@@ -118,12 +118,17 @@ void CGuild::SaveToCache(const std::filesystem::path& guildFolder, TimeSec now) 
 }
 
 int CGuild::LoadFromCache(const std::filesystem::path& guildFolder) {
+    if (!IsStorableId(id)) {
+        return LoadFromBytes(std::nullopt);
+    }
+    return LoadFromBytes(ReadFileBytes(CachePath(guildFolder), kMaxCacheFileBytes));
+}
+
+int CGuild::LoadFromBytes(const std::optional<std::string>& bytes) {
     int result = kCannotOpen;
-    if (IsStorableId(id)) {
-        if (const auto bytes = ReadFileBytes(CachePath(guildFolder), kMaxCacheFileBytes)) {
-            CArchiveReader archive(*bytes);
-            result = Serialize(archive) ? kLoaded : kDamaged;
-        }
+    if (bytes) {
+        CArchiveReader archive(*bytes);
+        result = Serialize(archive) ? kLoaded : kDamaged;
     }
     if (name.empty()) {
         return kNoName;

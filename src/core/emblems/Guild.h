@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,8 @@ public:
     // 1 when the file cannot be opened, 2 when it cannot be read to the end,
     // 0 when it was read.
     int LoadFromCache(const std::filesystem::path& guildFolder);
+    // The same on the bytes of a cache file (nothing: it could not be opened).
+    int LoadFromBytes(const std::optional<std::string>& bytes);
     int LoadCached(const std::filesystem::path& guildFolder, std::u16string_view guildId);
 
     // Reads a guild details document by position (member names are never
