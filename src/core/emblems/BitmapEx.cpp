@@ -67,61 +67,64 @@ void CBitmapEx::FlipVertical() {
     }
 }
 
-template <typename Kernel> void CBitmapEx::Convolve3x3(Kernel kernel) {
+// Both filters are separable: a 3-tap pass along the rows, then one along the
+// columns, with weights (1, centre, 1). Each pixel's channels are spread into
+// 16-bit lanes of a 64-bit value so one addition sums all three; the largest
+// sum, 16 x 255, fits a lane. Three row sums are kept in a small ring, so the
+// picture is filtered in place: row y is overwritten only after the row sums
+// of y and y + 1 have been taken from it.
+template <std::uint32_t centreWeight, std::uint32_t divisor> void CBitmapEx::Filter3x3() {
     if (pixels_.empty()) {
         return;
     }
-    std::vector<std::uint32_t> result(pixels_.size());
-    const int w = width_;
+    const auto spread = [](std::uint32_t p) {
+        return static_cast<std::uint64_t>(p & 0xFFu) |
+               (static_cast<std::uint64_t>((p >> 8) & 0xFFu) << 16) |
+               (static_cast<std::uint64_t>((p >> 16) & 0xFFu) << 32);
+    };
+    const auto w = static_cast<std::size_t>(width_);
     const int h = height_;
+    std::vector<std::uint64_t> ring(3 * w);
+    const auto rowSums = [&](int y) {
+        const std::uint32_t* in = Row(y);
+        std::uint64_t* out = ring.data() + static_cast<std::size_t>(y % 3) * w;
+        std::uint64_t left = spread(in[0]);
+        std::uint64_t centre = left;
+        for (std::size_t x = 0; x < w; ++x) {
+            const std::uint64_t right = x + 1 == w ? centre : spread(in[x + 1]);
+            out[x] = left + centreWeight * centre + right;
+            left = centre;
+            centre = right;
+        }
+    };
+    rowSums(0);
     for (int y = 0; y < h; ++y) {
-        const int rows[3] = {std::max(y - 1, 0), y, std::min(y + 1, h - 1)};
-        for (int x = 0; x < w; ++x) {
-            const int cols[3] = {std::max(x - 1, 0), x, std::min(x + 1, w - 1)};
-            std::uint32_t neighbourhood[3][3];
-            for (int j = 0; j < 3; ++j) {
-                const auto* row = pixels_.data() +
-                                  static_cast<std::size_t>(rows[j]) * static_cast<std::size_t>(w);
-                for (int i = 0; i < 3; ++i) {
-                    neighbourhood[j][i] = row[cols[i]];
-                }
-            }
-            result[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                   static_cast<std::size_t>(x)] = kernel(neighbourhood);
+        if (y + 1 < h) {
+            rowSums(y + 1);
+        }
+        const auto slot = [&](int row) {
+            return ring.data() + static_cast<std::size_t>(std::clamp(row, 0, h - 1) % 3) * w;
+        };
+        const std::uint64_t* above = slot(y - 1);
+        const std::uint64_t* centre = slot(y);
+        const std::uint64_t* below = slot(y + 1);
+        std::uint32_t* out = Row(y);
+        for (std::size_t x = 0; x < w; ++x) {
+            const std::uint64_t sum = above[x] + centreWeight * centre[x] + below[x];
+            const auto b = static_cast<std::uint32_t>(sum & 0xFFFFu) / divisor;
+            const auto g = static_cast<std::uint32_t>((sum >> 16) & 0xFFFFu) / divisor;
+            const auto r = static_cast<std::uint32_t>((sum >> 32) & 0xFFFFu) / divisor;
+            out[x] = b | (g << 8) | (r << 16);
         }
     }
-    pixels_ = std::move(result);
 }
 
 void CBitmapEx::BoxBlur() {
-    Convolve3x3([](const std::uint32_t(&n)[3][3]) {
-        std::uint32_t b = 0, g = 0, r = 0;
-        for (const auto& row : n) {
-            for (std::uint32_t p : row) {
-                b += p & 0xFFu;
-                g += (p >> 8) & 0xFFu;
-                r += (p >> 16) & 0xFFu;
-            }
-        }
-        return (b / 9) | ((g / 9) << 8) | ((r / 9) << 16);
-    });
+    Filter3x3<1, 9>();
 }
 
 void CBitmapEx::Soften() {
-    static constexpr std::uint32_t kWeights[3][3] = {{1, 2, 1}, {2, 4, 2}, {1, 2, 1}};
-    Convolve3x3([](const std::uint32_t(&n)[3][3]) {
-        std::uint32_t b = 0, g = 0, r = 0;
-        for (int j = 0; j < 3; ++j) {
-            for (int i = 0; i < 3; ++i) {
-                const std::uint32_t p = n[j][i];
-                const std::uint32_t k = kWeights[j][i];
-                b += k * (p & 0xFFu);
-                g += k * ((p >> 8) & 0xFFu);
-                r += k * ((p >> 16) & 0xFFu);
-            }
-        }
-        return (b / 16) | ((g / 16) << 8) | ((r / 16) << 16);
-    });
+    Filter3x3<2, 16>();
 }
 
 void CBitmapEx::Shrink32() {
@@ -163,10 +166,11 @@ void CBitmapEx::CopyNonBlack(CBitmapEx& dst, const CBitmapEx& src) {
         return;
     }
     for (int y = 0; y < height; ++y) {
+        const std::uint32_t* in = src.Row(y);
+        std::uint32_t* out = dst.Row(y);
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = src.Pixel(x, y);
-            if (p != 0) {
-                dst.SetPixel(x, y, p & 0x00FFFFFFu);
+            if (in[x] != 0) {
+                out[x] = in[x] & 0x00FFFFFFu;
             }
         }
     }
@@ -183,14 +187,16 @@ void CBitmapEx::MaskBlend(CBitmapEx& dst, const CBitmapEx& mask, std::uint32_t c
     const std::uint32_t cg = (colour >> 8) & 0xFFu;
     const std::uint32_t cr = (colour >> 16) & 0xFFu;
     for (int y = 0; y < height; ++y) {
+        const std::uint32_t* in = mask.Row(y);
+        std::uint32_t* out = dst.Row(y);
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t keep = weights[static_cast<std::size_t>(Red(mask.Pixel(x, y)))];
+            const std::uint32_t keep = weights[static_cast<std::size_t>(Red(in[x]))];
             const std::uint32_t rest = 256 - keep;
-            const std::uint32_t p = dst.Pixel(x, y);
+            const std::uint32_t p = out[x];
             const std::uint32_t b = ((p & 0xFFu) * keep + cb * rest) / 256;
             const std::uint32_t g = (((p >> 8) & 0xFFu) * keep + cg * rest) / 256;
             const std::uint32_t r = (((p >> 16) & 0xFFu) * keep + cr * rest) / 256;
-            dst.SetPixel(x, y, b | (g << 8) | (r << 16));
+            out[x] = b | (g << 8) | (r << 16);
         }
     }
 }

@@ -28,6 +28,12 @@ public:
         pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                 static_cast<std::size_t>(x)] = value;
     }
+    std::uint32_t* Row(int y) {
+        return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    }
+    const std::uint32_t* Row(int y) const {
+        return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    }
     const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
     std::vector<std::uint32_t>& Pixels() { return pixels_; }
 
@@ -60,7 +66,7 @@ public:
     static int Blue(std::uint32_t pixel) { return static_cast<int>(pixel & 0xFFu); }
 
 private:
-    template <typename Kernel> void Convolve3x3(Kernel kernel);
+    template <std::uint32_t centreWeight, std::uint32_t divisor> void Filter3x3();
 
     int width_ = 0;
     int height_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace velmora {
@@ -203,6 +204,53 @@ TEST(FilterTest, BoxBlurAndSoftenClampEdgesAndClearFourthByte) {
     EXPECT_EQ(softened.Pixel(1, 1), CBitmapEx::MakePixel(90 / 16, 180 / 16, 45 / 16));
     // Above the top edge the row is clamped: NW and W both see the corner (1 + 2).
     EXPECT_EQ(softened.Pixel(1, 0), CBitmapEx::MakePixel(90 * 3 / 16, 180 * 3 / 16, 45 * 3 / 16));
+}
+
+// The filters written out pixel by pixel, as a reference.
+CBitmapEx Reference3x3(const CBitmapEx& in, const int (&weights)[3][3], int divisor) {
+    CBitmapEx out;
+    out.Create(in.Width(), in.Height());
+    for (int y = 0; y < in.Height(); ++y) {
+        for (int x = 0; x < in.Width(); ++x) {
+            int sums[3] = {0, 0, 0};
+            for (int j = -1; j <= 1; ++j) {
+                for (int i = -1; i <= 1; ++i) {
+                    const int sx = std::clamp(x + i, 0, in.Width() - 1);
+                    const int sy = std::clamp(y + j, 0, in.Height() - 1);
+                    const std::uint32_t p = in.Pixel(sx, sy);
+                    const int k = weights[j + 1][i + 1];
+                    sums[0] += k * CBitmapEx::Red(p);
+                    sums[1] += k * CBitmapEx::Green(p);
+                    sums[2] += k * CBitmapEx::Blue(p);
+                }
+            }
+            out.SetPixel(
+                x, y,
+                CBitmapEx::MakePixel(sums[0] / divisor, sums[1] / divisor, sums[2] / divisor));
+        }
+    }
+    return out;
+}
+
+TEST(FilterTest, MatchThePixelByPixelDefinition) {
+    static constexpr int kBox[3][3] = {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}};
+    static constexpr int kSoft[3][3] = {{1, 2, 1}, {2, 4, 2}, {1, 2, 1}};
+    std::uint32_t seed = 12345;
+    for (const auto& [w, h] :
+         {std::pair{1, 1}, std::pair{2, 7}, std::pair{9, 4}, std::pair{17, 13}}) {
+        CBitmapEx picture;
+        picture.Create(w, h);
+        for (auto& p : picture.Pixels()) {
+            seed = seed * 1664525u + 1013904223u;
+            p = seed;
+        }
+        CBitmapEx blurred = picture;
+        blurred.BoxBlur();
+        EXPECT_EQ(blurred.Pixels(), Reference3x3(picture, kBox, 9).Pixels()) << w << "x" << h;
+        CBitmapEx softened = picture;
+        softened.Soften();
+        EXPECT_EQ(softened.Pixels(), Reference3x3(picture, kSoft, 16).Pixels()) << w << "x" << h;
+    }
 }
 
 TEST(FilterTest, EmptyPicturesAreSkipped) {
