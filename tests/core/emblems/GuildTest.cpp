@@ -1,5 +1,6 @@
 #include "core/emblems/Guild.h"
 #include "core/emblems/ArchiveWriter.h"
+#include "core/emblems/GWColor.h"
 #include "core/text/FileBytes.h"
 #include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
@@ -238,6 +239,51 @@ TEST(GuildDetailsTest, DocumentsThatAreNotGuildDetails) {
     empty.ReadDetails(u"");
     EXPECT_EQ(empty.name, u"");
     EXPECT_EQ(empty.id, u"");
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(DamagedArchiveTest, FlippedBytesGiveAResultAndNeverAHalfRecordAsRead) {
+    CGuild guild;
+    guild.id = u"ABCDEF";
+    guild.name = u"Name";
+    guild.tag = u"TAG";
+    guild.flags = u"FlipBackgroundVertical";
+    CArchiveWriter guildFile;
+    guild.Serialize(guildFile);
+    CGWColor colour;
+    colour.id = 12;
+    colour.name = u"Colour";
+    CArchiveWriter colourFile;
+    colour.Serialize(colourFile);
+
+    const std::string* files[] = {&guildFile.Bytes(), &colourFile.Bytes()};
+    for (const std::string* file : files) {
+        const std::string& original = *file;
+        for (std::size_t at = 0; at < original.size(); ++at) {
+            for (unsigned char flip : {0x01, 0x80, 0xFF}) {
+                std::string damaged = original;
+                damaged[at] = static_cast<char>(damaged[at] ^ flip);
+                CGuild readGuild;
+                const int guildResult = readGuild.LoadFromBytes(damaged);
+                ASSERT_GE(guildResult, CGuild::kLoaded);
+                ASSERT_LE(guildResult, CGuild::kNoName);
+                CGWColor readColour;
+                const int colourResult = readColour.LoadFromBytes(damaged);
+                ASSERT_TRUE(colourResult == CGWColor::kLoaded ||
+                            colourResult == CGWColor::kDamaged);
+                // A damaged class tag, name length or class name is never read
+                // as a whole record (the schema bytes 2 and 3 may change freely).
+                if (file == files[0] && at < 12 && at != 2 && at != 3) {
+                    ASSERT_NE(guildResult, CGuild::kLoaded) << at;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
