@@ -1,12 +1,52 @@
 #include "Commands.h"
+#include "Json.h"
+
+#include "core/emblems/Guild.h"
+#include "core/text/FileBytes.h"
+#include "core/text/Utf8Decoder.h"
 
 #include <iostream>
 
 namespace velmora::inspect {
 
-int RunGuildDetails(const CArgs&, std::ostream&) {
-    std::cerr << "velmora-inspect guild-details: not available in this build\n";
-    return 1;
+namespace {
+constexpr std::size_t kMaxDocumentBytes = 1u << 20;
+} // namespace
+
+void WriteGuild(CJson& json, const CGuild& guild) {
+    json.Key("id").Value(std::u16string_view(guild.id));
+    json.Key("name").Value(std::u16string_view(guild.name));
+    json.Key("tag").Value(std::u16string_view(guild.tag));
+    json.Key("flags").Value(std::u16string_view(guild.flags));
+    json.Key("background_id").Value(guild.backgroundId);
+    json.Key("foreground_id").Value(guild.foregroundId);
+    json.Key("background_colour_id").Value(guild.backgroundColourId);
+    json.Key("foreground_primary_colour_id").Value(guild.foregroundPrimaryColourId);
+    json.Key("foreground_secondary_colour_id").Value(guild.foregroundSecondaryColourId);
+    json.Key("last_update").Value(static_cast<std::int64_t>(guild.lastUpdate));
+    json.Key("storable_id").Value(CGuild::IsStorableId(guild.id));
+}
+
+int RunGuildDetails(const CArgs& args, std::ostream& out) {
+    if (args.Positional().size() != 1) {
+        std::cerr << "usage: velmora-inspect guild-details FILE\n";
+        return 2;
+    }
+    const auto& path = args.Positional()[0];
+    const auto bytes = ReadFileBytes(path, kMaxDocumentBytes);
+    if (!bytes) {
+        std::cerr << "velmora-inspect guild-details: cannot read '" << path
+                  << "' (missing, unreadable or larger than 1 MiB)\n";
+        return 1;
+    }
+    CGuild guild;
+    guild.ReadDetails(CUtf8Decoder::Decode(*bytes));
+    CJson json(out);
+    json.BeginObject();
+    WriteGuild(json, guild);
+    json.EndObject();
+    out << '\n';
+    return 0;
 }
 
 } // namespace velmora::inspect

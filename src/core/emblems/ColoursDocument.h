@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/emblems/GWColor.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace velmora {
+
+// Reads every colour entry of the colours document in order. Each colour's
+// file is written into colourFolder, then the record is handed to onColour.
+// Returns how many colours were read.
+int ReadColoursDocument(std::u16string_view text, const std::filesystem::path& colourFolder,
+                        const std::function<void(std::unique_ptr<CGWColor>)>& onColour);
+
+} // namespace velmora

@@ -1,0 +1,81 @@
+#include "core/emblems/ReferenceDownloads.h"
+
+#include "core/emblems/ColoursDocument.h"
+#include "core/messages/MessageCodes.h"
+#include "core/text/TextOps.h"
+#include "core/text/TokenCursor.h"
+
+namespace velmora {
+
+CReferenceDownloads::CReferenceDownloads(IDocumentFetcher& fetcher, IReportSink* sink,
+                                         std::string apiHost)
+    : fetcher_(fetcher), sink_(sink), apiHost_(std::move(apiHost)) {}
+
+void CReferenceDownloads::Post(CReport report) {
+    if (sink_ != nullptr) {
+        sink_->Post(std::move(report));
+    }
+}
+
+void CReferenceDownloads::PostStatusIcon(int icon) {
+    Post(CReport::Value(report::kStatusIcon, icon));
+}
+
+std::optional<int> CReferenceDownloads::CheckBuild() {
+    PostStatusIcon(icon::kWorking);
+    std::u16string text;
+    const int result = fetcher_.Fetch(apiHost_ + "/v1/build.json", text);
+    if (IsFetchFailure(result)) {
+        PostStatusIcon(icon::kFailed);
+        return std::nullopt;
+    }
+    PostStatusIcon(icon::kDone);
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    CTokenCursor cursor(text);
+    cursor.NextToken(sets::kColon);
+    const int build = ToInt(TrimChars(cursor.NextToken(sets::kCommaBrace), sets::kKeyTrim));
+    Post(CReport::Value(report::kBuild, build));
+    return build;
+}
+
+int CReferenceDownloads::CountColourFiles(const std::filesystem::path& colourFolder, int limit) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(colourFolder, error);
+    int count = 0;
+    for (; !error && entries != std::filesystem::directory_iterator() && count <= limit;
+         entries.increment(error)) {
+        if (!entries->is_directory(error)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool CReferenceDownloads::DownloadColours(int build, const std::filesystem::path& colourFolder,
+                                          IStoredBuild& storedBuild) {
+    if (storedBuild.ReadStoredBuild() == build &&
+        CountColourFiles(colourFolder, kFullSetThreshold) > kFullSetThreshold) {
+        return false;
+    }
+    PostStatusIcon(icon::kDownloadingColours);
+    std::u16string text;
+    const int result = fetcher_.Fetch(apiHost_ + "/v1/colors.json", text);
+    if (IsFetchFailure(result)) {
+        PostStatusIcon(icon::kFailed);
+        return false;
+    }
+    ReadColoursDocument(text, colourFolder, [this](std::unique_ptr<CGWColor> colour) {
+        CReport report;
+        report.code = report::kColour;
+        report.value = colour->id;
+        report.colour = std::move(colour);
+        Post(std::move(report));
+    });
+    storedBuild.WriteStoredBuild(build);
+    PostStatusIcon(icon::kDone);
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/emblems/StoredBuild.h"
+#include "core/fetch/DocumentFetcher.h"
+#include "core/messages/Report.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+// The game build check and the dye colours download of the download worker.
+// Progress goes to the sink as status icons; the build as report 19, each
+// colour record as report 20.
+class CReferenceDownloads {
+public:
+    // More colour files than this mean the folder holds a full set.
+    static constexpr int kFullSetThreshold = 400;
+
+    // sink may be null.
+    CReferenceDownloads(IDocumentFetcher& fetcher, IReportSink* sink, std::string apiHost);
+
+    // Fetches the build document; posts and returns the build number, or
+    // nothing when the document failed or was empty.
+    std::optional<int> CheckBuild();
+
+    // Downloads the colours unless build is the stored build and the folder
+    // already holds a full set. True when the colours were downloaded.
+    bool DownloadColours(int build, const std::filesystem::path& colourFolder,
+                         IStoredBuild& storedBuild);
+
+    // Entries of the folder that are not folders, counted up to limit + 1.
+    static int CountColourFiles(const std::filesystem::path& colourFolder, int limit);
+
+private:
+    void Post(CReport report);
+    void PostStatusIcon(int icon);
+
+    IDocumentFetcher& fetcher_;
+    IReportSink* sink_;
+    std::string apiHost_;
+};
+
+} // namespace velmora

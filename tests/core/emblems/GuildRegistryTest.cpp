@@ -1,0 +1,177 @@
+#include "FakeServices.h"
+#include "LayerFiles.h"
+
+#include "core/emblems/GuildRegistry.h"
+#include "core/text/Utf8Decoder.h"
+#include "support/Fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+constexpr char16_t kId[] = u"E27EB3AA-EAFA-4C1B-BA7A-5202A519E291";
+constexpr TimeSec kNow = 1700000000;
+constexpr TimeSec kHour = 3600;
+const std::string kHost = "http://127.0.0.1:1";
+
+class GuildRegistryTest : public ::testing::Test {
+protected:
+    GuildRegistryTest() {
+        folders_.guilds = dir_ / "Guilds";
+        folders_.emblems = dir_ / "Emblems";
+        folders_.colours = dir_ / "Colors";
+        folders_.layers = dir_ / "layers";
+        test::WriteTestLayers(folders_.layers);
+        // The recorded guild uses background 23 and foreground 70.
+        std::filesystem::copy_file(folders_.layers / "GMb" / "01.png",
+                                   folders_.layers / "GMb" / "23.png");
+        for (const char* suffix : {"", "a", "b"}) {
+            std::filesystem::copy_file(
+                folders_.layers / "GM" / (std::string("2") + suffix + ".png"),
+                folders_.layers / "GM" / (std::string("70") + suffix + ".png"));
+        }
+        fetcher_.answers[Url()] = {
+            200, CUtf8Decoder::Decode(test::ReadFixture("guild_details-01.json"))};
+    }
+
+    static std::string Url() { return CGuildRegistry::DetailsUrl(kHost, kId); }
+
+    void WriteCache(std::u16string_view name, TimeSec stamp) {
+        CGuild cached;
+        cached.id = kId;
+        cached.name.assign(name);
+        cached.tag = u"OLD";
+        cached.SaveToCache(folders_.guilds, stamp);
+    }
+
+    CGuildRegistry MakeRegistry() {
+        return CGuildRegistry(fetcher_, &sink_, clock_, folders_, kHost);
+    }
+
+    std::filesystem::path dir_ = test::MakeTempDir("registry");
+    CGuildFolders folders_;
+    test::CFakeFetcher fetcher_;
+    test::CRecordingSink sink_;
+    CManualClock clock_{kNow};
+};
+
+TEST_F(GuildRegistryTest, FirstSightingDownloadsSavesAndComposes) {
+    CGuildRegistry registry = MakeRegistry();
+    const CResolvedGuild resolved = registry.ResolveGuild(kId);
+
+    EXPECT_EQ(fetcher_.requests, std::vector<std::string>{Url()});
+    EXPECT_EQ(resolved.name, u"Valour Of The Forsaken");
+    EXPECT_EQ(resolved.tag, u"VOTF");
+    ASSERT_NE(resolved.record, nullptr);
+    EXPECT_EQ(resolved.record->name, u"Valour Of The Forsaken");
+    EXPECT_EQ(resolved.record->lastUpdate, kNow);
+    EXPECT_NE(resolved.record->IconIfReady(), nullptr);
+    EXPECT_EQ(sink_.StatusIcons(), (std::vector<int>{132, 132}));
+
+    CGuild cached;
+    EXPECT_EQ(cached.LoadCached(folders_.guilds, kId), CGuild::kLoaded);
+    EXPECT_EQ(cached.foregroundId, 70);
+    EXPECT_EQ(cached.lastUpdate, kNow);
+    EXPECT_TRUE(std::filesystem::exists(folders_.emblems /
+                                        "Guild-E27EB3AA-EAFA-4C1B-BA7A-5202A519E291.png"));
+
+    // Fresh now: the same entry comes back without a download.
+    const CResolvedGuild again = registry.ResolveGuild(kId);
+    EXPECT_EQ(again.record, resolved.record);
+    EXPECT_EQ(again.tag, u"VOTF");
+    EXPECT_EQ(fetcher_.requests.size(), 1u);
+}
+
+TEST_F(GuildRegistryTest, CacheAgeDecidesTheRefresh) {
+    const struct {
+        const char* what;
+        std::u16string cachedName;
+        TimeSec age;
+        bool downloads;
+    } cases[] = {
+        {"24 h 59 min", u"Cached", 24 * kHour + 59 * 60, false},
+        {"25 h", u"Cached", 25 * kHour, true},
+        {"written in the future", u"Cached", -100 * kHour, false},
+        {"empty name", u"", 0, true},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folders_.guilds);
+        WriteCache(c.cachedName, kNow - c.age);
+        fetcher_.requests.clear();
+        CGuildRegistry registry = MakeRegistry();
+        const CResolvedGuild resolved = registry.ResolveGuild(kId);
+        EXPECT_EQ(fetcher_.requests.size(), c.downloads ? 1u : 0u) << c.what;
+        EXPECT_EQ(resolved.tag, c.downloads ? u"VOTF" : u"OLD") << c.what;
+    }
+}
+
+TEST_F(GuildRegistryTest, FailedDownloadChangesNothingAndIsRetried) {
+    WriteCache(u"Cached", kNow - 30 * kHour);
+    for (int status : {404, 500, -1, -2}) {
+        fetcher_.answers[Url()].status = status;
+        fetcher_.requests.clear();
+        sink_.reports.clear();
+        CGuildRegistry registry = MakeRegistry();
+        const CResolvedGuild first = registry.ResolveGuild(kId);
+        const CResolvedGuild second = registry.ResolveGuild(kId);
+        EXPECT_EQ(fetcher_.requests.size(), 2u) << status;
+        EXPECT_EQ(first.name, u"Cached") << status;
+        EXPECT_EQ(second.record->lastUpdate, kNow - 30 * kHour) << status;
+        EXPECT_EQ(sink_.StatusIcons(), (std::vector<int>{132, 132})) << status;
+        EXPECT_FALSE(std::filesystem::exists(folders_.emblems)) << status;
+    }
+}
+
+TEST_F(GuildRegistryTest, UselessDocumentLeavesTheEntryAlone) {
+    WriteCache(u"Cached", kNow - 30 * kHour);
+    fetcher_.answers[Url()] = {200, u"{}"};
+    CGuildRegistry registry = MakeRegistry();
+    const CResolvedGuild resolved = registry.ResolveGuild(kId);
+    EXPECT_EQ(resolved.name, u"");
+    EXPECT_EQ(resolved.record->name, u"Cached");
+    EXPECT_EQ(resolved.record->id, kId);
+    // Still stale: the next snapshot asks again.
+    registry.ResolveGuild(kId);
+    EXPECT_EQ(fetcher_.requests.size(), 2u);
+}
+
+TEST_F(GuildRegistryTest, RefreshKeepsTheEntryAndItsIcon) {
+    WriteCache(u"Cached", kNow);
+    CGuildRegistry registry = MakeRegistry();
+    const auto entry = registry.ResolveGuild(kId).record;
+    EXPECT_EQ(entry->IconIfReady(), nullptr); // no emblem file yet
+    clock_.Advance(25 * kHour);
+    const CResolvedGuild refreshed = registry.ResolveGuild(kId);
+    EXPECT_EQ(refreshed.record, entry);
+    EXPECT_EQ(entry->name, u"Valour Of The Forsaken");
+    const CBitmapEx* icon = entry->IconIfReady();
+    ASSERT_NE(icon, nullptr);
+    clock_.Advance(25 * kHour);
+    registry.ResolveGuild(kId);
+    EXPECT_EQ(entry->IconIfReady(), icon);
+    EXPECT_EQ(registry.Size(), 1u);
+}
+
+TEST_F(GuildRegistryTest, IdsNotOfTheServiceFormAreShownButNeverFetchedOrStored) {
+    CGuildRegistry registry = MakeRegistry();
+    for (const char16_t* id : {u"../../secret", u" \"ABC", u""}) {
+        const CResolvedGuild resolved = registry.ResolveGuild(id);
+        ASSERT_NE(resolved.record, nullptr);
+        EXPECT_EQ(resolved.record->id, id);
+        EXPECT_EQ(resolved.name, u"");
+    }
+    EXPECT_TRUE(fetcher_.requests.empty());
+    EXPECT_FALSE(std::filesystem::exists(folders_.guilds));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "secret.gld"));
+}
+
+TEST(GuildRegistryUrlTest, IdIsPercentEncoded) {
+    EXPECT_EQ(CGuildRegistry::DetailsUrl("https://h", u"AB-12"),
+              "https://h/v1/guild_details.json?guild_id=AB-12");
+    EXPECT_EQ(CGuildRegistry::DetailsUrl("h", u"a b/\u00e9&x=1"),
+              "h/v1/guild_details.json?guild_id=a%20b%2F%C3%A9%26x%3D1");
+}
+
+} // namespace
+} // namespace velmora
