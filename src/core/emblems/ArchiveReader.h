@@ -13,6 +13,8 @@ namespace velmora {
 class CArchiveReader {
 public:
     explicit CArchiveReader(std::string_view bytes) : bytes_(bytes) {}
+    // The reader keeps a view: a temporary string would leave it dangling.
+    explicit CArchiveReader(std::string&&) = delete;
 
     // Expects a class header or class index naming className; gives the
     // schema number (the header's, or the one recorded for the class).

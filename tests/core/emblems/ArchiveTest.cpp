@@ -64,7 +64,8 @@ TEST(ArchiveTest, ClassIndexesReferToEarlierHeaders) {
     ASSERT_TRUE(second.ReadClass("CGWColor", schema));
     ASSERT_TRUE(second.ReadClass("CGWSubColor", schema));
     EXPECT_FALSE(second.ReadClass("CGWSubColor", schema));
-    CArchiveReader unknown(std::string("\x05\x80", 2));
+    const std::string unknownIndex("\x05\x80", 2);
+    CArchiveReader unknown(unknownIndex);
     EXPECT_FALSE(unknown.ReadClass("CGuild", schema));
     CArchiveReader wrongName(writer.Bytes());
     EXPECT_FALSE(wrongName.ReadClass("CGuild", schema));
@@ -88,13 +89,15 @@ TEST(ArchiveTest, HostileLengthsAndMarkersFailWithoutReadingPastTheEnd) {
         EXPECT_FALSE(reader.ReadString(text));
         EXPECT_EQ(text, u"kept");
     }
-    CArchiveReader badTime(std::string("\x0B\x00\x00\x80\x01\x00\x00\x00\x00\x00\x00\x00", 12));
+    const std::string wrongTimeMarker("\x0B\x00\x00\x80\x01\x00\x00\x00\x00\x00\x00\x00", 12);
+    CArchiveReader badTime(wrongTimeMarker);
     std::int64_t seconds = 5;
     EXPECT_FALSE(badTime.ReadTime(seconds));
     EXPECT_EQ(seconds, 5);
-    CArchiveReader longName(std::string("\xFF\xFF\x01\x00\xFF\x7F"
-                                        "CGuild",
-                                        12));
+    const std::string nameLongerThanFile("\xFF\xFF\x01\x00\xFF\x7F"
+                                         "CGuild",
+                                         12);
+    CArchiveReader longName(nameLongerThanFile);
     std::uint16_t schema = 0;
     EXPECT_FALSE(longName.ReadClass("CGuild", schema));
 }

@@ -3,6 +3,7 @@
 #include "core/fetch/DocumentFetcher.h"
 #include "core/messages/Report.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ public:
         requests.push_back(url);
         const auto found = answers.find(url);
         if (found == answers.end()) {
+            if (fallback) {
+                body = fallback(url);
+                return 200;
+            }
             body.clear();
             return 404;
         }
@@ -29,6 +34,8 @@ public:
     }
 
     std::map<std::string, CAnswer> answers;
+    // Answers addresses missing from the table with status 200, when set.
+    std::function<std::u16string(const std::string&)> fallback;
     std::vector<std::string> requests;
 };
 

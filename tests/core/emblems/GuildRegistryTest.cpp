@@ -2,6 +2,8 @@
 #include "LayerFiles.h"
 
 #include "core/emblems/GuildRegistry.h"
+#include "core/model/MatchDetailsReader.h"
+#include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
 #include "support/Fixtures.h"
 
@@ -164,6 +166,36 @@ TEST_F(GuildRegistryTest, IdsNotOfTheServiceFormAreShownButNeverFetchedOrStored)
     EXPECT_TRUE(fetcher_.requests.empty());
     EXPECT_FALSE(std::filesystem::exists(folders_.guilds));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "secret.gld"));
+}
+
+TEST_F(GuildRegistryTest, SnapshotsCarryTheNamesOfClaimingGuilds) {
+    // Every guild is "Guild <first four characters of its id>".
+    fetcher_.fallback = [](const std::string& url) {
+        const std::string id = url.substr(url.find('=') + 1);
+        return FromLatin1("{\"guild_id\":\"" + id + "\",\"guild_name\":\"Guild " + id.substr(0, 4) +
+                          "\",\"tag\":\"" + id.substr(0, 2) +
+                          "\",\"emblem\":{\"background_id\":1,\"foreground_id\":2,"
+                          "\"flags\":[],\"background_color_id\":0,"
+                          "\"foreground_primary_color_id\":0,"
+                          "\"foreground_secondary_color_id\":0}}");
+    };
+    CGuildRegistry registry = MakeRegistry();
+    const auto snapshot = CMatchDetailsReader::ReadDocument(
+        CUtf8Decoder::Decode(test::ReadFixture("match_details-02.json")), kNow, registry);
+    int claimed = 0;
+    for (const CWvWObjective& objective : snapshot->objectives) {
+        if (objective.guildId.empty()) {
+            continue;
+        }
+        ++claimed;
+        EXPECT_EQ(objective.guildName, u"Guild " + objective.guildId.substr(0, 4));
+        EXPECT_EQ(objective.guildTag, objective.guildId.substr(0, 2));
+        ASSERT_NE(objective.guild, nullptr);
+        EXPECT_NE(objective.guild->IconIfReady(), nullptr);
+        EXPECT_TRUE(std::filesystem::exists(objective.guild->EmblemPath(folders_.emblems)));
+    }
+    EXPECT_GT(claimed, 0);
+    EXPECT_EQ(registry.Size(), fetcher_.requests.size());
 }
 
 TEST(GuildRegistryUrlTest, IdIsPercentEncoded) {
