@@ -1,13 +1,27 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
+class IProfile;
+
 // The user's settings. Plain values: a copy is what a worker or a dialog
-// works on.
+// works on, and copying takes every field.
 class COptions {
 public:
+    // Reads every stored value; an absent, unreadable or oversized value takes
+    // its default. The folder defaults are built on the shared data folder
+    // (emblems, guilds, colours) and the documents folder (logs).
+    void LoadFromProfile(const IProfile& profile, std::u16string_view sharedDataFolder,
+                         std::u16string_view documentsFolder);
+    // Writes the folders, the integers and the service hosts; the home world
+    // name is not stored.
+    void SaveToProfile(IProfile& profile) const;
+
+    bool operator==(const COptions&) const = default;
+
     std::u16string emblemsFolder = u"./Emblems";
     std::u16string guildsFolder = u"./Guilds";
     std::u16string coloursFolder = u"./Colors";

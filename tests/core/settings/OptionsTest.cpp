@@ -1,0 +1,91 @@
+#include "core/settings/Options.h"
+#include "core/settings/MemoryProfile.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+constexpr std::u16string_view kShared = u"/data/Lumenfold/Velmora";
+constexpr std::u16string_view kDocuments = u"/home/user/Documents";
+
+TEST(OptionsProfile, FreshProfileGivesTheDefaults) {
+    const CMemoryProfile profile;
+    COptions options;
+    options.emblemsFolder = u"changed";
+    options.queryTime = 99;
+    options.LoadFromProfile(profile, kShared, kDocuments);
+
+    EXPECT_EQ(options.emblemsFolder, u"/data/Lumenfold/Velmora/Emblems");
+    EXPECT_EQ(options.guildsFolder, u"/data/Lumenfold/Velmora/Guilds");
+    EXPECT_EQ(options.coloursFolder, u"/data/Lumenfold/Velmora/Colors");
+    EXPECT_EQ(options.logsFolder, kDocuments);
+    EXPECT_EQ(options.homeWorld, 1020);
+    EXPECT_EQ(options.language, -1);
+    EXPECT_EQ(options.sound, 1);
+    EXPECT_EQ(options.popupMessage, 1);
+    EXPECT_EQ(options.notifyDuration, 5);
+    EXPECT_EQ(options.queryTime, 10);
+    EXPECT_EQ(options.useLcd, 1);
+    EXPECT_EQ(options.logMatch, 0);
+    EXPECT_EQ(options.notifyRuins, 0);
+    EXPECT_EQ(options.checkUpdates, 1);
+    EXPECT_EQ(options.displayEmblems, 1);
+    EXPECT_EQ(options.apiHost, COptions().apiHost);
+    EXPECT_TRUE(options.updateHost.empty());
+}
+
+TEST(OptionsProfile, SavedValuesComeBackUnderTheirSectionsAndNames) {
+    COptions saved;
+    saved.emblemsFolder = u"/e";
+    saved.guildsFolder = u"/g";
+    saved.coloursFolder = u"/c";
+    saved.logsFolder = u"/l\u00e9";
+    saved.homeWorld = 2003;
+    saved.homeWorldName = u"Not stored";
+    saved.language = 2;
+    saved.sound = 2;
+    saved.popupMessage = 0;
+    saved.queryTime = 30;
+    saved.useLcd = 0;
+    saved.logMatch = 1;
+    saved.displayEmblems = 0;
+    saved.notifyRuins = 1;
+    saved.notifyDuration = 20;
+    saved.checkUpdates = 0;
+    saved.apiHost = "http://127.0.0.1:8080";
+    saved.ratingsHost = "http://127.0.0.1:8081";
+    saved.updateHost = "http://127.0.0.1:8082";
+    saved.caFile = "/etc/ca.pem";
+
+    CMemoryProfile profile;
+    saved.SaveToProfile(profile);
+    EXPECT_EQ(profile.GetInt(u"General", u"Query Time", 0), 30);
+    EXPECT_EQ(profile.GetInt(u"General", u"Sound", 0), 2);
+    EXPECT_EQ(profile.GetString(u"Directories", u"Logs", u""), u"/l\u00e9");
+    EXPECT_EQ(profile.GetString(u"Network", u"UpdateHost", u""), u"http://127.0.0.1:8082");
+
+    COptions loaded;
+    loaded.LoadFromProfile(profile, kShared, kDocuments);
+    EXPECT_TRUE(loaded.homeWorldName.empty());
+    loaded.homeWorldName = saved.homeWorldName;
+    EXPECT_EQ(loaded, saved);
+}
+
+TEST(OptionsProfile, UnreadableValuesFallBackToTheDefaults) {
+    CMemoryProfile profile;
+    profile.SetString(u"General", u"Query Time", u"fast");
+    profile.SetInt(u"Directories", u"Guilds", 7);
+    profile.SetString(u"Network", u"ApiHost", std::u16string(5000, u'x'));
+    profile.SetInt(u"General", u"Sound", 0);
+
+    COptions options;
+    options.LoadFromProfile(profile, u"/shared/", kDocuments);
+    EXPECT_EQ(options.queryTime, 10);
+    EXPECT_EQ(options.guildsFolder, u"/shared/Guilds");
+    EXPECT_EQ(options.apiHost, COptions().apiHost);
+    EXPECT_EQ(options.sound, 0);
+}
+
+} // namespace
+} // namespace velmora
