@@ -1,0 +1,76 @@
+#include "net/workers/DownloadThread.h"
+
+#include "core/messages/MessageCodes.h"
+#include "core/version/UpdateCheck.h"
+#include "core/version/VersionInfo.h"
+
+namespace velmora {
+
+namespace {
+
+class CDownloadWork final : public IWorkerHandler {
+public:
+    CDownloadWork(CDownloadHandlers handlers, FetchFunction fetch)
+        : handlers_(std::move(handlers)), fetch_(std::move(fetch)) {}
+
+    void OnCommand(CWorkerMessage& message, IWorkerContext& context) override {
+        CWorkerFetcher fetcher(fetch_, settings_ ? settings_->caFile : std::string(),
+                               &context.CancelFlag(), &context);
+        switch (message.code) {
+        case downloadcmd::kSettings:
+            if (message.settings) {
+                settings_ = std::move(message.settings);
+            }
+            break;
+        case downloadcmd::kBuildCheck:
+            if (handlers_.buildCheck) {
+                handlers_.buildCheck(settings_.get(), fetcher, context);
+            }
+            break;
+        case downloadcmd::kUpdateCheck:
+            CheckForUpdate(fetcher, context);
+            break;
+        case downloadcmd::kColours:
+            if (handlers_.colours) {
+                handlers_.colours(message.value, settings_.get(), fetcher, context);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    void CheckForUpdate(IDocumentFetcher& fetcher, IReportSink& owner) {
+        CVersionInfo version;
+        version.Read(kEnglishUs);
+        CUpdateCheck::Run(settings_ ? settings_->updateHost : std::string(),
+                          version.GetProductVersion(), fetcher, owner);
+    }
+
+    // The version numbers are the same in every translation.
+    static constexpr std::uint16_t kEnglishUs = 0x0409;
+
+    CDownloadHandlers handlers_;
+    FetchFunction fetch_;
+    std::unique_ptr<COptions> settings_;
+};
+
+} // namespace
+
+CDownloadThread::CDownloadThread(IReportSink* owner, CDownloadHandlers handlers,
+                                 FetchFunction fetch, TickSource ticks)
+    : worker_(std::make_shared<CDownloadWork>(std::move(handlers), std::move(fetch)), owner,
+              std::move(ticks)) {}
+
+void CDownloadThread::PostCommand(int code, std::int64_t value, const COptions* settings) {
+    CWorkerMessage message;
+    message.code = code;
+    message.value = value;
+    if (settings != nullptr) {
+        message.settings = std::make_unique<COptions>(*settings);
+    }
+    worker_.Post(std::move(message));
+}
+
+} // namespace velmora

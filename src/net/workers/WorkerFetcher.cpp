@@ -1,0 +1,35 @@
+#include "net/workers/WorkerFetcher.h"
+
+#include "core/messages/MessageCodes.h"
+
+namespace velmora {
+
+FetchFunction DefaultFetchFunction() {
+    return [](const std::string& url, std::u16string& body, const CFetchOptions& options) {
+        return CUrlUtil::GetURLSite(url, body, options);
+    };
+}
+
+CWorkerFetcher::CWorkerFetcher(FetchFunction fetch, std::string caFile,
+                               const std::atomic<bool>* cancel, IReportSink* latencySink)
+    : fetch_(fetch ? std::move(fetch) : DefaultFetchFunction()), caFile_(std::move(caFile)),
+      cancel_(cancel), latencySink_(latencySink) {}
+
+int CWorkerFetcher::Fetch(const std::string& url, std::u16string& body) {
+    body.clear();
+    if (cancel_ != nullptr && cancel_->load()) {
+        return 0;
+    }
+    CFetchOptions options;
+    options.caFile = caFile_;
+    options.cancel = cancel_;
+    if (latencySink_ != nullptr) {
+        IReportSink* sink = latencySink_;
+        options.onLatency = [sink](int milliseconds) {
+            sink->Post(CReport::Value(report::kLatency, milliseconds));
+        };
+    }
+    return fetch_(url, body, options);
+}
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/fetch/DocumentFetcher.h"
+#include "core/messages/Report.h"
+#include "net/http/UrlUtil.h"
+
+#include <atomic>
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+// How a worker reaches the web; CUrlUtil::GetURLSite unless a test stands in.
+using FetchFunction =
+    std::function<int(const std::string& url, std::u16string& body, const CFetchOptions& options)>;
+
+FetchFunction DefaultFetchFunction();
+
+// The document fetcher a worker hands to its rules: it passes the worker's
+// cancel flag and certificate file on and posts each latency as code 51.
+class CWorkerFetcher final : public IDocumentFetcher {
+public:
+    CWorkerFetcher(FetchFunction fetch, std::string caFile, const std::atomic<bool>* cancel,
+                   IReportSink* latencySink);
+
+    int Fetch(const std::string& url, std::u16string& body) override;
+
+private:
+    FetchFunction fetch_;
+    std::string caFile_;
+    const std::atomic<bool>* cancel_;
+    IReportSink* latencySink_;
+};
+
+} // namespace velmora

@@ -1,0 +1,137 @@
+#include "ReportText.h"
+#include "support/Fixtures.h"
+
+#include "core/model/MatchDetails.h"
+#include "core/model/MatchDetailsReader.h"
+#include "core/text/Utf8Decoder.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using test::ReportTexts;
+using Texts = std::vector<std::string>;
+
+class CStubFetcher final : public IDocumentFetcher {
+public:
+    CStubFetcher(int result, std::u16string body) : result_(result), body_(std::move(body)) {}
+    int Fetch(const std::string& url, std::u16string& body) override {
+        urls.push_back(url);
+        body = body_;
+        return result_;
+    }
+    std::vector<std::string> urls;
+
+private:
+    int result_;
+    std::u16string body_;
+};
+
+class CRecordingSink final : public IReportSink {
+public:
+    void Post(CReport report) override { reports.push_back(std::move(report)); }
+    std::vector<CReport> reports;
+};
+
+std::u16string Document() {
+    return CUtf8Decoder::Decode(test::ReadFixture("match_details-01.json"));
+}
+
+TEST(MatchDetails, ReadResultsAndStatusIcons) {
+    struct Case {
+        int fetchResult;
+        bool withBody;
+        int expected;
+        Texts reports;
+    };
+    const Case cases[] = {
+        {200, true, 0, {"3:132", "3:132", "4:snapshot"}},
+        {200, false, -1, {"3:132", "3:132", "3:138"}},
+        {0, false, -1, {"3:132", "3:132", "3:138"}}, // no connection: no text
+        {404, false, 404, {"3:132", "3:138"}},
+        {-1, true, -1, {"3:132", "3:138"}}, // short read
+        {300, true, 300, {"3:132", "3:138"}},
+    };
+    COptions settings;
+    CManualClock clock(1700000000);
+    for (const Case& c : cases) {
+        CStubFetcher fetcher(c.fetchResult, c.withBody ? Document() : std::u16string());
+        CRecordingSink sink;
+        CMatchDetails details;
+        details.SetMatchId(u"2-3");
+        EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), c.expected)
+            << c.fetchResult;
+        EXPECT_EQ(ReportTexts(sink.reports), c.reports) << c.fetchResult;
+    }
+}
+
+TEST(MatchDetails, SnapshotIsTheDocumentReadAtTheClocksTime) {
+    COptions settings;
+    CManualClock clock(1700000000);
+    CStubFetcher fetcher(200, Document());
+    CRecordingSink sink;
+    CMatchDetails details;
+    details.SetMatchId(u"2-3");
+    ASSERT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), 0);
+    ASSERT_EQ(sink.reports.size(), 3u);
+    const CWvWMatch& snapshot = *sink.reports[2].snapshot;
+
+    CIdOnlyGuildResolver guilds;
+    const auto expected = CMatchDetailsReader::ReadDocument(Document(), 0, guilds);
+    EXPECT_EQ(snapshot.snapshotTime, 1700000000);
+    for (std::size_t i = 0; i < snapshot.scores.size(); ++i) {
+        EXPECT_EQ(snapshot.scores[i].redScore, expected->scores[i].redScore);
+        EXPECT_EQ(snapshot.scores[i].greenScore, expected->scores[i].greenScore);
+    }
+    for (std::size_t id = 1; id < snapshot.objectives.size(); ++id) {
+        EXPECT_EQ(snapshot.objectives[id].owner, expected->objectives[id].owner) << id;
+        EXPECT_EQ(snapshot.objectives[id].guildId, expected->objectives[id].guildId) << id;
+    }
+}
+
+TEST(MatchDetails, NothingIsFetchedWithoutSettingsOrMatchId) {
+    COptions settings;
+    CManualClock clock;
+    CStubFetcher fetcher(200, Document());
+    CRecordingSink sink;
+    CMatchDetails details;
+    EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), -2);
+    details.SetMatchId(u"1-1");
+    EXPECT_EQ(details.ReadMatchDetails(nullptr, fetcher, &sink, clock), -1);
+    EXPECT_TRUE(fetcher.urls.empty());
+    EXPECT_TRUE(sink.reports.empty());
+
+    // Without an owner the read still succeeds; its snapshot is dropped.
+    EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, nullptr, clock), 0);
+    EXPECT_EQ(fetcher.urls.size(), 1u);
+}
+
+TEST(MatchDetails, MatchIdCannotChangeTheRequest) {
+    struct Case {
+        std::string host;
+        std::u16string matchId;
+        std::string url;
+    };
+    const Case cases[] = {
+        {"https://api.test", u"1-2", "https://api.test/v1/wvw/match_details.json?match_id=1-2"},
+        {"http://127.0.0.1:9/", u"2-5",
+         "http://127.0.0.1:9/v1/wvw/match_details.json?match_id=2-5"},
+        {"https://api.test", u"1-2&lang=de#x",
+         "https://api.test/v1/wvw/match_details.json?match_id=1-2%26lang%3Dde%23x"},
+        {"https://api.test", u"../../x y",
+         "https://api.test/v1/wvw/match_details.json"
+         "?match_id=..%2F..%2Fx%20y"},
+        {"https://api.test", u"\u00e9",
+         "https://api.test/v1/wvw/match_details.json"
+         "?match_id=%C3%A9"},
+    };
+    for (const Case& c : cases) {
+        COptions settings;
+        settings.apiHost = c.host;
+        EXPECT_EQ(CMatchDetails::DefaultMatchDetailsUrl(settings, c.matchId), c.url);
+    }
+}
+
+} // namespace
+} // namespace velmora
