@@ -1,0 +1,92 @@
+#include "FakeFetch.h"
+#include "ReportText.h"
+
+#include "core/messages/MessageCodes.h"
+#include "net/workers/DownloadThread.h"
+#include "net/workers/PlainReportBridge.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace velmora {
+namespace {
+
+using test::ReportTexts;
+using Texts = std::vector<std::string>;
+
+TEST(DownloadThread, CommandsRunInArrivalOrderThroughTheirHandlers) {
+    std::mutex mutex;
+    Texts calls;
+    CDownloadHandlers handlers;
+    handlers.buildCheck = [&](const COptions* settings, IDocumentFetcher&, IReportSink& owner) {
+        std::lock_guard lock(mutex);
+        calls.push_back("build " + (settings ? settings->apiHost : std::string("-")));
+        owner.Post(CReport::Value(report::kBuild, 0));
+    };
+    handlers.colours = [&](std::int64_t build, const COptions*, IDocumentFetcher&,
+                           IReportSink& owner) {
+        std::lock_guard lock(mutex);
+        calls.push_back("colours " + std::to_string(build));
+        owner.Post(CReport::Value(report::kStatusIcon, icon::kDownloadingColours));
+    };
+    test::CFakeFetch fetch(200, u"");
+    CPlainReportBridge bridge;
+    CDownloadThread thread(&bridge, handlers, fetch.Function());
+
+    COptions settings;
+    settings.apiHost = "http://api.test";
+    thread.PostCommand(downloadcmd::kBuildCheck); // before any settings arrived
+    thread.PostCommand(downloadcmd::kSettings, 0, &settings);
+    settings.apiHost = "http://later.test";
+    thread.PostCommand(downloadcmd::kSettings); // null: keeps the copy
+    thread.PostCommand(downloadcmd::kBuildCheck);
+    thread.PostCommand(downloadcmd::kColours, 0);  // build 0 still downloads
+    thread.PostCommand(downloadcmd::kUpdateCheck); // no update host: skipped
+    thread.PostCommand(downloadcmd::kColours, 1234);
+    thread.PostCommand(0x4321);
+    ASSERT_TRUE(thread.Worker().WaitUntilIdle());
+
+    EXPECT_EQ(calls, (Texts{"build -", "build http://api.test", "colours 0", "colours 1234"}));
+    EXPECT_EQ(ReportTexts(bridge.Drain()), (Texts{"19:0", "19:0", "3:195", "3:195"}));
+    EXPECT_TRUE(fetch.Urls().empty());
+}
+
+TEST(DownloadThread, UnsetHandlersDoNothing) {
+    test::CFakeFetch fetch(200, u"");
+    CPlainReportBridge bridge;
+    CDownloadThread thread(&bridge, {}, fetch.Function());
+    thread.PostCommand(downloadcmd::kBuildCheck);
+    thread.PostCommand(downloadcmd::kColours, 77);
+    ASSERT_TRUE(thread.Worker().WaitUntilIdle());
+    EXPECT_TRUE(bridge.Drain().empty());
+    EXPECT_TRUE(fetch.Urls().empty());
+}
+
+TEST(DownloadThread, UpdateCheckAsksTheUpdateHostOfTheSettings) {
+    struct Case {
+        int result;
+        std::u16string list;
+        Texts reports;
+    };
+    const Case cases[] = {
+        {200, u"[Velmora]\nversion=1.7.5.0\n", {"3:132", "51:7", "52:1.7.5.0", "3:133"}},
+        {200, u"[Velmora]\nversion=1.7.4.0\n", {"3:132", "51:7", "3:133"}},
+        {503, u"", {"3:132", "51:7", "3:138"}},
+    };
+    for (const Case& c : cases) {
+        test::CFakeFetch fetch(c.result, c.list);
+        CPlainReportBridge bridge;
+        CDownloadThread thread(&bridge, {}, fetch.Function());
+        COptions settings;
+        settings.updateHost = "http://updates.test";
+        thread.PostCommand(downloadcmd::kSettings, 0, &settings);
+        thread.PostCommand(downloadcmd::kUpdateCheck);
+        ASSERT_TRUE(thread.Worker().WaitUntilIdle());
+        EXPECT_EQ(fetch.Urls(), Texts{"http://updates.test/updates_new.txt"});
+        EXPECT_EQ(ReportTexts(bridge.Drain()), c.reports);
+    }
+}
+
+} // namespace
+} // namespace velmora
