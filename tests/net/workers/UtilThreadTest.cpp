@@ -5,12 +5,14 @@
 #include "net/workers/SoundFiles.h"
 #include "net/workers/UtilThread.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <set>
 
 namespace velmora {
 namespace {
@@ -113,6 +115,30 @@ TEST(UtilThread, SdlPlaysTwoSoundsOneAfterTheOther) {
     EXPECT_EQ(std::count(samples.begin(), samples.end(), kFirst), 2205);
     EXPECT_EQ(std::count(samples.begin(), samples.end(), kSecond), 2205);
     EXPECT_EQ(std::find(second, samples.end(), kFirst), samples.end());
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(ShippedSounds, EverySoundIdHasItsOwnPlayableFile) {
+    const std::filesystem::path programFolder = VELMORA_RUNTIME_DIR;
+    std::set<std::string> contents;
+    for (std::int64_t id = 1; id <= 16; ++id) { // 16: the default sound
+        const auto path = SoundFilePath(programFolder, id);
+        const auto bytes = ReadFileBytes(path, 1u << 20);
+        ASSERT_TRUE(bytes.has_value()) << path;
+        EXPECT_TRUE(contents.insert(*bytes).second) << path << " sounds like another one";
+
+        SDL_AudioSpec spec{};
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        ASSERT_NE(SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &length), nullptr) << path;
+        EXPECT_GT(length, 0u);
+        SDL_FreeWAV(buffer);
+    }
 }
 
 } // namespace
