@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "Json.h"
+#include "SnapshotJson.h"
 
 #include "core/model/MatchDetailsReader.h"
 #include "core/text/FileBytes.h"
@@ -14,26 +15,7 @@ constexpr std::size_t kMaxDocumentBytes = 64u << 20;
 
 void WriteSnapshot(const CWvWMatch& snapshot, std::ostream& out) {
     CJson json(out);
-    json.BeginObject().Key("scores").BeginArray();
-    for (const CWvWScore& score : snapshot.scores) {
-        json.BeginObject();
-        json.Key("red").Value(score.redScore);
-        json.Key("blue").Value(score.blueScore);
-        json.Key("green").Value(score.greenScore);
-        json.Key("bloodlust").Value(score.bloodlustHolder);
-        json.EndObject();
-    }
-    json.EndArray().Key("objectives").BeginArray();
-    for (int id = 1; id <= 76; ++id) {
-        const CWvWObjective& objective = snapshot.objectives[static_cast<std::size_t>(id)];
-        json.BeginObject();
-        json.Key("id").Value(id);
-        json.Key("map").Value(objective.map);
-        json.Key("owner").Value(objective.owner);
-        json.Key("guild").Value(std::u16string_view(objective.guildId));
-        json.EndObject();
-    }
-    json.EndArray().EndObject();
+    WriteSnapshotJson(json, snapshot);
     out << '\n';
 }
 } // namespace
