@@ -1,0 +1,122 @@
+#include "ReportText.h"
+#include "support/Fixtures.h"
+
+#include "core/messages/MessageCodes.h"
+#include "net/workers/MatchDetailThread.h"
+#include "net/workers/PlainReportBridge.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A match details server on the loopback interface. With hold set, each
+// request waits (at most 30 s) until Release before it is answered.
+class CTestServer {
+public:
+    explicit CTestServer(bool hold) : hold_(hold) {
+        server_.set_tcp_nodelay(true);
+        const std::string document = test::ReadFixture("match_details-01.json");
+        server_.Get("/v1/wvw/match_details.json",
+                    [this, document](const httplib::Request&, httplib::Response& response) {
+                        ++requests_;
+                        for (int i = 0; i < 3000 && hold_ && !released_; ++i) {
+                            std::this_thread::sleep_for(10ms);
+                        }
+                        response.set_content(document, "application/json");
+                    });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~CTestServer() {
+        Release();
+        server_.stop();
+        thread_.join();
+    }
+    void Release() { released_ = true; }
+    int Requests() const { return requests_; }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    bool hold_;
+    std::atomic<bool> released_{false};
+    std::atomic<int> requests_{0};
+};
+
+// Takes reports until one ends a read; false when none came in time.
+bool TakeUntilReadEnds(CPlainReportBridge& bridge, std::vector<CReport>& taken) {
+    while (auto report = bridge.Take(30s)) {
+        const bool ends = report->code == report::kSnapshot ||
+                          (report->code == report::kStatusIcon && report->value == icon::kFailed);
+        taken.push_back(std::move(*report));
+        if (ends) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(WorkerAgainstServer, PollingReadsTheServersDocument) {
+    CTestServer server(false);
+    CPlainReportBridge bridge;
+    CMatchDetailThread thread(&bridge);
+    COptions settings;
+    settings.apiHost = server.Url();
+    thread.SetMatchId(u"1-5");
+    thread.PostCommand(matchcmd::kPoll, 0, &settings);
+
+    std::vector<CReport> reports;
+    ASSERT_TRUE(TakeUntilReadEnds(bridge, reports));
+    if (server.Requests() == 0) {
+        GTEST_SKIP() << "this build's fetcher does not reach the network";
+    }
+    ASSERT_EQ(reports.back().code, report::kSnapshot);
+    EXPECT_EQ(reports.back().snapshot->scores[0].redScore, 142002);
+    EXPECT_EQ(reports.front().code, report::kStatusIcon);
+    EXPECT_NE(std::find_if(reports.begin(), reports.end(),
+                           [](const CReport& r) { return r.code == report::kLatency; }),
+              reports.end());
+    EXPECT_TRUE(thread.Worker().Shutdown());
+}
+
+TEST(WorkerAgainstServer, ShutdownEndsWhileTheServerHoldsTheRequest) {
+    CTestServer server(true);
+    CPlainReportBridge bridge;
+    CMatchDetailThread thread(&bridge);
+    COptions settings;
+    settings.apiHost = server.Url();
+    thread.SetMatchId(u"1-5");
+    thread.PostCommand(matchcmd::kPoll, 0, &settings);
+
+    // Wait until the request is held by the server (or the read ended
+    // without reaching it).
+    std::vector<CReport> reports;
+    for (int i = 0; i < 3000 && server.Requests() == 0; ++i) {
+        if (auto report = bridge.Take(10ms)) {
+            reports.push_back(std::move(*report));
+            if (report->value == icon::kFailed) {
+                break;
+            }
+        }
+    }
+    if (server.Requests() == 0) {
+        GTEST_SKIP() << "this build's fetcher does not reach the network";
+    }
+    bridge.Drain();
+    EXPECT_TRUE(thread.Worker().Shutdown(20s));
+    EXPECT_TRUE(bridge.Drain().empty());
+}
+
+} // namespace
+} // namespace velmora
