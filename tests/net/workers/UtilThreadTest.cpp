@@ -124,6 +124,9 @@ namespace velmora {
 namespace {
 
 TEST(ShippedSounds, EverySoundIdHasItsOwnPlayableFile) {
+#ifndef VELMORA_HAVE_SOUNDS
+    GTEST_SKIP() << "the sound generator is not part of this build";
+#endif
     const std::filesystem::path programFolder = VELMORA_RUNTIME_DIR;
     std::set<std::string> contents;
     for (std::int64_t id = 1; id <= 16; ++id) { // 16: the default sound
