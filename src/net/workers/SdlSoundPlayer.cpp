@@ -13,6 +13,8 @@ namespace {
 
 // Notification sounds are short; a larger file is not one of ours.
 constexpr std::uintmax_t kMaxSoundFileBytes = 8u << 20;
+// Converted for the device, a small file of a low rate can grow a lot.
+constexpr std::uint64_t kMaxConvertedBytes = 32u << 20;
 
 struct CWavFree {
     void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
@@ -27,6 +29,19 @@ std::int64_t NowMs() {
 }
 
 } // namespace
+
+std::uint64_t CSdlSoundPlayer::ConvertedBytes(const SDL_AudioSpec& source,
+                                              std::uint32_t sourceBytes) const {
+    const std::uint64_t sourceRate = static_cast<std::uint64_t>(SDL_AUDIO_BITSIZE(source.format)) /
+                                     8 * source.channels * static_cast<std::uint64_t>(source.freq);
+    const std::uint64_t deviceRate = static_cast<std::uint64_t>(SDL_AUDIO_BITSIZE(format_)) / 8 *
+                                     static_cast<std::uint64_t>(channels_) *
+                                     static_cast<std::uint64_t>(frequency_);
+    if (sourceRate == 0) {
+        return UINT64_MAX;
+    }
+    return static_cast<std::uint64_t>(sourceBytes) * deviceRate / sourceRate;
+}
 
 CSdlSoundPlayer::~CSdlSoundPlayer() {
     if (state_ == State::kOpen) {
@@ -77,6 +92,9 @@ void CSdlSoundPlayer::Play(const std::filesystem::path& file, const std::atomic<
         return;
     }
     const std::unique_ptr<Uint8, CWavFree> wav(rawBuffer);
+    if (ConvertedBytes(spec, length) > kMaxConvertedBytes) {
+        return;
+    }
 
     // Convert to the device's format, so one device plays every file.
     const std::unique_ptr<SDL_AudioStream, CStreamFree> stream(SDL_NewAudioStream(

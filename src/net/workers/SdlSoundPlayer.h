@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct SDL_AudioSpec;
+
 namespace velmora {
 
 // Plays WAV files through SDL's audio. The audio device is opened on the
@@ -20,6 +22,8 @@ public:
 
 private:
     bool OpenDevice();
+    // Bytes that sourceBytes of the source format become in the device's.
+    std::uint64_t ConvertedBytes(const SDL_AudioSpec& source, std::uint32_t sourceBytes) const;
 
     enum class State { kUnopened, kOpen, kUnavailable };
     State state_ = State::kUnopened;
