@@ -5,14 +5,6 @@
 
 namespace velmora {
 
-std::string CUpdateCheck::ListUrl(std::string_view updateHost) {
-    std::string url(updateHost);
-    while (!url.empty() && url.back() == '/') {
-        url.pop_back();
-    }
-    return url + "/updates_new.txt";
-}
-
 std::u16string CUpdateCheck::AnnouncedVersion(std::u16string_view updateList) {
     CTokenCursor cursor(updateList);
     // The section line ends at its closing bracket; "[" as the first delimiter
@@ -39,14 +31,14 @@ bool CUpdateCheck::IsNewer(std::u16string_view announced, std::u16string_view pr
     return announced.compare(productVersion) > 0;
 }
 
-void CUpdateCheck::Run(std::string_view updateHost, std::u16string_view productVersion,
+void CUpdateCheck::Run(const std::string& listUrl, std::u16string_view productVersion,
                        IDocumentFetcher& fetcher, IReportSink& owner) {
-    if (updateHost.empty()) {
+    if (listUrl.empty()) {
         return;
     }
     owner.Post(CReport::Value(report::kStatusIcon, icon::kWorking));
     std::u16string list;
-    const int result = fetcher.Fetch(ListUrl(updateHost), list);
+    const int result = fetcher.Fetch(listUrl, list);
     if (result < 1 || result > 299) {
         owner.Post(CReport::Value(report::kStatusIcon, icon::kFailed));
         return;

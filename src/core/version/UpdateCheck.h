@@ -11,8 +11,6 @@ namespace velmora {
 // Asks the maker's update list whether a newer version than ours exists.
 class CUpdateCheck {
 public:
-    // The address of the update list on the update host.
-    static std::string ListUrl(std::string_view updateHost);
     // The first value after the section line of the update list ("[name]",
     // then "key=value" lines); empty when the list has no such value.
     static std::u16string AnnouncedVersion(std::u16string_view updateList);
@@ -21,8 +19,8 @@ public:
 
     // Fetches the list and reports: icon 132, then icon 138 when the fetch
     // fails, or the announced version (code 52) when it is newer and icon
-    // 133. An empty host skips the check without a report.
-    static void Run(std::string_view updateHost, std::u16string_view productVersion,
+    // 133. An empty address (no update host) skips the check without a report.
+    static void Run(const std::string& listUrl, std::u16string_view productVersion,
                     IDocumentFetcher& fetcher, IReportSink& owner);
 };
 

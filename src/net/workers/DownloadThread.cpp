@@ -3,6 +3,7 @@
 #include "core/messages/MessageCodes.h"
 #include "core/version/UpdateCheck.h"
 #include "core/version/VersionInfo.h"
+#include "net/http/Endpoints.h"
 
 namespace velmora {
 
@@ -44,8 +45,8 @@ private:
     void CheckForUpdate(IDocumentFetcher& fetcher, IReportSink& owner) {
         CVersionInfo version;
         version.Read(kEnglishUs);
-        CUpdateCheck::Run(settings_ ? settings_->updateHost : std::string(),
-                          version.GetProductVersion(), fetcher, owner);
+        const std::string listUrl = settings_ ? CEndpoints(*settings_).UpdateList() : std::string();
+        CUpdateCheck::Run(listUrl, version.GetProductVersion(), fetcher, owner);
     }
 
     // The version numbers are the same in every translation.

@@ -2,6 +2,7 @@
 
 #include "core/messages/MessageCodes.h"
 #include "core/model/MatchDetails.h"
+#include "net/http/Endpoints.h"
 
 #include <algorithm>
 
@@ -14,7 +15,11 @@ public:
     CMatchDetailWork(FetchFunction fetch, std::unique_ptr<IGuildResolver> guilds,
                      std::shared_ptr<const IClock> clock)
         : details_(std::move(guilds)), fetch_(std::move(fetch)),
-          clock_(clock ? std::move(clock) : std::make_shared<CSystemClock>()) {}
+          clock_(clock ? std::move(clock) : std::make_shared<CSystemClock>()) {
+        details_.SetUrlBuilder([](const COptions& settings, std::u16string_view matchId) {
+            return CEndpoints(settings).MatchDetails(matchId);
+        });
+    }
 
     void OnCommand(CWorkerMessage& message, IWorkerContext& context) override {
         switch (message.code) {

@@ -42,11 +42,12 @@ public:
     CSeen seen;
 };
 
-CSeen RunCheck(int result, std::u16string list, std::string host = "http://updates.test/") {
+CSeen RunCheck(int result, std::u16string list,
+               std::string url = "http://updates.test/updates_new.txt") {
     CFakeFetcher fetcher(result, std::move(list));
     CRecordingSink sink;
-    CUpdateCheck::Run(host, u"1.7.4.0", fetcher, sink);
-    if (!host.empty()) {
+    CUpdateCheck::Run(url, u"1.7.4.0", fetcher, sink);
+    if (!url.empty()) {
         EXPECT_EQ(fetcher.urls, std::vector<std::string>{"http://updates.test/updates_new.txt"});
     } else {
         EXPECT_TRUE(fetcher.urls.empty());
@@ -85,7 +86,7 @@ TEST(UpdateCheck, FailedFetchShowsTheFailureIconAndNoNotice) {
     }
 }
 
-TEST(UpdateCheck, EmptyHostSkipsTheCheckSilently) {
+TEST(UpdateCheck, NoUpdateHostSkipsTheCheckSilently) {
     const CSeen seen = RunCheck(200, u"[Velmora]\nversion=9.9.9.9\n", "");
     EXPECT_TRUE(seen.icons.empty());
     EXPECT_TRUE(seen.notices.empty());
