@@ -1,5 +1,6 @@
 #include "net/workers/MatchDetailThread.h"
 
+#include "core/emblems/GuildRegistry.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/MatchDetails.h"
 #include "net/http/Endpoints.h"
@@ -12,9 +13,9 @@ namespace {
 
 class CMatchDetailWork final : public IWorkerHandler {
 public:
-    CMatchDetailWork(FetchFunction fetch, std::unique_ptr<IGuildResolver> guilds,
+    CMatchDetailWork(FetchFunction fetch, CMatchDetailThread::GuildResolverFactory guilds,
                      std::shared_ptr<const IClock> clock)
-        : details_(std::move(guilds)), fetch_(std::move(fetch)),
+        : fetch_(std::move(fetch)), guildFactory_(std::move(guilds)),
           clock_(clock ? std::move(clock) : std::make_shared<CSystemClock>()) {
         details_.SetUrlBuilder([](const COptions& settings, std::u16string_view matchId) {
             return CEndpoints(settings).MatchDetails(matchId);
@@ -78,15 +79,39 @@ private:
     }
 
     void Read(IWorkerContext& context) {
-        CWorkerFetcher fetcher(fetch_, settings_ ? settings_->caFile : std::string(),
-                               &context.CancelFlag(), &context);
-        details_.ReadMatchDetails(settings_.get(), fetcher, context.HasOwner() ? &context : nullptr,
-                                  *clock_);
+        if (!fetcher_) {
+            fetcher_ = std::make_unique<CWorkerFetcher>(fetch_, std::string(),
+                                                        &context.CancelFlag(), &context);
+        }
+        if (settings_) {
+            fetcher_->SetCaFile(settings_->caFile);
+            UpdateGuildResolver(context);
+        }
+        details_.ReadMatchDetails(settings_.get(), *fetcher_,
+                                  context.HasOwner() ? &context : nullptr, *clock_);
     }
 
-    CMatchDetails details_;
+    void UpdateGuildResolver(IWorkerContext& context) {
+        if (!guildFactory_ || (guildSettings_ && SameGuildPlaces(*guildSettings_, *settings_))) {
+            return;
+        }
+        details_.SetGuildResolver(
+            guildFactory_(*settings_, *fetcher_, context.HasOwner() ? &context : nullptr, *clock_));
+        guildSettings_ = std::make_unique<COptions>(*settings_);
+    }
+
+    static bool SameGuildPlaces(const COptions& a, const COptions& b) {
+        return a.guildsFolder == b.guildsFolder && a.emblemsFolder == b.emblemsFolder &&
+               a.coloursFolder == b.coloursFolder && a.apiHost == b.apiHost;
+    }
+
+    // The resolver in details_ refers to the fetcher: declared first, it goes last.
+    std::unique_ptr<CWorkerFetcher> fetcher_;
     FetchFunction fetch_;
+    CMatchDetailThread::GuildResolverFactory guildFactory_;
+    std::unique_ptr<COptions> guildSettings_; // what the resolver was made for
     std::shared_ptr<const IClock> clock_;
+    CMatchDetails details_;
     std::unique_ptr<COptions> settings_;
     bool polling_ = true;
     int period_ = 0;
@@ -95,8 +120,22 @@ private:
 
 } // namespace
 
+CMatchDetailThread::GuildResolverFactory
+CMatchDetailThread::GuildRegistryFactory(std::filesystem::path layersFolder) {
+    return [layersFolder](const COptions& settings, IDocumentFetcher& fetcher, IReportSink* owner,
+                          const IClock& clock) -> std::unique_ptr<IGuildResolver> {
+        CGuildFolders folders;
+        folders.guilds = std::filesystem::path(settings.guildsFolder);
+        folders.emblems = std::filesystem::path(settings.emblemsFolder);
+        folders.colours = std::filesystem::path(settings.coloursFolder);
+        folders.layers = layersFolder;
+        return std::make_unique<CGuildRegistry>(fetcher, owner, clock, std::move(folders),
+                                                settings.apiHost);
+    };
+}
+
 CMatchDetailThread::CMatchDetailThread(IReportSink* owner, FetchFunction fetch,
-                                       std::unique_ptr<IGuildResolver> guilds,
+                                       GuildResolverFactory guilds,
                                        std::shared_ptr<const IClock> clock, TickSource ticks)
     : worker_(
           std::make_shared<CMatchDetailWork>(std::move(fetch), std::move(guilds), std::move(clock)),

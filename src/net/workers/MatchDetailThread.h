@@ -5,6 +5,8 @@
 #include "net/workers/Worker.h"
 #include "net/workers/WorkerFetcher.h"
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,8 +21,20 @@ public:
     // Internal command: the match id travels to the worker as a copy.
     static constexpr int kSetMatchIdCommand = 0x7001;
 
+    // Makes the worker's guild resolver for the settings of a read. The
+    // fetcher, owner and clock stay valid as long as the resolver. Called
+    // again when the folders or the service host change.
+    using GuildResolverFactory = std::function<std::unique_ptr<IGuildResolver>(
+        const COptions& settings, IDocumentFetcher& fetcher, IReportSink* owner,
+        const IClock& clock)>;
+
+    // The guild registry with its cache files in the settings' folders and
+    // the emblem layers (GM, GMb) in layersFolder.
+    static GuildResolverFactory GuildRegistryFactory(std::filesystem::path layersFolder);
+
+    // Without a guild factory, objectives carry the guild id only.
     explicit CMatchDetailThread(IReportSink* owner, FetchFunction fetch = {},
-                                std::unique_ptr<IGuildResolver> guilds = nullptr,
+                                GuildResolverFactory guilds = {},
                                 std::shared_ptr<const IClock> clock = nullptr,
                                 TickSource ticks = {});
 

@@ -24,6 +24,7 @@ public:
                    IReportSink* latencySink);
 
     int Fetch(const std::string& url, std::u16string& body) override;
+    void SetCaFile(std::string caFile) { caFile_ = std::move(caFile); }
 
 private:
     FetchFunction fetch_;

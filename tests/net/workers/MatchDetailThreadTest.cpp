@@ -176,5 +176,61 @@ TEST_F(MatchDetailThreadTest, ShutdownEndsAHeldRead) {
     EXPECT_EQ(Reads(), 1u);
 }
 
+// Names every guild after its id and remembers the folder it was made for.
+class CNamingResolver final : public IGuildResolver {
+public:
+    explicit CNamingResolver(std::u16string folder) : folder_(std::move(folder)) {}
+    CResolvedGuild ResolveGuild(std::u16string_view guildId) override {
+        CResolvedGuild guild;
+        guild.name = folder_ + u":" + std::u16string(guildId);
+        return guild;
+    }
+
+private:
+    std::u16string folder_;
+};
+
+TEST(MatchDetailThreadGuilds, ResolverIsMadeForTheSettingsOfTheRead) {
+    test::CFakeFetch fetch(200, CUtf8Decoder::Decode(test::ReadFixture("match_details-01.json")));
+    CPlainReportBridge bridge;
+    std::atomic<int> made{0};
+    auto factory = [&](const COptions& settings, IDocumentFetcher&, IReportSink*,
+                       const IClock&) -> std::unique_ptr<IGuildResolver> {
+        ++made;
+        return std::make_unique<CNamingResolver>(settings.guildsFolder);
+    };
+    CMatchDetailThread thread(&bridge, fetch.Function(), factory);
+    COptions settings;
+    settings.guildsFolder = u"/first";
+    thread.SetMatchId(u"1-5");
+    thread.PostCommand(matchcmd::kPoll, 0, &settings);
+    thread.Worker().PostTimerTick(matchcmd::kPollTimerId);
+    settings.queryTime = 20; // not a guild place: the resolver stays
+    thread.PostCommand(matchcmd::kPoll, 0, &settings);
+    ASSERT_TRUE(thread.Worker().WaitUntilIdle());
+    EXPECT_EQ(made, 1);
+
+    settings.guildsFolder = u"/second";
+    thread.PostCommand(matchcmd::kPoll, 0, &settings);
+    ASSERT_TRUE(thread.Worker().WaitUntilIdle());
+    EXPECT_EQ(made, 2);
+
+    std::vector<std::u16string> names;
+    for (const CReport& report : bridge.Drain()) {
+        if (report.snapshot) {
+            for (const CWvWObjective& objective : report.snapshot->objectives) {
+                if (!objective.guildId.empty()) {
+                    names.push_back(objective.guildName);
+                    break;
+                }
+            }
+        }
+    }
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_TRUE(names[2].starts_with(u"/first:"));
+    EXPECT_TRUE(names[3].starts_with(u"/second:"));
+    EXPECT_EQ(names[0], names[2]);
+}
+
 } // namespace
 } // namespace velmora
