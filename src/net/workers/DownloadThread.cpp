@@ -1,5 +1,6 @@
 #include "net/workers/DownloadThread.h"
 
+#include "core/emblems/ReferenceDownloads.h"
 #include "core/messages/MessageCodes.h"
 #include "core/version/UpdateCheck.h"
 #include "core/version/VersionInfo.h"
@@ -58,6 +59,28 @@ private:
 };
 
 } // namespace
+
+CDownloadHandlers CDownloadThread::ReferenceDownloads(std::shared_ptr<IStoredBuild> storedBuild) {
+    CDownloadHandlers handlers;
+    handlers.buildCheck = [](const COptions* settings, IDocumentFetcher& fetcher,
+                             IReportSink& owner) {
+        const COptions defaults;
+        CReferenceDownloads(fetcher, &owner, (settings ? *settings : defaults).apiHost)
+            .CheckBuild();
+    };
+    handlers.colours = [storedBuild](std::int64_t build, const COptions* settings,
+                                     IDocumentFetcher& fetcher, IReportSink& owner) {
+        if (!storedBuild || build < INT32_MIN || build > INT32_MAX) {
+            return;
+        }
+        const COptions defaults;
+        const COptions& used = settings ? *settings : defaults;
+        CReferenceDownloads(fetcher, &owner, used.apiHost)
+            .DownloadColours(static_cast<int>(build), std::filesystem::path(used.coloursFolder),
+                             *storedBuild);
+    };
+    return handlers;
+}
 
 CDownloadThread::CDownloadThread(IReportSink* owner, CDownloadHandlers handlers,
                                  FetchFunction fetch, TickSource ticks)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/emblems/StoredBuild.h"
 #include "core/fetch/DocumentFetcher.h"
 #include "core/messages/Report.h"
 #include "core/settings/Options.h"
@@ -7,6 +8,7 @@
 #include "net/workers/WorkerFetcher.h"
 
 #include <functional>
+#include <memory>
 
 namespace velmora {
 
@@ -27,6 +29,10 @@ class CDownloadThread {
 public:
     explicit CDownloadThread(IReportSink* owner, CDownloadHandlers handlers = {},
                              FetchFunction fetch = {}, TickSource ticks = {});
+
+    // The game build check and the colours download into the settings'
+    // colours folder; storedBuild is used on the worker thread only.
+    static CDownloadHandlers ReferenceDownloads(std::shared_ptr<IStoredBuild> storedBuild);
 
     // settings (when given) is copied now.
     void PostCommand(int code, std::int64_t value = 0, const COptions* settings = nullptr);

@@ -1,7 +1,12 @@
 #include "FakeFetch.h"
 #include "ReportText.h"
 
+#include "support/Fixtures.h"
+
 #include "core/messages/MessageCodes.h"
+#include "core/settings/MemoryProfile.h"
+#include "core/settings/ProfileStoredBuild.h"
+#include "core/text/Utf8Decoder.h"
 #include "net/workers/DownloadThread.h"
 #include "net/workers/PlainReportBridge.h"
 
@@ -86,6 +91,42 @@ TEST(DownloadThread, UpdateCheckAsksTheUpdateHostOfTheSettings) {
         EXPECT_EQ(fetch.Urls(), Texts{"http://updates.test/updates_new.txt"});
         EXPECT_EQ(ReportTexts(bridge.Drain()), c.reports);
     }
+}
+
+TEST(DownloadThread, ReferenceDownloadsFetchTheBuildAndItsColours) {
+    test::CFakeFetch fetch(200, u"");
+    fetch.Answer("/v1/build.json", CUtf8Decoder::Decode(test::ReadFixture("build-01.json")));
+    fetch.Answer("/v1/colors.json", CUtf8Decoder::Decode(test::ReadFixture("colors-01.json")));
+    CMemoryProfile profile;
+    auto storedBuild = std::make_shared<CProfileStoredBuild>(profile);
+    CPlainReportBridge bridge;
+    CDownloadThread thread(&bridge, CDownloadThread::ReferenceDownloads(storedBuild),
+                           fetch.Function());
+    COptions settings;
+    settings.apiHost = "http://api.test";
+    settings.coloursFolder = test::MakeTempDir("download-colours").u16string();
+    thread.PostCommand(downloadcmd::kSettings, 0, &settings);
+    thread.PostCommand(downloadcmd::kBuildCheck);
+    ASSERT_TRUE(thread.Worker().WaitUntilIdle());
+    std::int64_t build = 0;
+    for (const CReport& report : bridge.Drain()) {
+        if (report.code == report::kBuild) {
+            build = report.value;
+        }
+    }
+    EXPECT_EQ(build, 21361);
+
+    // The window answers code 19 with command 32 and the build.
+    thread.PostCommand(downloadcmd::kColours, build);
+    ASSERT_TRUE(thread.Worker().WaitUntilIdle());
+    int colours = 0;
+    for (const CReport& report : bridge.Drain()) {
+        colours += report.code == report::kColour && report.colour ? 1 : 0;
+    }
+    EXPECT_GT(colours, 0);
+    EXPECT_EQ(profile.GetInt(u"GW2", u"Build", 0), 21361);
+    EXPECT_EQ(fetch.Urls(),
+              (Texts{"http://api.test/v1/build.json", "http://api.test/v1/colors.json"}));
 }
 
 } // namespace

@@ -23,6 +23,12 @@ public:
         };
     }
 
+    // Addresses ending in urlEnd get this body instead.
+    void Answer(std::string urlEnd, std::u16string body) {
+        std::lock_guard lock(mutex_);
+        answers_.emplace_back(std::move(urlEnd), std::move(body));
+    }
+
     void Hold() {
         std::lock_guard lock(mutex_);
         held_ = true;
@@ -66,6 +72,11 @@ private:
             options.onLatency(7);
         }
         body = body_;
+        for (const auto& [urlEnd, answer] : answers_) {
+            if (url.ends_with(urlEnd)) {
+                body = answer;
+            }
+        }
         return result_;
     }
 
@@ -74,6 +85,7 @@ private:
     bool held_ = false;
     int result_;
     std::u16string body_;
+    std::vector<std::pair<std::string, std::u16string>> answers_;
     std::vector<std::string> urls_;
     std::vector<std::string> caFiles_;
 };
