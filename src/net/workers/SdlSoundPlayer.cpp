@@ -85,20 +85,20 @@ void CSdlSoundPlayer::Play(const std::filesystem::path& file, const std::atomic<
         return;
     }
 
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* rawBuffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &rawBuffer, &length) == nullptr) {
+    if (SDL_LoadWAV(file.string().c_str(), &wavFormat, &rawBuffer, &length) == nullptr) {
         return;
     }
     const std::unique_ptr<Uint8, CWavFree> wav(rawBuffer);
-    if (ConvertedBytes(spec, length) > kMaxConvertedBytes) {
+    if (ConvertedBytes(wavFormat, length) > kMaxConvertedBytes) {
         return;
     }
 
     // Convert to the device's format, so one device plays every file.
     const std::unique_ptr<SDL_AudioStream, CStreamFree> stream(SDL_NewAudioStream(
-        spec.format, spec.channels, spec.freq, format_, static_cast<Uint8>(channels_), frequency_));
+        wavFormat.format, wavFormat.channels, wavFormat.freq, format_, static_cast<Uint8>(channels_), frequency_));
     if (!stream || SDL_AudioStreamPut(stream.get(), wav.get(), static_cast<int>(length)) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0) {
         return;

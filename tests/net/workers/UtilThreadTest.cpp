@@ -135,10 +135,10 @@ TEST(ShippedSounds, EverySoundIdHasItsOwnPlayableFile) {
         ASSERT_TRUE(bytes.has_value()) << path;
         EXPECT_TRUE(contents.insert(*bytes).second) << path << " sounds like another one";
 
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wavFormat{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &length), nullptr) << path;
+        ASSERT_NE(SDL_LoadWAV(path.string().c_str(), &wavFormat, &buffer, &length), nullptr) << path;
         EXPECT_GT(length, 0u);
         SDL_FreeWAV(buffer);
     }
