@@ -157,6 +157,11 @@ void CDashboardEngine::ResetTracking() {
 
 void CDashboardEngine::StopTrackingForSelection() {
     state_.tracking = false;
+    // The worker must stop polling the old match too: its snapshots would keep
+    // writing that match's owners into the objective table.
+    if (views_.workers) {
+        views_.workers->StopPolling();
+    }
     if (views_.timers) {
         views_.timers->StopTimer(timer::kPolling);
         views_.timers->StopTimer(timer::kCountdown);

@@ -233,5 +233,24 @@ TEST_F(MatchSelectionTest, MatchSelectedReleasesHomeButtonsAndSwitches) {
     EXPECT_EQ(engine.HomeSide(), 3);
 }
 
+// A new selection while the worker polls the old match stops the worker too,
+// so no snapshot of the old match reaches the objective table afterwards.
+TEST_F(MatchSelectionTest, SelectionStopsTheWorkerPollingTheOldMatch) {
+    selection.SetHomeWorldId(2201);
+    Load("matches-01.json", "world_names-en-01.json");
+    engine.ToggleTracking();
+    ASSERT_EQ(views.OfKind("poll_start").size(), 1u);
+
+    views.ClearEvents();
+    controls.match = 3;
+    selection.OnMatchSelected();
+    EXPECT_EQ(views.OfKind("poll_stop").size(), 1u);
+
+    views.ClearEvents();
+    controls.world = 0;
+    selection.OnHomeWorldSelected();
+    EXPECT_EQ(views.OfKind("poll_stop").size(), 1u);
+}
+
 } // namespace
 } // namespace velmora::test
