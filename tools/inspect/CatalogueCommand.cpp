@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "InputFiles.h"
 #include "Json.h"
 
 #include "core/catalogue/ObjectiveCatalogue.h"
@@ -8,19 +9,12 @@
 
 namespace velmora::inspect {
 
-namespace {
-// The data files stand beside the executable unless --dir names a folder.
-std::filesystem::path DefaultDataDirectory() {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
-}
-} // namespace
+namespace {} // namespace
 
 int RunCatalogue(const CArgs& args, std::ostream& out) {
     const int language = static_cast<int>(args.IntOption("lang", 0));
     const std::filesystem::path directory =
-        args.Option("dir") ? std::filesystem::path(*args.Option("dir")) : DefaultDataDirectory();
+        args.Option("dir") ? std::filesystem::path(*args.Option("dir")) : ProgramFolder();
 
     auto table = std::make_unique<ObjectiveTable>();
     auto siege = std::make_unique<SiegeTable>();

@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "InputFiles.h"
 #include "Json.h"
 
 #include "core/emblems/ColoursDocument.h"
@@ -52,24 +53,22 @@ int RunColours(const CArgs& args, std::ostream& out) {
         return 2;
     }
     const auto& path = args.Positional()[0];
-    const auto bytes = ReadFileBytes(path, kMaxDocumentBytes);
-    if (!bytes) {
-        std::cerr << "velmora-inspect colours: cannot read '" << path
-                  << "' (missing, unreadable or larger than 64 MiB)\n";
+    auto text = ReadDocumentText("colours", path, kMaxDocumentBytes);
+    if (!text) {
         return 1;
     }
     std::vector<std::unique_ptr<CGWColor>> shown;
     std::vector<std::string> files;
-    const int count = ReadColoursDocument(CUtf8Decoder::Decode(*bytes), *folder,
-                                          [&](std::unique_ptr<CGWColor> colour) {
-                                              const auto file = colour->FilePath(*folder);
-                                              if (std::filesystem::exists(file)) {
-                                                  files.push_back(file.filename().string());
-                                              }
-                                              if (shown.size() < kShownColours) {
-                                                  shown.push_back(std::move(colour));
-                                              }
-                                          });
+    const int count =
+        ReadColoursDocument(std::move(*text), *folder, [&](std::unique_ptr<CGWColor> colour) {
+            const auto file = colour->FilePath(*folder);
+            if (std::filesystem::exists(file)) {
+                files.push_back(file.filename().string());
+            }
+            if (shown.size() < kShownColours) {
+                shown.push_back(std::move(colour));
+            }
+        });
     CJson json(out);
     json.BeginObject();
     json.Key("colours").Value(count);

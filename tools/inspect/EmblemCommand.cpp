@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "InputFiles.h"
 #include "Json.h"
 
 #include "core/emblems/EmblemCompositor.h"
@@ -14,12 +15,6 @@ namespace velmora::inspect {
 
 namespace {
 constexpr std::size_t kMaxGuildBytes = 1u << 20;
-
-std::filesystem::path ExecutableFolder() {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
-}
 
 // A guild details document or a ".gld" cache file.
 bool ReadGuild(const std::string& bytes, CGuild& guild) {
@@ -59,8 +54,7 @@ int RunEmblem(const CArgs& args, std::ostream& out) {
                      "[--layers DIR]\n";
         return 2;
     }
-    const std::filesystem::path layers =
-        args.Option("layers").value_or(ExecutableFolder().string());
+    const std::filesystem::path layers = args.Option("layers").value_or(ProgramFolder().string());
     const auto bytes = ReadFileBytes(*guildFile, kMaxGuildBytes);
     CGuild guild;
     if (!bytes || !ReadGuild(*bytes, guild)) {

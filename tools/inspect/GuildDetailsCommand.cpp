@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "InputFiles.h"
 #include "Json.h"
 
 #include "core/emblems/Guild.h"
@@ -33,14 +34,12 @@ int RunGuildDetails(const CArgs& args, std::ostream& out) {
         return 2;
     }
     const auto& path = args.Positional()[0];
-    const auto bytes = ReadFileBytes(path, kMaxDocumentBytes);
-    if (!bytes) {
-        std::cerr << "velmora-inspect guild-details: cannot read '" << path
-                  << "' (missing, unreadable or larger than 1 MiB)\n";
+    auto text = ReadDocumentText("guild-details", path, kMaxDocumentBytes);
+    if (!text) {
         return 1;
     }
     CGuild guild;
-    guild.ReadDetails(CUtf8Decoder::Decode(*bytes));
+    guild.ReadDetails(std::move(*text));
     CJson json(out);
     json.BeginObject();
     WriteGuild(json, guild);

@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "InputFiles.h"
 #include "Json.h"
 #include "SnapshotJson.h"
 
@@ -26,19 +27,16 @@ int RunMatchDetails(const CArgs& args, std::ostream& out) {
         return 2;
     }
     const auto& path = args.Positional()[0];
-    const auto bytes = ReadFileBytes(path, kMaxDocumentBytes);
-    if (!bytes) {
-        std::cerr << "velmora-inspect match-details: cannot read '" << path
-                  << "' (missing, unreadable or larger than 64 MiB)\n";
+    auto text = ReadDocumentText("match-details", path, kMaxDocumentBytes);
+    if (!text) {
         return 1;
     }
-    std::u16string text = CUtf8Decoder::Decode(*bytes);
-    if (text.empty()) {
+    if (text->empty()) {
         std::cerr << "velmora-inspect match-details: '" << path << "' holds no document\n";
         return 1;
     }
     CIdOnlyGuildResolver guilds;
-    const auto snapshot = CMatchDetailsReader::ReadDocument(std::move(text), 0, guilds);
+    const auto snapshot = CMatchDetailsReader::ReadDocument(std::move(*text), 0, guilds);
     WriteSnapshot(*snapshot, out);
     return 0;
 }

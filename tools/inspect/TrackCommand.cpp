@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "InputFiles.h"
 #include "Json.h"
 
 #include "core/catalogue/ObjectiveCatalogue.h"
@@ -20,12 +21,6 @@ namespace velmora::inspect {
 
 namespace {
 constexpr std::size_t kMaxDocumentBytes = 64u << 20;
-
-std::filesystem::path ExecutableDirectory() {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
-}
 
 // Writes the real log file and records each call as the views do.
 class CTeeLog final : public IMatchLogWriter {
@@ -267,7 +262,7 @@ int RunTrack(const CArgs& args, std::ostream& out) {
     engine.ApplyOptions(options);
     engine.SetQueryInterval(interval);
 
-    CObjectiveCatalogue catalogue(ExecutableDirectory());
+    CObjectiveCatalogue catalogue(ProgramFolder());
     CCatalogueTargets targets;
     targets.table = &engine.MutableState().objectives;
     if (catalogue.LoadObjectiveCatalogue(false, targets) != 0) {

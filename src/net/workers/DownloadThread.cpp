@@ -88,13 +88,7 @@ CDownloadThread::CDownloadThread(IReportSink* owner, CDownloadHandlers handlers,
               std::move(ticks)) {}
 
 void CDownloadThread::PostCommand(int code, std::int64_t value, const COptions* settings) {
-    CWorkerMessage message;
-    message.code = code;
-    message.value = value;
-    if (settings != nullptr) {
-        message.settings = std::make_unique<COptions>(*settings);
-    }
-    worker_.Post(std::move(message));
+    worker_.Post(CWorkerMessage::Command(code, value, settings));
 }
 
 } // namespace velmora

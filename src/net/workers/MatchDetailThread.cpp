@@ -149,13 +149,7 @@ void CMatchDetailThread::SetMatchId(std::u16string matchId) {
 }
 
 void CMatchDetailThread::PostCommand(int code, std::int64_t value, const COptions* settings) {
-    CWorkerMessage message;
-    message.code = code;
-    message.value = value;
-    if (settings != nullptr) {
-        message.settings = std::make_unique<COptions>(*settings);
-    }
-    worker_.Post(std::move(message));
+    worker_.Post(CWorkerMessage::Command(code, value, settings));
 }
 
 } // namespace velmora

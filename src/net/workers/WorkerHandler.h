@@ -17,6 +17,17 @@ struct CWorkerMessage {
     std::int64_t value = 0;
     std::unique_ptr<COptions> settings; // a copy taken when the command was posted
     std::u16string text;
+
+    // A command with its value and, when given, a copy of the settings.
+    static CWorkerMessage Command(int code, std::int64_t value, const COptions* settings) {
+        CWorkerMessage message;
+        message.code = code;
+        message.value = value;
+        if (settings != nullptr) {
+            message.settings = std::make_unique<COptions>(*settings);
+        }
+        return message;
+    }
 };
 
 // What a handler may do from its worker thread. Reports posted here reach the

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace velmora::inspect {
+
+// The folder of velmora-inspect itself: the data files, sounds and emblem
+// layers stand beside it.
+std::filesystem::path ProgramFolder();
+
+// The text of a document file, decoded from UTF-8. On failure (missing,
+// unreadable, larger than maxBytes) prints why on std::cerr, naming the
+// command, and gives nothing.
+std::optional<std::u16string> ReadDocumentText(const std::string& command, const std::string& path,
+                                               std::size_t maxBytes);
+
+} // namespace velmora::inspect
