@@ -555,6 +555,11 @@ bool CKorvaneDlg::IsTimerRunning(int id) const {
     return found != timers_.end() && found->second->isActive();
 }
 
+int CKorvaneDlg::TimerInterval(int id) const {
+    const auto found = timers_.find(id);
+    return found == timers_.end() ? 0 : found->second->interval();
+}
+
 void CKorvaneDlg::OnTimer(int id) {
     switch (id) {
     case kBuildCheckTimer:

@@ -93,6 +93,7 @@ public:
     void OnReport(CReport report);
     void OnTimer(int id);
     bool IsTimerRunning(int id) const;
+    int TimerInterval(int id) const;
     void StartTimer(int id, int milliseconds);
     void StopTimer(int id);
 

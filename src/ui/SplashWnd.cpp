@@ -42,8 +42,9 @@ CSplashWnd::CSplashWnd(const CProductTexts& texts, QWidget* parent)
 
 void CSplashWnd::ShowSplashScreen(const QRect& reference) {
     QRect area = reference;
-    if (reference.left() == 0 && reference.top() == 0 && reference.right() == 0 &&
-        reference.bottom() == 0) {
+    const bool allZero = reference.left() == 0 && reference.top() == 0 && reference.right() == 0 &&
+                         reference.bottom() == 0;
+    if (reference.isNull() || allZero) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         area = screen ? screen->geometry() : QRect(0, 0, width(), height());
     }
