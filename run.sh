@@ -44,7 +44,7 @@ fi
 echo "Simulated service on $address"
 
 command=(build/bin/velmora --api-host "$address" --ratings-host "$address"
-         --update-host "$address" "$@")
+         --update-host "$address" --track "$@")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
     echo "No display: running Velmora on a virtual X display"
     xvfb-run -a "${command[@]}"

@@ -43,6 +43,8 @@ CCommandLine CCommandLine::Parse(const QStringList& arguments) {
             result.help = true;
         } else if (name == "--no-splash") {
             result.noSplash = true;
+        } else if (name == "--track") {
+            result.track = true;
         } else if (name == "--api-host" || name == "--ratings-host" || name == "--update-host") {
             if (!value(text)) {
                 break;
@@ -88,7 +90,7 @@ CCommandLine CCommandLine::Parse(const QStringList& arguments) {
 
 QString CCommandLine::Usage() {
     return "usage: velmora [--api-host URL] [--ratings-host URL] [--update-host URL]\n"
-           "               [--ca-file FILE] [--profile INI_FILE] [--no-splash]\n"
+           "               [--ca-file FILE] [--profile INI_FILE] [--no-splash] [--track]\n"
            "               [--screenshot PNG_FILE [--after SECONDS]]\n";
 }
 

@@ -20,6 +20,8 @@ struct CCommandLine {
     QString screenshotFile;
     double screenshotAfter = 3.0;
     bool noSplash = false;
+    // Switch tracking on once the first match is selected (demonstrations).
+    bool track = false;
     bool help = false;
     QString error;
 

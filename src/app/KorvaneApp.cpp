@@ -1,13 +1,16 @@
 #include "app/KorvaneApp.h"
 
+#include "app/WorkerSet.h"
 #include "core/messages/MessageCodes.h"
+#include "core/version/VersionInfo.h"
 #include "net/http/UrlUtil.h"
+#include "platform/QSettingsProfile.h"
+#include "platform/QtReportBridge.h"
+#include "platform/StandardFolders.h"
 #include "ui/KorvaneDlg.h"
-#include "ui/QtWindowProfile.h"
 #include "ui/SplashWnd.h"
 
 #include <QLocale>
-#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -44,18 +47,33 @@ int PrimaryLanguageId(QLocale::Language language) {
     }
 }
 
-std::u16string FromQt(const QString& text) {
-    return text.toStdU16String();
-}
-
-CProductTexts BuiltInTexts() {
+// The texts of the version information in the user's language.
+CProductTexts ReadProductTexts(int primaryLanguage) {
     CProductTexts texts;
     texts.major = VELMORA_VERSION_MAJOR;
     texts.minor = VELMORA_VERSION_MINOR;
     texts.build = VELMORA_VERSION_PATCH;
-    texts.legalCopyright = u"Copyright (C) Lumenfold";
     const std::string built = std::string(__DATE__) + " " + __TIME__;
     texts.buildDateTime = std::u16string(built.begin(), built.end());
+    CVersionInfo version;
+    // A language id: the primary language with the default sub-language.
+    const auto languageId = static_cast<std::uint16_t>(0x0400 | primaryLanguage);
+    if (!version.Read(languageId)) {
+        return texts;
+    }
+    texts.productName = version.GetProductName();
+    texts.companyName = version.GetCompanyName();
+    texts.internalName = version.GetInternalName();
+    texts.productVersion = version.GetProductVersion();
+    texts.legalCopyright = version.GetLegalCopyright();
+    texts.comments = version.GetComments();
+    const std::uint32_t high = version.fixedInfo[CVersionInfo::kFileVersionHigh];
+    const std::uint32_t low = version.fixedInfo[CVersionInfo::kFileVersionLow];
+    if (high != 0 || low != 0) {
+        texts.major = static_cast<int>(high >> 16);
+        texts.minor = static_cast<int>(high & 0xFFFF);
+        texts.build = static_cast<int>(low >> 16);
+    }
     return texts;
 }
 
@@ -95,57 +113,64 @@ int CKorvaneApp::InitInstance() {
     if (QStyle* fusion = QStyleFactory::create("Fusion")) {
         setStyle(fusion);
     }
-    texts_ = BuiltInTexts();
     // The windows ask for the classic desktop faces; map them to the
     // metric-compatible ones when fontconfig has no better idea.
     QFont::insertSubstitutions("Microsoft Sans Serif", {"Arimo", "Liberation Sans"});
     QFont::insertSubstitutions("Tahoma", {"Arimo", "Liberation Sans"});
     QFont::insertSubstitutions("Arial", {"Arimo", "Liberation Sans"});
 
+    profile_ = commandLine_.profileFile.isEmpty()
+                   ? std::make_unique<CQSettingsProfile>()
+                   : std::make_unique<CQSettingsProfile>(commandLine_.profileFile);
     userLanguage_ = PrimaryLanguageId(QLocale::system().language());
-    const QString common = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    sharedDataFolder_ = FromQt(common) + u"/Lumenfold/" + texts_.internalName;
-    documentsFolder_ = FromQt(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    profile_ = std::make_unique<CQtWindowProfile>(sharedDataFolder_, documentsFolder_,
-                                                  commandLine_.profileFile);
+    texts_ = ReadProductTexts(userLanguage_);
 
     if (!commandLine_.noSplash && commandLine_.screenshotFile.isEmpty()) {
-        const QRect last(
-            QPoint(profile_->ReadScreen("OriginX1", 0), profile_->ReadScreen("OriginY1", 0)),
-            QPoint(profile_->ReadScreen("OriginX2", 0), profile_->ReadScreen("OriginY2", 0)));
+        auto screen = [this](std::u16string_view key) {
+            return profile_->GetInt(u"Screen", key, 0);
+        };
+        const QRect last(QPoint(screen(u"OriginX1"), screen(u"OriginY1")),
+                         QPoint(screen(u"OriginX2"), screen(u"OriginY2")));
         splash_ = new CSplashWnd(texts_);
         connect(splash_, &CSplashWnd::Finished, splash_, &QObject::deleteLater);
         splash_->ShowSplashScreen(last == QRect(QPoint(0, 0), QPoint(0, 0)) ? QRect() : last);
     }
 
-    fetcher_ = std::make_unique<CHttpDocumentFetcher>(commandLine_.caFile.value_or(""));
-    workers_ = std::make_unique<CNoWorkerPorts>();
+    sharedDataFolder_ = CStandardFolders::SharedDataFolder(texts_.internalName);
+    documentsFolder_ = CStandardFolders::DocumentsFolder();
+
+    // The workers start before the window; the window hands them its settings.
+    COptions settings;
+    settings.LoadFromProfile(*profile_, sharedDataFolder_, documentsFolder_);
+    ApplyCommandLine(settings);
+    fetcher_ = std::make_unique<CHttpDocumentFetcher>(settings.caFile);
+    bridge_ = std::make_unique<CQtReportBridge>(
+        [this](CReport report) { OnWorkerReport(std::move(report)); });
+    workers_ =
+        std::make_unique<CWorkerSet>(*bridge_, GetApplicationDirectory(), commandLine_.profileFile);
 
     CKorvaneDeps deps;
     deps.profile = profile_.get();
+    deps.sharedDataFolder = sharedDataFolder_;
+    deps.documentsFolder = documentsFolder_;
     deps.workers = workers_.get();
     deps.fetcher = fetcher_.get();
     deps.dataDirectory = GetApplicationDirectory();
     deps.userLanguageId = userLanguage_;
     deps.texts = texts_;
-    const CCommandLine line = commandLine_;
-    deps.overrideSettings = [line](COptions& options) {
-        if (line.apiHost) {
-            options.apiHost = *line.apiHost;
-        }
-        if (line.ratingsHost) {
-            options.ratingsHost = *line.ratingsHost;
-        }
-        if (line.updateHost) {
-            options.updateHost = *line.updateHost;
-        }
-        if (line.caFile) {
-            options.caFile = *line.caFile;
-        }
-    };
+    deps.overrideSettings = [this](COptions& options) { ApplyCommandLine(options); };
 
     CKorvaneDlg dashboard(std::move(deps));
     dashboard_ = &dashboard;
+    if (commandLine_.track) {
+        auto* once = new QObject(&dashboard);
+        connect(&dashboard, &CKorvaneDlg::MatchListLoaded, once, [&dashboard, once] {
+            if (!dashboard.IsTracking()) {
+                dashboard.ToggleTracking();
+            }
+            delete once;
+        });
+    }
     if (!commandLine_.screenshotFile.isEmpty()) {
         ScheduleScreenshot();
     }
@@ -156,6 +181,21 @@ int CKorvaneApp::InitInstance() {
     dashboard_ = nullptr;
     (void)result;
     return 0;
+}
+
+void CKorvaneApp::ApplyCommandLine(COptions& options) const {
+    if (commandLine_.apiHost) {
+        options.apiHost = *commandLine_.apiHost;
+    }
+    if (commandLine_.ratingsHost) {
+        options.ratingsHost = *commandLine_.ratingsHost;
+    }
+    if (commandLine_.updateHost) {
+        options.updateHost = *commandLine_.updateHost;
+    }
+    if (commandLine_.caFile) {
+        options.caFile = *commandLine_.caFile;
+    }
 }
 
 void CKorvaneApp::ScheduleScreenshot() {
@@ -189,12 +229,20 @@ void CKorvaneApp::OnWorkerReport(CReport report) {
 }
 
 void CKorvaneApp::ExitInstance() {
-    // Workers are halted without waiting for what they have in progress.
+    // Nothing a worker still posts reaches a window; the workers are halted
+    // without waiting for what they have in progress.
+    if (bridge_) {
+        bridge_->Close();
+    }
     if (workers_) {
-        workers_->HaltMatchAndDownload();
+        workers_->Shutdown();
     }
     workers_.reset();
+    bridge_.reset();
     fetcher_.reset();
+    if (profile_) {
+        profile_->Sync();
+    }
     delete splash_;
 }
 

@@ -15,8 +15,10 @@
 namespace velmora {
 
 class CKorvaneDlg;
+class CQSettingsProfile;
+class CQtReportBridge;
 class CSplashWnd;
-class IWindowProfile;
+class CWorkerSet;
 
 // The application object: prepares the process, shows the splash, creates
 // the workers, runs the dashboard and, when it closes, halts the workers.
@@ -40,6 +42,7 @@ private:
     int InitInstance();
     void ExitInstance();
     void ScheduleScreenshot();
+    void ApplyCommandLine(COptions& options) const;
 
     CCommandLine commandLine_;
     CProductTexts texts_;
@@ -47,9 +50,10 @@ private:
     std::u16string sharedDataFolder_;
     std::u16string documentsFolder_;
     std::string applicationDirectory_;
-    std::unique_ptr<IWindowProfile> profile_;
+    std::unique_ptr<CQSettingsProfile> profile_;
     std::unique_ptr<IDocumentFetcher> fetcher_;
-    std::unique_ptr<IWorkerPorts> workers_;
+    std::unique_ptr<CQtReportBridge> bridge_;
+    std::unique_ptr<CWorkerSet> workers_;
     QPointer<CSplashWnd> splash_;
     CKorvaneDlg* dashboard_ = nullptr;
 };

@@ -29,6 +29,8 @@ void CClaimListCtrl::SetupClaimList() {
 }
 
 void CClaimListCtrl::SetColumns(const std::vector<CColumn>& columns) {
+    // The narrow image columns are narrower than the style's default minimum.
+    header()->setMinimumSectionSize(16);
     setColumnCount(static_cast<int>(columns.size()));
     QStringList headings;
     for (const auto& column : columns) {

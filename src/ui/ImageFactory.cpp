@@ -715,6 +715,19 @@ QPixmap CImageFactory::Bloodlust(int team, bool held) {
     return QPixmap::fromImage(image);
 }
 
+QPixmap CImageFactory::BloodlustIcon(int iconId) {
+    switch (iconId) {
+    case 233:
+        return Bloodlust(1, true);
+    case 232:
+        return Bloodlust(2, true);
+    case 234:
+        return Bloodlust(3, true);
+    default:
+        return Bloodlust(0, false);
+    }
+}
+
 QPixmap CImageFactory::SplashPicture() {
     QImage image(420, 340, QImage::Format_RGB32);
     QPainter painter(&image);

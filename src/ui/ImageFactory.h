@@ -52,6 +52,9 @@ public:
     static QPixmap TimeDecoration(int which);
     // Bloodlust indicator: a team's colour when held, grey otherwise.
     static QPixmap Bloodlust(int team, bool held);
+    // The home bloodlust pictures by icon id: 233 green, 232 blue, 234 red
+    // borderland; anything else (235) the empty grey one.
+    static QPixmap BloodlustIcon(int iconId);
     static QPixmap SplashPicture();
     static QIcon AppIcon();
 };

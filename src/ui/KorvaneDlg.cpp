@@ -4,9 +4,12 @@
 #include "core/catalogue/WordTables.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
+#include "core/selection/MatchSelection.h"
+#include "core/tracking/DashboardEngine.h"
 #include "ui/AboutDlg.h"
 #include "ui/ClaimListCtrl.h"
 #include "ui/CompanionWnd.h"
+#include "ui/EngineWorkerCommands.h"
 #include "ui/ImageFactory.h"
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
@@ -21,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -106,15 +110,21 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
       deps_(std::move(deps)) {
     workers_ = deps_.workers ? deps_.workers : &noWorkers_;
     clock_ = deps_.clock ? deps_.clock : &systemClock_;
-    const TimeSec now = clock_->Now();
-    matchEndTime_ = now;
-    working_ = CWvWMatch(now);
-    // The sentinel of "tracking off": 1990-01-01 01:01:01 local time.
-    trackingSince_ = QDateTime(QDate(1990, 1, 1), QTime(1, 1, 1)).toSecsSinceEpoch();
     if (deps_.profile) {
-        notifyX_ = deps_.profile->ReadScreen("NotifyX", -1);
-        notifyY_ = deps_.profile->ReadScreen("NotifyY", -1);
+        notifyX_ = deps_.profile->GetInt(u"Screen", u"NotifyX", -1);
+        notifyY_ = deps_.profile->GetInt(u"Screen", u"NotifyY", -1);
     }
+    engineWorkers_ = std::make_unique<CEngineWorkerCommands>(*workers_);
+    CDashboardViews views;
+    views.objectives = this;
+    views.claims = this;
+    views.lastClaim = this;
+    views.fields = this;
+    views.timers = this;
+    views.workers = engineWorkers_.get();
+    views.log = &matchLog_;
+    engine_ = std::make_unique<CDashboardEngine>(*clock_, views);
+    selection_ = std::make_unique<CMatchSelection>(*this, *engine_, deps_.texts.internalName);
     setWindowIcon(CImageFactory::AppIcon());
     setWindowTitle("Velmora");
     setFixedSize(PxX(607), PxY(463));
@@ -127,6 +137,8 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
 
 CKorvaneDlg::~CKorvaneDlg() {
     matchListLoader_.reset();
+    selection_.reset();
+    engine_.reset();
     delete mapWindow_;
     delete siegeWindow_;
 }
@@ -166,7 +178,7 @@ void CKorvaneDlg::CreateControls() {
                                     "QPushButton:checked { border: 2px inset #303030; }")
                                 .arg(faces[i].name()));
         side->setIconSize(QSize(16, 16));
-        connect(side, &QPushButton::clicked, this, [this, i] { SetHomeSide(i + 1); });
+        connect(side, &QPushButton::clicked, this, [this, i] { selection_->SetHomeSide(i + 1); });
         auto* first = Place(new QLineEdit(this), 1003 + i, left + 32, 17, 36, 12);
         auto* second = Place(new QLineEdit(this), 1018 + i, left + 72, 17, 22, 12);
         for (QLineEdit* field : {first, second}) {
@@ -201,8 +213,10 @@ void CKorvaneDlg::CreateControls() {
 
     serverCombo_ = Place(new QComboBox(this), 1049, 400, 7, 91, 13);
     matchCombo_ = Place(new QComboBox(this), 1045, 495, 7, 107, 13);
-    connect(serverCombo_, &QComboBox::activated, this, [this](int) { OnHomeWorldSelected(); });
-    connect(matchCombo_, &QComboBox::activated, this, [this](int) { OnMatchSelected(); });
+    connect(serverCombo_, &QComboBox::activated, this,
+            [this](int) { selection_->OnHomeWorldSelected(); });
+    connect(matchCombo_, &QComboBox::activated, this,
+            [this](int) { selection_->OnMatchSelected(); });
 
     using EButton = CImageFactory::EButton;
     auto* mapButton =
@@ -314,6 +328,7 @@ void CKorvaneDlg::CreateControls() {
     });
     connect(zoomUpDown_, &CUpDownCtrl::PositionChanged, this, [this](int position) {
         zoom_ = position;
+        engine_->SetZoom(position);
         update();
     });
     connect(static_cast<QToolButton*>(Control(1059)), &QToolButton::clicked, this,
@@ -334,8 +349,9 @@ void CKorvaneDlg::SetButtonImage(int id, const QPixmap& picture) {
 
 void CKorvaneDlg::OnInitDialog() {
     if (deps_.profile) {
-        deps_.profile->LoadOptions(settings_);
+        settings_.LoadFromProfile(*deps_.profile, deps_.sharedDataFolder, deps_.documentsFolder);
     }
+    storedHosts_ = settings_;
     if (deps_.overrideSettings) {
         deps_.overrideSettings(settings_);
     }
@@ -347,7 +363,6 @@ void CKorvaneDlg::OnInitDialog() {
     claimsList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     claimsList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     claimsList_->setHeaderHidden(true);
-    labels_ = LoadLabels(language_);
     CreateListColumns();
     for (int id : {1037, 1038, 1039}) {
         static_cast<QLabel*>(Control(id))->clear();
@@ -358,7 +373,6 @@ void CKorvaneDlg::OnInitDialog() {
     serverCombo_->setPlaceholderText("Select Server");
     matchCombo_->setPlaceholderText("Select Match");
     matchCombo_->view()->setMinimumWidth(340);
-    soundMode_ = 1;
 
     QFont bold = responseTime_->font();
     bold.setWeight(QFont::Bold);
@@ -413,8 +427,8 @@ void CKorvaneDlg::OnInitDialog() {
     }
 
     if (deps_.profile) {
-        const int x = deps_.profile->ReadScreen("OriginX1", 0);
-        const int y = deps_.profile->ReadScreen("OriginY1", 0);
+        const int x = deps_.profile->GetInt(u"Screen", u"OriginX1", 0);
+        const int y = deps_.profile->GetInt(u"Screen", u"OriginY1", 0);
         if (y >= 0) {
             move(x, y);
         }
@@ -423,9 +437,9 @@ void CKorvaneDlg::OnInitDialog() {
     mapWindow_ = new CCompanionWnd("Velmora Map", QSize(1250, 875));
     mapWindow_->setWindowIcon(windowIcon());
     if (deps_.profile) {
-        const int mapY = deps_.profile->ReadScreen("MapY", -1);
+        const int mapY = deps_.profile->GetInt(u"Screen", u"MapY", -1);
         if (mapY >= 0) {
-            mapWindow_->move(deps_.profile->ReadScreen("MapX", 0), mapY);
+            mapWindow_->move(deps_.profile->GetInt(u"Screen", u"MapX", 0), mapY);
         }
     }
     LoadNames(false);
@@ -467,13 +481,22 @@ void CKorvaneDlg::RelabelObjectivesList() {
 }
 
 void CKorvaneDlg::LoadNames(bool namesOnly) {
+    CTrackingState& state = engine_->MutableState();
     CObjectiveCatalogue catalogue(deps_.dataDirectory);
     CCatalogueTargets targets;
-    targets.table = &objectives_;
-    targets.working = &working_;
+    targets.table = &state.objectives;
+    targets.working = &state.working;
     targets.rows = this;
     catalogue.LoadObjectiveCatalogue(namesOnly, targets);
     catalogue.LoadObjectiveNames(language_, targets);
+    for (std::size_t id = kFirstObjectiveId; id <= kLastObjectiveId; ++id) {
+        if (namesOnly) {
+            state.previousObjectives[id].name = state.objectives[id].name;
+            state.previousObjectives[id].displayName = state.objectives[id].displayName;
+        } else {
+            state.previousObjectives[id] = state.objectives[id];
+        }
+    }
 }
 
 void CKorvaneDlg::AppendObjectiveRow(int id, std::u16string_view name) {
@@ -490,22 +513,21 @@ void CKorvaneDlg::SetObjectiveRowName(int id, std::u16string_view name) {
     }
 }
 
+COptions CKorvaneDlg::EngineOptions() const {
+    COptions options = settings_;
+    options.language = language_;
+    return options;
+}
+
 int CKorvaneDlg::ApplySettings() {
     const int previousLanguage = language_;
     if (settings_.language >= 0 && settings_.language <= 3) {
         language_ = settings_.language;
     }
-    soundMode_ = settings_.sound;
-    queryInterval_ = settings_.queryTime;
-    homeWorldId_ = settings_.homeWorld;
-    int index = 0;
-    for (std::size_t i = 0; i < worlds_.size(); ++i) {
-        if (worlds_[i].first == homeWorldId_) {
-            index = static_cast<int>(i);
-        }
-    }
+    engine_->ApplyOptions(EngineOptions());
+    selection_->SetHomeWorldId(settings_.homeWorld);
+    const int index = selection_->HomeWorldIndex(settings_.homeWorld);
     if (language_ != previousLanguage) {
-        labels_ = LoadLabels(language_);
         LoadNames(true);
         RelabelObjectivesList();
         StartTimer(kMatchListTimer, 2000);
@@ -516,14 +538,19 @@ int CKorvaneDlg::ApplySettings() {
 void CKorvaneDlg::AcceptSettings(const COptions& edited) {
     settings_ = edited;
     if (deps_.profile) {
-        deps_.profile->SaveOptions(settings_);
+        COptions stored = settings_;
+        stored.apiHost = storedHosts_.apiHost;
+        stored.ratingsHost = storedHosts_.ratingsHost;
+        stored.updateHost = storedHosts_.updateHost;
+        stored.caFile = storedHosts_.caFile;
+        stored.SaveToProfile(*deps_.profile);
     }
     ApplySettings();
 }
 
 void CKorvaneDlg::OpenOptions() {
     COptionsDlg dialog(deps_.texts, this);
-    dialog.SetUp(settings_, worlds_);
+    dialog.SetUp(settings_, Worlds());
     if (dialog.exec() == QDialog::Accepted) {
         AcceptSettings(dialog.Result());
     }
@@ -534,13 +561,13 @@ void CKorvaneDlg::OpenAbout() {
     about.exec();
 }
 
-void CKorvaneDlg::StartTimer(int id, int milliseconds) {
+void CKorvaneDlg::StartTimer(int id, int periodMs) {
     QTimer*& timer = timers_[id];
     if (!timer) {
         timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, [this, id] { OnTimer(id); });
     }
-    timer->start(milliseconds);
+    timer->start(periodMs);
 }
 
 void CKorvaneDlg::StopTimer(int id) {
@@ -574,6 +601,15 @@ void CKorvaneDlg::OnTimer(int id) {
         StopTimer(id);
         LoadMatchList();
         break;
+    case kCountdownTimer:
+        engine_->OnCountdownTimer();
+        break;
+    case kClockTimer:
+        engine_->OnClockTimer();
+        break;
+    case kTimelineTimer:
+        engine_->OnTimelineTimer();
+        break;
     case kMapRefreshTimer:
         OnReport(CReport::Value(report::kMapRefresh, 0));
         break;
@@ -584,45 +620,15 @@ void CKorvaneDlg::OnTimer(int id) {
 
 void CKorvaneDlg::OnReport(CReport report) {
     switch (report.code) {
-    case report::kStatusIcon:
-        SetStatusIcon(static_cast<int>(report.value & 0xFFFF));
-        break;
-    case report::kSnapshot:
-        break;
     case report::kMapRefresh:
+    case report::kMapChanged:
         if (mapWindow_ && mapWindow_->isVisible()) {
             mapWindow_->update();
         }
         break;
-    case report::kBuild:
-        if (report.value != 0) {
-            build_ = static_cast<int>(report.value);
-        }
-        workers_->Post(kMsgDownloadCommand,
-                       CWorkerCommand::Value(downloadcmd::kColours, report.value));
-        break;
-    case report::kColour:
-        if (report.colour) {
-            colours_.push_back(std::move(report.colour));
-        }
-        break;
-    case report::kLatency:
-        ShowLatency(static_cast<int>(report.value));
-        break;
-    case report::kNewVersion:
-        Control(1087)->show();
-        break;
-    case report::kPlaySound:
-        PlaySound(static_cast<int>(report.value));
-        break;
     default:
+        engine_->HandleReport(std::move(report));
         break;
-    }
-}
-
-void CKorvaneDlg::PlaySound(int soundId) {
-    if (soundMode_ != 0 || soundId > 14) {
-        workers_->Post(kMsgUtilityCommand, CWorkerCommand::Value(utilcmd::kPlaySound, soundId));
     }
 }
 
@@ -637,53 +643,16 @@ void CKorvaneDlg::SetStatusIcon(int id) {
     statusPicture_->repaint();
 }
 
-QColor CKorvaneDlg::ResponseTimeColour(int milliseconds) {
-    if (milliseconds < 90) {
-        return {0, 140, 0};
-    }
-    if (milliseconds > 180) {
-        return {225, 0, 0};
-    }
-    return {200, 150, 0};
-}
-
-void CKorvaneDlg::ShowLatency(int milliseconds) {
-    lastResponseMs_ = milliseconds;
-    responseTime_->setText(QString("%1 ms").arg(milliseconds));
-    SetTextColour(responseTime_, ResponseTimeColour(milliseconds));
-}
-
 void CKorvaneDlg::ToggleTracking() {
-    auto* button = static_cast<QToolButton*>(Control(1001));
-    if (tracking_) {
-        button->setChecked(false);
-        tracking_ = false;
-        workers_->Post(kMsgMatchDetailsCommand, CWorkerCommand::Value(matchcmd::kPoll, 0));
-        trackingSince_ = QDateTime(QDate(1990, 1, 1), QTime(1, 1, 1)).toSecsSinceEpoch();
-    } else {
-        button->setChecked(true);
-        tracking_ = true;
-        workers_->SetMatchId(currentMatchId_);
-        workers_->Post(kMsgMatchDetailsCommand,
-                       CWorkerCommand::Value(matchcmd::kPeriod, queryInterval_));
-        workers_->Post(kMsgMatchDetailsCommand,
-                       CWorkerCommand::WithSettings(matchcmd::kPoll, settings_));
-        trackingSince_ = clock_->Now();
-        StartTimer(kTimelineTimer, 60000);
-    }
+    engine_->ToggleTracking();
 }
 
-void CKorvaneDlg::SetHomeSide(int side) {
-    if (side < kTeamGreen || side > kTeamRed) {
-        return;
-    }
-    for (int team = kTeamGreen; team <= kTeamRed; ++team) {
-        auto* button = static_cast<QPushButton*>(Control(1052 + team));
-        button->setChecked(team == side);
-        button->setIcon(team == side ? QIcon(CImageFactory::Button(CImageFactory::EButton::House))
-                                     : QIcon());
-    }
-    homeSide_ = side;
+bool CKorvaneDlg::IsTracking() const {
+    return engine_->IsTracking();
+}
+
+int CKorvaneDlg::HomeSide() const {
+    return engine_->HomeSide();
 }
 
 bool CKorvaneDlg::IsSafeGuildId(std::u16string_view guildId) {
@@ -705,14 +674,9 @@ void CKorvaneDlg::OnObjectiveClicked(QTreeWidgetItem* row) {
     if (!IsObjectiveId(id)) {
         return;
     }
-    ShowLastClaim(objectives_[static_cast<std::size_t>(id)]);
-}
-
-void CKorvaneDlg::ShowLastClaim(const CWvWObjective& objective) {
-    static_cast<QLabel*>(Control(1037))->setText(ToQt(objective.guildName));
-    static_cast<QLabel*>(Control(1038))->setText(ToQt(objective.guildTag));
-    static_cast<QLabel*>(Control(1039))
-        ->setText(ToQt(objective.displayName.empty() ? objective.name : objective.displayName));
+    const CWvWObjective& objective = engine_->State().objectives[static_cast<std::size_t>(id)];
+    ShowClaim(objective.guildTag, objective.guildName,
+              objective.displayName.empty() ? objective.name : objective.displayName);
     lastClaimPicture_->ClearPicture();
     if (IsSafeGuildId(objective.guildId)) {
         const std::filesystem::path folder(settings_.emblemsFolder);
@@ -721,38 +685,54 @@ void CKorvaneDlg::ShowLastClaim(const CWvWObjective& objective) {
 }
 
 void CKorvaneDlg::LoadMatchList() {
-    SetStatusIcon(CImageFactory::kListBusyIcon);
+    SetSelectionStatus(ESelectionStatus::Busy);
     if (!deps_.fetcher) {
-        SetStatusIcon(CImageFactory::kListFailedIcon);
+        SetSelectionStatus(ESelectionStatus::Failed);
         StartTimer(kMatchListTimer, 5000);
         return;
     }
     if (!matchListLoader_) {
         matchListLoader_ = std::make_unique<CMatchListLoader>(
             *deps_.fetcher, [this](CMatchListDocuments documents) {
-                if (ApplyMatchListDocuments(documents) == 0) {
+                const int count = ApplyMatchListDocuments(documents);
+                if (count == 0) {
                     StartTimer(kMatchListTimer, 5000);
+                } else {
+                    emit MatchListLoaded(count);
                 }
             });
     }
     std::u16string suffix(LanguageQuerySuffix(language_));
     const std::string query(suffix.begin(), suffix.end());
-    matchListLoader_->Start(settings_.apiHost + "/v1/wvw/matches.json" + query,
-                            settings_.apiHost + "/v1/world_names.json" + query);
+    if (!matchListLoader_->Start(settings_.apiHost + "/v1/wvw/matches.json" + query,
+                                 settings_.apiHost + "/v1/world_names.json" + query)) {
+        // A load is still on its way: ask again once it has had time to end.
+        StartTimer(kMatchListTimer, 2000);
+    }
 }
 
 int CKorvaneDlg::ApplyMatchListDocuments(const CMatchListDocuments& documents) {
-    if (IsFetchFailure(documents.matchesResult)) {
-        SetStatusIcon(CImageFactory::kListFailedIcon);
-        return 0;
+    std::optional<std::u16string> matches;
+    if (!IsFetchFailure(documents.matchesResult)) {
+        matches = documents.matches;
     }
-    SetStatusIcon(CImageFactory::kListReadyIcon);
-    return 0;
+    std::optional<std::u16string> worlds;
+    if (!IsFetchFailure(documents.worldsResult)) {
+        worlds = documents.worlds;
+    }
+    return selection_->LoadMatchList(matches, std::move(worlds), deps_.worldNamesFolder);
 }
 
-void CKorvaneDlg::OnHomeWorldSelected() {}
-
-void CKorvaneDlg::OnMatchSelected() {}
+std::vector<WorldEntry> CKorvaneDlg::Worlds() const {
+    std::vector<WorldEntry> worlds;
+    for (const CWorldEntry& world : selection_->Worlds()) {
+        if (world.id == 0) {
+            break;
+        }
+        worlds.emplace_back(world.id, world.name);
+    }
+    return worlds;
+}
 
 void CKorvaneDlg::closeEvent(QCloseEvent* event) {
     OnClose();
@@ -767,19 +747,19 @@ void CKorvaneDlg::OnClose() {
     workers_->HaltMatchAndDownload();
     objectivesList_->clear();
     claimsList_->clear();
-    colours_.clear();
-    if (deps_.profile) {
+    engine_->CloseMatchLog();
+    if (IProfile* profile = deps_.profile) {
         if (mapWindow_) {
-            deps_.profile->WriteScreen("MapX", mapWindow_->x());
-            deps_.profile->WriteScreen("MapY", mapWindow_->y());
+            profile->SetInt(u"Screen", u"MapX", mapWindow_->x());
+            profile->SetInt(u"Screen", u"MapY", mapWindow_->y());
         }
         const QRect frame = frameGeometry();
-        deps_.profile->WriteScreen("OriginX1", frame.left());
-        deps_.profile->WriteScreen("OriginY1", frame.top());
-        deps_.profile->WriteScreen("OriginX2", frame.right() + 1);
-        deps_.profile->WriteScreen("OriginY2", frame.bottom() + 1);
-        deps_.profile->WriteScreen("NotifyX", notifyX_);
-        deps_.profile->WriteScreen("NotifyY", notifyY_);
+        profile->SetInt(u"Screen", u"OriginX1", frame.left());
+        profile->SetInt(u"Screen", u"OriginY1", frame.top());
+        profile->SetInt(u"Screen", u"OriginX2", frame.right() + 1);
+        profile->SetInt(u"Screen", u"OriginY2", frame.bottom() + 1);
+        profile->SetInt(u"Screen", u"NotifyX", notifyX_);
+        profile->SetInt(u"Screen", u"NotifyY", notifyY_);
     }
     delete mapWindow_;
     mapWindow_ = nullptr;
@@ -787,6 +767,283 @@ void CKorvaneDlg::OnClose() {
     siegeWindow_ = nullptr;
     for (auto& [id, timer] : timers_) {
         timer->stop();
+    }
+}
+
+// The views the engine and the selection drive.
+
+void CKorvaneDlg::SetText(int id, std::u16string_view text) {
+    QWidget* control = Control(id);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(ToQt(text));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(ToQt(text));
+    }
+}
+
+void CKorvaneDlg::SetObjectiveText(int id, int column, std::u16string_view text) {
+    if (QTreeWidgetItem* row = objectivesList_->FindRowByData(id)) {
+        CClaimListCtrl::SetCell(row, column, ToQt(text));
+    }
+}
+
+void CKorvaneDlg::SetObjectiveImage(int id, int column, int image) {
+    if (QTreeWidgetItem* row = objectivesList_->FindRowByData(id)) {
+        CClaimListCtrl::SetCell(row, column, row->text(column), image);
+    }
+}
+
+int CKorvaneDlg::ObjectiveImage(int id, int column) const {
+    const QTreeWidgetItem* row = objectivesList_->FindRowByData(id);
+    return row ? CClaimListCtrl::CellImage(row, column) : -1;
+}
+
+void CKorvaneDlg::EnsureObjectiveVisible(int id) {
+    if (QTreeWidgetItem* row = objectivesList_->FindRowByData(id)) {
+        objectivesList_->scrollToItem(row);
+    }
+}
+
+QTreeWidgetItem* CKorvaneDlg::ClaimsRow(int row) const {
+    return row >= 0 && row < claimsList_->topLevelItemCount() ? claimsList_->topLevelItem(row)
+                                                              : nullptr;
+}
+
+int CKorvaneDlg::RowCount() const {
+    return claimsList_->topLevelItemCount();
+}
+
+void CKorvaneDlg::InsertRowAtTop(const CClaimsRow& row) {
+    auto* item = new QTreeWidgetItem;
+    CClaimListCtrl::SetRowData(item, row.itemData);
+    CClaimListCtrl::SetCell(item, 0, ToQt(row.timeText), row.timeImage);
+    CClaimListCtrl::SetCell(item, 1, {}, row.typeImage);
+    CClaimListCtrl::SetCell(item, 2, {}, row.ownerImage);
+    CClaimListCtrl::SetCell(item, 3, {}, row.claimerImage);
+    CClaimListCtrl::SetCell(item, 4, ToQt(row.name));
+    CClaimListCtrl::SetCell(item, 5, ToQt(row.tag));
+    claimsList_->insertTopLevelItem(0, item);
+}
+
+void CKorvaneDlg::DeleteLastRow() {
+    const int count = claimsList_->topLevelItemCount();
+    if (count > 0) {
+        delete claimsList_->takeTopLevelItem(count - 1);
+    }
+}
+
+void CKorvaneDlg::DeleteAllRows() {
+    claimsList_->clear();
+}
+
+int CKorvaneDlg::RowItemData(int row) const {
+    return CClaimListCtrl::RowData(ClaimsRow(row));
+}
+
+void CKorvaneDlg::SetRowItemData(int row, int itemData) {
+    if (QTreeWidgetItem* item = ClaimsRow(row)) {
+        CClaimListCtrl::SetRowData(item, itemData);
+    }
+}
+
+std::u16string CKorvaneDlg::RowTimeText(int row) const {
+    const QTreeWidgetItem* item = ClaimsRow(row);
+    return item ? item->text(0).toStdU16String() : std::u16string();
+}
+
+int CKorvaneDlg::RowTimeImage(int row) const {
+    const QTreeWidgetItem* item = ClaimsRow(row);
+    return item ? CClaimListCtrl::CellImage(item, 0) : -1;
+}
+
+void CKorvaneDlg::SetRowTime(int row, std::u16string_view text, int image) {
+    if (QTreeWidgetItem* item = ClaimsRow(row)) {
+        CClaimListCtrl::SetCell(item, 0, ToQt(text), image);
+    }
+}
+
+int CKorvaneDlg::RowOwnerImage(int row) const {
+    const QTreeWidgetItem* item = ClaimsRow(row);
+    return item ? CClaimListCtrl::CellImage(item, 2) : -1;
+}
+
+int CKorvaneDlg::RowClaimerImage(int row) const {
+    const QTreeWidgetItem* item = ClaimsRow(row);
+    return item ? CClaimListCtrl::CellImage(item, 3) : -1;
+}
+
+void CKorvaneDlg::SetRedraw(bool on) {
+    claimsList_->setUpdatesEnabled(on);
+}
+
+void CKorvaneDlg::ShowClaim(std::u16string_view guildTag, std::u16string_view guildName,
+                            std::u16string_view objectiveName) {
+    SetText(1038, guildTag);
+    SetText(1037, guildName);
+    SetText(1039, objectiveName);
+}
+
+void CKorvaneDlg::ShowEmblem(const std::u16string& pngPath) {
+    lastClaimPicture_->ClearPicture();
+    // The file name carries a guild id from the service: only plain ids.
+    const std::filesystem::path path(pngPath);
+    const std::u16string name = path.filename().u16string();
+    constexpr std::u16string_view kPrefix = u"Guild-";
+    constexpr std::u16string_view kSuffix = u".png";
+    if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) ||
+        !name.ends_with(kSuffix)) {
+        return;
+    }
+    const std::u16string_view id = std::u16string_view(name).substr(
+        kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+    if (IsSafeGuildId(id)) {
+        lastClaimPicture_->LoadPicture(path);
+    }
+}
+
+void CKorvaneDlg::ClearClaim() {
+    for (int id : {1037, 1038, 1039}) {
+        SetText(id, u"");
+    }
+    lastClaimPicture_->ClearPicture();
+}
+
+void CKorvaneDlg::SetPptTexts(std::u16string_view green, std::u16string_view blue,
+                              std::u16string_view red) {
+    SetText(1018, green);
+    SetText(1019, blue);
+    SetText(1020, red);
+}
+
+void CKorvaneDlg::SetScoreTexts(std::u16string_view green, std::u16string_view blue,
+                                std::u16string_view red) {
+    SetText(1003, green);
+    SetText(1004, blue);
+    SetText(1005, red);
+}
+
+void CKorvaneDlg::SetTimeLeftText(std::u16string_view text) {
+    SetText(1057, text);
+}
+
+void CKorvaneDlg::SetTrackedText(std::u16string_view text) {
+    SetText(1063, text);
+}
+
+void CKorvaneDlg::SetNextTickText(std::u16string_view text) {
+    SetText(1108, text);
+}
+
+void CKorvaneDlg::SetHomeBloodlustIcons(const std::array<int, 3>& icons) {
+    for (int i = 0; i < 3; ++i) {
+        auto* picture = static_cast<QLabel*>(Control(1103 + i));
+        picture->setPixmap(CImageFactory::BloodlustIcon(icons[static_cast<std::size_t>(i)]));
+        picture->setProperty("iconId", icons[static_cast<std::size_t>(i)]);
+    }
+}
+
+void CKorvaneDlg::SetActivityIcon(int iconId) {
+    SetStatusIcon(iconId);
+}
+
+void CKorvaneDlg::SetResponseTime(std::u16string_view text, CRgb colour) {
+    responseTime_->setText(ToQt(text));
+    SetTextColour(responseTime_, QColor(colour.r, colour.g, colour.b));
+}
+
+void CKorvaneDlg::SetTrackingButton(bool on) {
+    static_cast<QToolButton*>(Control(1001))->setChecked(on);
+}
+
+void CKorvaneDlg::ShowUpdateLink() {
+    Control(1087)->show();
+}
+
+void CKorvaneDlg::ShowMessage(std::u16string_view text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, "Velmora", ToQt(text), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void CKorvaneDlg::SetSelectionStatus(ESelectionStatus status) {
+    switch (status) {
+    case ESelectionStatus::Busy:
+        SetStatusIcon(CImageFactory::kListBusyIcon);
+        break;
+    case ESelectionStatus::Failed:
+        SetStatusIcon(CImageFactory::kListFailedIcon);
+        break;
+    case ESelectionStatus::Ready:
+        SetStatusIcon(CImageFactory::kListReadyIcon);
+        break;
+    case ESelectionStatus::Incomplete:
+        SetStatusIcon(CImageFactory::kListIncompleteIcon);
+        break;
+    }
+}
+
+void CKorvaneDlg::ClearWorlds() {
+    serverCombo_->clear();
+}
+
+void CKorvaneDlg::AddWorld(std::u16string_view name) {
+    serverCombo_->addItem(ToQt(name));
+}
+
+void CKorvaneDlg::SelectWorld(int index) {
+    serverCombo_->setCurrentIndex(index);
+}
+
+int CKorvaneDlg::SelectedWorld() const {
+    return serverCombo_->currentIndex();
+}
+
+void CKorvaneDlg::ClearMatches() {
+    matchCombo_->clear();
+}
+
+void CKorvaneDlg::AddMatch(std::u16string_view line) {
+    matchCombo_->addItem(ToQt(line));
+}
+
+void CKorvaneDlg::SelectMatch(int index) {
+    matchCombo_->setCurrentIndex(index);
+}
+
+int CKorvaneDlg::SelectedMatch() const {
+    return matchCombo_->currentIndex();
+}
+
+void CKorvaneDlg::PressHomeButton(int side) {
+    for (int team = kTeamGreen; team <= kTeamRed; ++team) {
+        auto* button = static_cast<QPushButton*>(Control(1052 + team));
+        button->setChecked(team == side);
+        button->setIcon(team == side ? QIcon(CImageFactory::Button(CImageFactory::EButton::House))
+                                     : QIcon());
+    }
+}
+
+void CKorvaneDlg::ReleaseHomeButtons() {
+    const std::array<const char*, 3> texts = {"Green", "Blue", "Red "};
+    for (int team = kTeamGreen; team <= kTeamRed; ++team) {
+        auto* button = static_cast<QPushButton*>(Control(1052 + team));
+        button->setChecked(false);
+        button->setIcon(QIcon());
+        button->setText(texts[static_cast<std::size_t>(team - 1)]);
+    }
+}
+
+void CKorvaneDlg::SetWorldLabels(std::u16string_view green, std::u16string_view blue,
+                                 std::u16string_view red) {
+    SetText(1046, green);
+    SetText(1047, blue);
+    SetText(1048, red);
+}
+
+void CKorvaneDlg::SetWindowTitle(std::u16string_view title) {
+    setWindowTitle(ToQt(title));
+    if (mapWindow_) {
+        mapWindow_->setWindowTitle(ToQt(title));
     }
 }
 

@@ -7,10 +7,16 @@
 #include "ui/ImageFactory.h"
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
-#include "ui/QtWindowProfile.h"
 
 #include "core/messages/MessageCodes.h"
+#include "core/model/Codes.h"
+#include "core/model/MatchDetailsReader.h"
+#include "core/selection/MatchSelection.h"
+#include "core/text/Utf8Decoder.h"
+#include "core/tracking/DashboardEngine.h"
+#include "platform/QSettingsProfile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -31,13 +37,23 @@ namespace {
 
 using test::CRecordingWorkerPorts;
 
-// Answers every request with one result and body; remembers the addresses.
+std::u16string Fixture(const std::string& name) {
+    return CUtf8Decoder::Decode(test::ReadFixture(name));
+}
+
+// Answers with one result and body, or the body given for a path; remembers
+// the addresses.
 class CFakeFetcher final : public IDocumentFetcher {
 public:
     int Fetch(const std::string& url, std::u16string& body) override {
         std::lock_guard lock(mutex_);
         urls.push_back(url);
         body = this->body;
+        for (const auto& [path, document] : byPath) {
+            if (url.find(path) != std::string::npos) {
+                body = document;
+            }
+        }
         return result;
     }
     std::vector<std::string> Urls() {
@@ -47,6 +63,7 @@ public:
 
     int result = 0;
     std::u16string body;
+    std::map<std::string, std::u16string> byPath;
 
 private:
     std::mutex mutex_;
@@ -63,9 +80,12 @@ protected:
     }
 
     std::unique_ptr<CKorvaneDlg> MakeWindow() {
-        profile_ = std::make_unique<CQtWindowProfile>(u"/shared", u"/documents", iniPath_);
+        profile_.reset();
+        profile_ = std::make_unique<CQSettingsProfile>(iniPath_);
         CKorvaneDeps deps;
         deps.profile = profile_.get();
+        deps.sharedDataFolder = u"/shared";
+        deps.documentsFolder = u"/documents";
         deps.workers = &workers_;
         deps.fetcher = &fetcher_;
         deps.clock = &clock_;
@@ -83,7 +103,15 @@ protected:
 
     std::filesystem::path folder_;
     QString iniPath_;
-    std::unique_ptr<CQtWindowProfile> profile_;
+    // What the profile holds now, as a fresh reader sees it.
+    QVariant Stored(const QString& key) {
+        if (profile_) {
+            profile_->Sync();
+        }
+        return QSettings(iniPath_, QSettings::IniFormat).value(key);
+    }
+
+    std::unique_ptr<CQSettingsProfile> profile_;
     CRecordingWorkerPorts workers_;
     CFakeFetcher fetcher_;
     CManualClock clock_;
@@ -237,7 +265,7 @@ TEST_F(KorvaneDlgTest, ReportsReachTheirTargets) {
     colour.colour = std::make_unique<CGWColor>();
     window->OnReport(std::move(colour));
     window->OnReport(CReport::Value(report::kColour, 0)); // null record: nothing kept
-    EXPECT_EQ(window->ColourCount(), 1u);
+    EXPECT_EQ(window->Engine().Colours().size(), 1u);
 
     window->OnReport(CReport::Value(report::kLatency, 181));
     const auto* latency = static_cast<QLineEdit*>(window->Control(1080));
@@ -248,16 +276,6 @@ TEST_F(KorvaneDlgTest, ReportsReachTheirTargets) {
     EXPECT_FALSE(window->Control(1087)->isVisible());
     window->OnReport(CReport::Value(report::kNewVersion, 0));
     EXPECT_TRUE(window->Control(1087)->isVisible());
-}
-
-TEST(KorvaneDlgColours, ResponseTimeColourFollowsTheThresholds) {
-    const std::pair<int, QColor> cases[] = {
-        {0, QColor(0, 140, 0)},     {89, QColor(0, 140, 0)},  {90, QColor(200, 150, 0)},
-        {180, QColor(200, 150, 0)}, {181, QColor(225, 0, 0)},
-    };
-    for (const auto& [milliseconds, colour] : cases) {
-        EXPECT_EQ(CKorvaneDlg::ResponseTimeColour(milliseconds), colour) << milliseconds;
-    }
 }
 
 TEST_F(KorvaneDlgTest, SoundRequestsFollowTheSoundSetting) {
@@ -300,14 +318,14 @@ TEST_F(KorvaneDlgTest, LanguageSwitchRelabelsTheObjectivesListAndReloadsTheLists
               QStringList({"Zeit", "Typ", "Beanspruchen", "Objekt", "Marke", "Gilde"}));
     EXPECT_EQ(window->ObjectivesList()->headerItem()->text(6), "#");
     EXPECT_TRUE(window->IsTimerRunning(CKorvaneDlg::kMatchListTimer));
-    EXPECT_EQ(QSettings(iniPath_, QSettings::IniFormat).value("General/Language").toInt(), 2);
+    EXPECT_EQ(Stored("General/Language").toInt(), 2);
 }
 
 TEST_F(KorvaneDlgTest, SystemLanguageChoosesTheListLanguageUntilTheUserPicksOne) {
     const std::pair<int, const char*> cases[] = {
         {9, "Time"}, {12, "Temps"}, {7, "Zeit"}, {10, "Tiempo"}, {17, "Time"}};
     for (const auto& [languageId, heading] : cases) {
-        profile_ = std::make_unique<CQtWindowProfile>(u"/s", u"/d", iniPath_);
+        profile_ = std::make_unique<CQSettingsProfile>(iniPath_);
         CKorvaneDeps deps;
         deps.profile = profile_.get();
         deps.workers = &workers_;
@@ -355,13 +373,12 @@ TEST_F(KorvaneDlgTest, PositionsAreStoredOnCloseAndRestoredOnOpen) {
         window->MapWindow()->move(300, 200);
         window->close();
     }
-    QSettings stored(iniPath_, QSettings::IniFormat);
-    EXPECT_EQ(stored.value("Screen/OriginX1").toInt(), 120);
-    EXPECT_EQ(stored.value("Screen/OriginY1").toInt(), 80);
-    EXPECT_GT(stored.value("Screen/OriginX2").toInt(), 120);
-    EXPECT_EQ(stored.value("Screen/MapX").toInt(), 300);
-    EXPECT_EQ(stored.value("Screen/MapY").toInt(), 200);
-    EXPECT_EQ(stored.value("Screen/NotifyX").toInt(), -1);
+    EXPECT_EQ(Stored("Screen/OriginX1").toInt(), 120);
+    EXPECT_EQ(Stored("Screen/OriginY1").toInt(), 80);
+    EXPECT_GT(Stored("Screen/OriginX2").toInt(), 120);
+    EXPECT_EQ(Stored("Screen/MapX").toInt(), 300);
+    EXPECT_EQ(Stored("Screen/MapY").toInt(), 200);
+    EXPECT_EQ(Stored("Screen/NotifyX").toInt(), -1);
     EXPECT_EQ(workers_.halts, 1);
 
     auto reopened = MakeWindow();
@@ -458,7 +475,7 @@ TEST_F(KorvaneDlgTest, OptionsDialogCancelLeavesNoTraceAndOkStoresAndApplies) {
     window->OpenOptions();
     EXPECT_EQ(window->Settings().queryTime, before.queryTime);
     EXPECT_EQ(window->Settings().sound, before.sound);
-    EXPECT_FALSE(QSettings(iniPath_, QSettings::IniFormat).contains("General/Query Time"));
+    EXPECT_FALSE(Stored("General/Query Time").isValid());
 
     test::OnNextModalDialog([&](QDialog& dialog) {
         editEverything(dialog);
@@ -468,9 +485,8 @@ TEST_F(KorvaneDlgTest, OptionsDialogCancelLeavesNoTraceAndOkStoresAndApplies) {
     EXPECT_EQ(window->Settings().queryTime, 30);
     EXPECT_EQ(window->Settings().sound, 2);
     EXPECT_EQ(window->Language(), 2);
-    QSettings stored(iniPath_, QSettings::IniFormat);
-    EXPECT_EQ(stored.value("General/Query Time").toInt(), 30);
-    EXPECT_EQ(stored.value("General/Sound").toInt(), 2);
+    EXPECT_EQ(Stored("General/Query Time").toInt(), 30);
+    EXPECT_EQ(Stored("General/Sound").toInt(), 2);
 }
 
 TEST_F(KorvaneDlgTest, FailedMatchListLoadShowsTheFlameAndRetriesEveryFiveSeconds) {
@@ -485,6 +501,115 @@ TEST_F(KorvaneDlgTest, FailedMatchListLoadShowsTheFlameAndRetriesEveryFiveSecond
     const auto urls = fetcher_.Urls();
     ASSERT_EQ(urls.size(), 1u); // the world names are not asked for after a failure
     EXPECT_EQ(urls[0], "https://api.guildwars2.com/v1/wvw/matches.json?lang=en");
+}
+
+TEST_F(KorvaneDlgTest, LoadedMatchListSelectsTheHomeWorldsMatchAndSide) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("General/Home Server", 2104);
+    fetcher_.result = 200;
+    fetcher_.byPath = {{"/v1/wvw/matches.json", Fixture("matches-01.json")},
+                       {"/v1/world_names.json", Fixture("world_names-en-01.json")}};
+    auto window = MakeWindow();
+    window->OnTimer(CKorvaneDlg::kMatchListTimer);
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return window->Selection().MatchCount() > 0; }));
+
+    EXPECT_FALSE(window->IsTimerRunning(CKorvaneDlg::kMatchListTimer));
+    EXPECT_EQ(window->StatusIcon(), CImageFactory::kListReadyIcon);
+    auto* matches = static_cast<QComboBox*>(window->Control(1045));
+    auto* servers = static_cast<QComboBox*>(window->Control(1049));
+    EXPECT_EQ(matches->count(), window->Selection().MatchCount());
+    EXPECT_EQ(servers->count(), static_cast<int>(window->Worlds().size()));
+    // World 2104 is red in match 2-3, the first of the list.
+    EXPECT_EQ(matches->currentIndex(), 0);
+    EXPECT_TRUE(matches->currentText().startsWith("(2-3)  "));
+    EXPECT_EQ(window->HomeSide(), 3);
+    EXPECT_TRUE(static_cast<QPushButton*>(window->Control(1055))->isChecked());
+    const QString red = static_cast<QLabel*>(window->Control(1048))->text();
+    EXPECT_EQ(servers->currentText(), red);
+    EXPECT_TRUE(window->windowTitle().startsWith("Velmora / "));
+    EXPECT_TRUE(window->windowTitle().contains(red));
+
+    // Choosing another match releases the home side.
+    matches->setCurrentIndex(1);
+    emit matches->activated(1);
+    EXPECT_EQ(window->HomeSide(), 0);
+    EXPECT_EQ(static_cast<QPushButton*>(window->Control(1055))->text(), "Red ");
+    EXPECT_FALSE(static_cast<QPushButton*>(window->Control(1055))->isChecked());
+}
+
+TEST_F(KorvaneDlgTest, SnapshotsUpdateListsFieldsClocksAndLastClaim) {
+    auto window = MakeWindow();
+    window->OnTimer(CKorvaneDlg::kClockTimer);
+    const QString trackingOff = static_cast<QLabel*>(window->Control(1063))->text();
+    window->ToggleTracking();
+
+    const TimeSec start = clock_.Now();
+    auto base = CMatchDetailsReader::ReadDocument(Fixture("match_details-01.json"), start,
+                                                  *std::make_unique<CIdOnlyGuildResolver>());
+    ASSERT_NE(base, nullptr);
+    CReport first;
+    first.code = report::kSnapshot;
+    first.snapshot = std::make_unique<CWvWMatch>(*base);
+    window->OnReport(std::move(first));
+    EXPECT_FALSE(static_cast<QLineEdit*>(window->Control(1003))->text().isEmpty());
+    EXPECT_FALSE(static_cast<QLineEdit*>(window->Control(1018))->text().isEmpty());
+    EXPECT_EQ(window->StatusIcon(), icon::kDone);
+
+    // The next snapshot: objective 38 changes hands and is claimed.
+    clock_.Advance(10);
+    auto changed = std::make_unique<CWvWMatch>(*base);
+    changed->snapshotTime = clock_.Now();
+    CWvWObjective& objective = changed->objectives[38];
+    objective.owner = objective.owner == kTeamRed ? kTeamGreen : kTeamRed;
+    objective.guildId = u"4BBB52AA-D768-4FC6-8EDE-C299F2822F0F";
+    objective.guildTag = u"KRV";
+    objective.guildName = u"Korvane Wardens";
+    const int newOwner = objective.owner;
+    CReport second;
+    second.code = report::kSnapshot;
+    second.snapshot = std::move(changed);
+    window->OnReport(std::move(second));
+
+    CClaimListCtrl* claims = window->ClaimsList();
+    ASSERT_GE(claims->topLevelItemCount(), 1);
+    QTreeWidgetItem* top = claims->topLevelItem(0);
+    EXPECT_EQ(CClaimListCtrl::RowData(top), 38);
+    EXPECT_EQ(top->text(0), "05:00");
+    EXPECT_EQ(top->text(4), window->ObjectivesList()->FindRowByData(38)->text(3));
+    EXPECT_EQ(top->text(5), "KRV");
+    EXPECT_EQ(CClaimListCtrl::CellImage(top, 3), 16 + newOwner);
+    QTreeWidgetItem* row = window->ObjectivesList()->FindRowByData(38);
+    EXPECT_EQ(CClaimListCtrl::CellImage(row, 2), 16 + newOwner);
+    EXPECT_EQ(row->text(4), "KRV");
+    EXPECT_EQ(row->text(5), "Korvane Wardens");
+    EXPECT_EQ(static_cast<QLabel*>(window->Control(1038))->text(), "KRV");
+    EXPECT_EQ(static_cast<QLabel*>(window->Control(1037))->text(), "Korvane Wardens");
+    EXPECT_EQ(static_cast<QLabel*>(window->Control(1039))->text(), row->text(3));
+    EXPECT_TRUE(window->IsTimerRunning(CKorvaneDlg::kCountdownTimer));
+
+    // A minute and a bit later the countdown has moved on, in the second minute.
+    clock_.Advance(61);
+    window->OnTimer(CKorvaneDlg::kCountdownTimer);
+    EXPECT_EQ(claims->topLevelItem(0)->text(0), "03:59");
+    EXPECT_EQ(CClaimListCtrl::CellImage(claims->topLevelItem(0), 0), 22);
+    window->OnTimer(CKorvaneDlg::kClockTimer);
+    EXPECT_NE(static_cast<QLabel*>(window->Control(1063))->text(), trackingOff);
+}
+
+TEST_F(KorvaneDlgTest, WindowMenuOpensTheAboutBoxWithTheVersion) {
+    auto window = MakeWindow();
+    auto* about = window->findChild<QAction*>("aboutAction");
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->text(), "&About Velmora ...");
+    EXPECT_TRUE(window->actions().contains(about));
+    QString shown;
+    test::OnNextModalDialog([&](QDialog& dialog) {
+        if (auto* version = dialog.findChild<QLabel*>("ctl1067")) {
+            shown = version->text();
+        }
+        dialog.accept();
+    });
+    about->trigger();
+    EXPECT_EQ(shown, "Velmora  Ver. 1.7.4");
 }
 
 } // namespace
