@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DVELMORA_BUILD_UI=ON >/dev/null
-cmake --build build -j"$(nproc)" --target velmora velmora-replay
+# The programs, and the emblem layers and sounds they find beside them.
+cmake --build build -j"$(nproc)" --target velmora velmora-replay velmora_emblem_layers velmora_sounds
 
 log=$(mktemp -t velmora-replay.XXXXXX)
 replay_pid=
@@ -21,7 +22,8 @@ stop_replay() {
 trap stop_replay EXIT
 trap 'exit 130' INT TERM
 
-build/bin/velmora-replay --simulate --port 0 >"$log" 2>&1 &
+# Five times faster than a real match, so captures come within seconds.
+build/bin/velmora-replay --simulate --port 0 --speed 5 >"$log" 2>&1 &
 replay_pid=$!
 
 address=
