@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+// Options of the velmora command line. Host settings given here apply to this
+// run only; they are never stored in the profile.
+struct CCommandLine {
+    std::optional<std::string> apiHost;
+    std::optional<std::string> ratingsHost;
+    std::optional<std::string> updateHost;
+    std::optional<std::string> caFile;
+    // Settings in this INI file instead of the user's profile.
+    QString profileFile;
+    // Take a picture of the main window after this many seconds, then quit.
+    QString screenshotFile;
+    double screenshotAfter = 3.0;
+    bool noSplash = false;
+    // Switch tracking on once the first match is selected (demonstrations).
+    bool track = false;
+    bool help = false;
+    QString error;
+
+    static CCommandLine Parse(const QStringList& arguments);
+    static QString Usage();
+};
+
+} // namespace velmora

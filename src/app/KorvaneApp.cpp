@@ -1,0 +1,249 @@
+#include "app/KorvaneApp.h"
+
+#include "app/WorkerSet.h"
+#include "core/messages/MessageCodes.h"
+#include "core/version/VersionInfo.h"
+#include "net/http/UrlUtil.h"
+#include "platform/QSettingsProfile.h"
+#include "platform/QtReportBridge.h"
+#include "platform/StandardFolders.h"
+#include "ui/KorvaneDlg.h"
+#include "ui/SplashWnd.h"
+
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <iostream>
+
+namespace velmora {
+
+namespace {
+
+// Documents over the libcurl fetcher, with the certificate file of the settings.
+class CHttpDocumentFetcher final : public IDocumentFetcher {
+public:
+    explicit CHttpDocumentFetcher(std::string caFile) : caFile_(std::move(caFile)) {}
+    int Fetch(const std::string& url, std::u16string& body) override {
+        CFetchOptions options;
+        options.caFile = caFile_;
+        return CUrlUtil::GetURLSite(url, body, options);
+    }
+
+private:
+    std::string caFile_;
+};
+
+int PrimaryLanguageId(QLocale::Language language) {
+    switch (language) {
+    case QLocale::French:
+        return 12;
+    case QLocale::German:
+        return 7;
+    case QLocale::Spanish:
+        return 10;
+    default:
+        return 9;
+    }
+}
+
+// The texts of the version information in the user's language.
+CProductTexts ReadProductTexts(int primaryLanguage) {
+    CProductTexts texts;
+    texts.major = VELMORA_VERSION_MAJOR;
+    texts.minor = VELMORA_VERSION_MINOR;
+    texts.build = VELMORA_VERSION_PATCH;
+    const std::string built = std::string(__DATE__) + " " + __TIME__;
+    texts.buildDateTime = std::u16string(built.begin(), built.end());
+    CVersionInfo version;
+    // A language id: the primary language with the default sub-language.
+    const auto languageId = static_cast<std::uint16_t>(0x0400 | primaryLanguage);
+    if (!version.Read(languageId)) {
+        return texts;
+    }
+    texts.productName = version.GetProductName();
+    texts.companyName = version.GetCompanyName();
+    texts.internalName = version.GetInternalName();
+    texts.productVersion = version.GetProductVersion();
+    texts.legalCopyright = version.GetLegalCopyright();
+    texts.comments = version.GetComments();
+    const std::uint32_t high = version.fixedInfo[CVersionInfo::kFileVersionHigh];
+    const std::uint32_t low = version.fixedInfo[CVersionInfo::kFileVersionLow];
+    if (high != 0 || low != 0) {
+        texts.major = static_cast<int>(high >> 16);
+        texts.minor = static_cast<int>(high & 0xFFFF);
+        texts.build = static_cast<int>(low >> 16);
+    }
+    return texts;
+}
+
+} // namespace
+
+CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
+    commandLine_ = CCommandLine::Parse(arguments());
+}
+
+CKorvaneApp::~CKorvaneApp() = default;
+
+std::string CKorvaneApp::GetApplicationDirectory() {
+    if (applicationDirectory_.empty()) {
+        applicationDirectory_ = applicationDirPath().toStdString() + "/";
+    }
+    return applicationDirectory_;
+}
+
+int CKorvaneApp::Run() {
+    if (commandLine_.help) {
+        std::cout << CCommandLine::Usage().toStdString();
+        return 0;
+    }
+    if (!commandLine_.error.isEmpty()) {
+        std::cerr << "velmora: " << commandLine_.error.toStdString() << '\n'
+                  << CCommandLine::Usage().toStdString();
+        return 2;
+    }
+    const int code = InitInstance();
+    ExitInstance();
+    return code;
+}
+
+int CKorvaneApp::InitInstance() {
+    setOrganizationName("Lumenfold");
+    setApplicationName("Velmora");
+    if (QStyle* fusion = QStyleFactory::create("Fusion")) {
+        setStyle(fusion);
+    }
+    // The windows ask for the classic desktop faces; map them to the
+    // metric-compatible ones when fontconfig has no better idea.
+    QFont::insertSubstitutions("Microsoft Sans Serif", {"Arimo", "Liberation Sans"});
+    QFont::insertSubstitutions("Tahoma", {"Arimo", "Liberation Sans"});
+    QFont::insertSubstitutions("Arial", {"Arimo", "Liberation Sans"});
+
+    profile_ = commandLine_.profileFile.isEmpty()
+                   ? std::make_unique<CQSettingsProfile>()
+                   : std::make_unique<CQSettingsProfile>(commandLine_.profileFile);
+    userLanguage_ = PrimaryLanguageId(QLocale::system().language());
+    texts_ = ReadProductTexts(userLanguage_);
+
+    if (!commandLine_.noSplash && commandLine_.screenshotFile.isEmpty()) {
+        auto screen = [this](std::u16string_view key) {
+            return profile_->GetInt(u"Screen", key, 0);
+        };
+        const QRect last(QPoint(screen(u"OriginX1"), screen(u"OriginY1")),
+                         QPoint(screen(u"OriginX2"), screen(u"OriginY2")));
+        splash_ = new CSplashWnd(texts_);
+        connect(splash_, &CSplashWnd::Finished, splash_, &QObject::deleteLater);
+        splash_->ShowSplashScreen(last == QRect(QPoint(0, 0), QPoint(0, 0)) ? QRect() : last);
+    }
+
+    sharedDataFolder_ = CStandardFolders::SharedDataFolder(texts_.internalName);
+    documentsFolder_ = CStandardFolders::DocumentsFolder();
+
+    // The workers start before the window; the window hands them its settings.
+    COptions settings;
+    settings.LoadFromProfile(*profile_, sharedDataFolder_, documentsFolder_);
+    ApplyCommandLine(settings);
+    fetcher_ = std::make_unique<CHttpDocumentFetcher>(settings.caFile);
+    bridge_ = std::make_unique<CQtReportBridge>(
+        [this](CReport report) { OnWorkerReport(std::move(report)); });
+    workers_ =
+        std::make_unique<CWorkerSet>(*bridge_, GetApplicationDirectory(), commandLine_.profileFile);
+
+    CKorvaneDeps deps;
+    deps.profile = profile_.get();
+    deps.sharedDataFolder = sharedDataFolder_;
+    deps.documentsFolder = documentsFolder_;
+    deps.workers = workers_.get();
+    deps.fetcher = fetcher_.get();
+    deps.dataDirectory = GetApplicationDirectory();
+    deps.userLanguageId = userLanguage_;
+    deps.texts = texts_;
+    deps.overrideSettings = [this](COptions& options) { ApplyCommandLine(options); };
+
+    CKorvaneDlg dashboard(std::move(deps));
+    dashboard_ = &dashboard;
+    if (commandLine_.track) {
+        auto* once = new QObject(&dashboard);
+        connect(&dashboard, &CKorvaneDlg::MatchListLoaded, once, [&dashboard, once] {
+            if (!dashboard.IsTracking()) {
+                dashboard.ToggleTracking();
+            }
+            delete once;
+        });
+    }
+    if (!commandLine_.screenshotFile.isEmpty()) {
+        ScheduleScreenshot();
+    }
+    if (splash_) {
+        splash_->raise();
+    }
+    const int result = dashboard.exec();
+    dashboard_ = nullptr;
+    (void)result;
+    return 0;
+}
+
+void CKorvaneApp::ApplyCommandLine(COptions& options) const {
+    if (commandLine_.apiHost) {
+        options.apiHost = *commandLine_.apiHost;
+    }
+    if (commandLine_.ratingsHost) {
+        options.ratingsHost = *commandLine_.ratingsHost;
+    }
+    if (commandLine_.updateHost) {
+        options.updateHost = *commandLine_.updateHost;
+    }
+    if (commandLine_.caFile) {
+        options.caFile = *commandLine_.caFile;
+    }
+}
+
+void CKorvaneApp::ScheduleScreenshot() {
+    const int milliseconds = static_cast<int>(commandLine_.screenshotAfter * 1000);
+    QTimer::singleShot(milliseconds, this, [this] {
+        if (!dashboard_) {
+            return;
+        }
+        const bool saved = dashboard_->grab().save(commandLine_.screenshotFile, "PNG");
+        if (!saved) {
+            std::cerr << "velmora: could not write " << commandLine_.screenshotFile.toStdString()
+                      << '\n';
+        }
+        dashboard_->close();
+    });
+}
+
+void CKorvaneApp::OnWorkerReport(CReport report) {
+    if (report.code == 1) {
+        return;
+    }
+    if (report.code == report::kHaltWorkers) {
+        if (workers_) {
+            workers_->HaltMatchAndDownload();
+        }
+        return;
+    }
+    if (dashboard_) {
+        dashboard_->OnReport(std::move(report));
+    }
+}
+
+void CKorvaneApp::ExitInstance() {
+    // Nothing a worker still posts reaches a window; the workers are halted
+    // without waiting for what they have in progress.
+    if (bridge_) {
+        bridge_->Close();
+    }
+    if (workers_) {
+        workers_->Shutdown();
+    }
+    workers_.reset();
+    bridge_.reset();
+    fetcher_.reset();
+    if (profile_) {
+        profile_->Sync();
+    }
+    delete splash_;
+}
+
+} // namespace velmora

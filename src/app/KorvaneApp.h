@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "core/fetch/DocumentFetcher.h"
+#include "core/messages/Report.h"
+#include "ui/ProductTexts.h"
+#include "ui/WorkerPorts.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <memory>
+#include <string>
+
+namespace velmora {
+
+class CKorvaneDlg;
+class CQSettingsProfile;
+class CQtReportBridge;
+class CSplashWnd;
+class CWorkerSet;
+
+// The application object: prepares the process, shows the splash, creates
+// the workers, runs the dashboard and, when it closes, halts the workers.
+class CKorvaneApp : public QApplication {
+    Q_OBJECT
+public:
+    CKorvaneApp(int& argc, char** argv);
+    ~CKorvaneApp() override;
+
+    // Start-up, the dashboard until it closes, then shutdown. The exit code.
+    int Run();
+
+    // A worker report, on the window thread: code 1 ignored, code 2 halts the
+    // match-details and download workers, every other code goes to the dashboard.
+    void OnWorkerReport(CReport report);
+
+    std::string GetApplicationDirectory();
+    const CProductTexts& Texts() const { return texts_; }
+
+private:
+    int InitInstance();
+    void ExitInstance();
+    void ScheduleScreenshot();
+    void ApplyCommandLine(COptions& options) const;
+
+    CCommandLine commandLine_;
+    CProductTexts texts_;
+    int userLanguage_ = 9;
+    std::u16string sharedDataFolder_;
+    std::u16string documentsFolder_;
+    std::string applicationDirectory_;
+    std::unique_ptr<CQSettingsProfile> profile_;
+    std::unique_ptr<IDocumentFetcher> fetcher_;
+    std::unique_ptr<CQtReportBridge> bridge_;
+    std::unique_ptr<CWorkerSet> workers_;
+    QPointer<CSplashWnd> splash_;
+    CKorvaneDlg* dashboard_ = nullptr;
+};
+
+} // namespace velmora

@@ -1,0 +1,34 @@
+#include "ui/AboutDlg.h"
+
+#include "ui/ImageFactory.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace velmora {
+
+CAboutDlg::CAboutDlg(const CProductTexts& texts, QWidget* parent) : QDialog(parent) {
+    setWindowTitle("About Velmora");
+    auto* icon = new QLabel(this);
+    icon->setPixmap(CImageFactory::AppIcon().pixmap(32, 32));
+    version_ = new QLabel(QString::fromStdU16String(texts.VersionLine()), this);
+    version_->setObjectName("ctl1067");
+    auto* notice =
+        new QLabel("A companion for World versus World matches.\nCopyright (C) Lumenfold", this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    layout->addWidget(version_, 0, 1);
+    layout->addWidget(notice, 1, 1);
+    layout->addWidget(buttons, 2, 0, 1, 2);
+    setFixedSize(sizeHint());
+}
+
+QString CAboutDlg::VersionText() const {
+    return version_->text();
+}
+
+} // namespace velmora

@@ -1,0 +1,97 @@
+#include "ui/ClaimListCtrl.h"
+
+#include "ui/ImageFactory.h"
+
+#include <QHeaderView>
+
+namespace velmora {
+
+namespace {
+constexpr int kImageRole = Qt::UserRole + 1;
+}
+
+CClaimListCtrl::CClaimListCtrl(QWidget* parent) : QTreeWidget(parent) {
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setIconSize(QSize(CImageFactory::kStripIconSize, CImageFactory::kStripIconSize));
+    connect(header(), &QHeaderView::sectionClicked, this, &CClaimListCtrl::OnHeaderClicked);
+}
+
+void CClaimListCtrl::SetupClaimList() {
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setAllColumnsShowFocus(true);
+    setAlternatingRowColors(false);
+    sortColumn_ = 1;
+    sortAscending_ = true;
+}
+
+void CClaimListCtrl::SetColumns(const std::vector<CColumn>& columns) {
+    // The narrow image columns are narrower than the style's default minimum.
+    header()->setMinimumSectionSize(16);
+    setColumnCount(static_cast<int>(columns.size()));
+    QStringList headings;
+    for (const auto& column : columns) {
+        headings << column.heading;
+    }
+    setHeaderLabels(headings);
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        setColumnWidth(i, columns[i].width);
+        headerItem()->setTextAlignment(i, columns[i].alignment | Qt::AlignVCenter);
+    }
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true);
+}
+
+void CClaimListCtrl::SetHeading(int column, const QString& heading) {
+    if (column >= 0 && column < columnCount()) {
+        headerItem()->setText(column, heading);
+    }
+}
+
+QTreeWidgetItem* CClaimListCtrl::FindRowByData(int data) const {
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = topLevelItem(i);
+        if (RowData(row) == data) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+int CClaimListCtrl::RowData(const QTreeWidgetItem* row) {
+    return row ? row->data(0, Qt::UserRole).toInt() : 0;
+}
+
+void CClaimListCtrl::SetRowData(QTreeWidgetItem* row, int data) {
+    row->setData(0, Qt::UserRole, data);
+}
+
+void CClaimListCtrl::SetCell(QTreeWidgetItem* row, int column, const QString& text, int image) {
+    if (row->text(column) != text) {
+        row->setText(column, text);
+    }
+    if (image >= 0 && CellImage(row, column) != image) {
+        row->setData(column, kImageRole, image);
+        row->setIcon(column, CImageFactory::StripIcon(image));
+    }
+}
+
+int CClaimListCtrl::CellImage(const QTreeWidgetItem* row, int column) {
+    const QVariant image = row->data(column, kImageRole);
+    return image.isValid() ? image.toInt() : -1;
+}
+
+void CClaimListCtrl::OnHeaderClicked(int column) {
+    if (column == sortColumn_) {
+        sortAscending_ = !sortAscending_;
+    } else {
+        sortColumn_ = column;
+    }
+    sortItems(sortColumn_, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+} // namespace velmora

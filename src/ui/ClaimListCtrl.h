@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QTreeWidget>
+
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// A report list of the dashboard: the objectives list and the claims list.
+// Rows carry an id as item data (Qt::UserRole of column 0) and are always
+// found by it, never by position, so sorting never misdirects an update.
+class CClaimListCtrl : public QTreeWidget {
+    Q_OBJECT
+public:
+    struct CColumn {
+        QString heading;
+        int width = 0;
+        Qt::Alignment alignment = Qt::AlignLeft;
+    };
+
+    explicit CClaimListCtrl(QWidget* parent = nullptr);
+
+    // List styles, the icon strip, sort column 1 ascending.
+    void SetupClaimList();
+    void SetColumns(const std::vector<CColumn>& columns);
+    void SetHeading(int column, const QString& heading);
+
+    QTreeWidgetItem* FindRowByData(int data) const;
+    static int RowData(const QTreeWidgetItem* row);
+    static void SetRowData(QTreeWidgetItem* row, int data);
+    // Text and strip image of a cell; image -1 leaves the image alone.
+    static void SetCell(QTreeWidgetItem* row, int column, const QString& text, int image = -1);
+    static int CellImage(const QTreeWidgetItem* row, int column);
+
+    // A header click: the same column flips the direction, another column
+    // keeps it. Then the rows are sorted by the text of the sort column.
+    void OnHeaderClicked(int column);
+
+    int SortColumn() const { return sortColumn_; }
+    bool SortAscending() const { return sortAscending_; }
+
+private:
+    int sortColumn_ = 1;
+    bool sortAscending_ = true;
+};
+
+} // namespace velmora

@@ -1,0 +1,230 @@
+#include "ui/OptionsDlg.h"
+
+#include "ui/ImageFactory.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+QString Name(int id) {
+    return QString("ctl%1").arg(id);
+}
+
+QString ToQt(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+std::u16string FromQt(const QString& text) {
+    return text.toStdU16String();
+}
+
+QSlider* MakeSlider(QWidget* parent, int id, int low, int high) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setObjectName(Name(id));
+    slider->setRange(low, high);
+    slider->setTickInterval(5);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setPageStep(5);
+    return slider;
+}
+
+} // namespace
+
+COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Options");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* folders = new QGroupBox("Directories", this);
+    auto* folderGrid = new QGridLayout(folders);
+    emblems_ = AddFolder(folderGrid, 0, 1058, "Guild Embelms");
+    guilds_ = AddFolder(folderGrid, 1, 1060, "Guild Data");
+    logs_ = AddFolder(folderGrid, 2, 1062, "Match Logs");
+    layout->addWidget(folders);
+
+    auto* general = new QGridLayout;
+    world_ = new QComboBox(this);
+    world_->setObjectName(Name(1066));
+    world_->setMaxVisibleItems(20);
+    general->addWidget(new QLabel("Home Server", this), 0, 0);
+    general->addWidget(world_, 0, 1);
+    interval_ = MakeSlider(this, 1065, 5, 30);
+    duration_ = MakeSlider(this, 1068, 1, 20);
+    auto* intervalValue = new QLabel(this);
+    auto* durationValue = new QLabel(this);
+    connect(interval_, &QSlider::valueChanged, intervalValue,
+            [intervalValue](int value) { intervalValue->setText(QString("%1 s").arg(value)); });
+    connect(duration_, &QSlider::valueChanged, durationValue,
+            [durationValue](int value) { durationValue->setText(QString("%1 s").arg(value)); });
+    general->addWidget(new QLabel("Time Interval", this), 1, 0);
+    general->addWidget(interval_, 1, 1);
+    general->addWidget(intervalValue, 1, 2);
+    general->addWidget(new QLabel("Notification Duration", this), 2, 0);
+    general->addWidget(duration_, 2, 1);
+    general->addWidget(durationValue, 2, 2);
+    layout->addLayout(general);
+
+    auto* checks = new QGridLayout;
+    logMatch_ = AddCheck(1070, "Log Match");
+    useLcd_ = AddCheck(1071, "Use G13/G19");
+    notifications_ = AddCheck(1075, "Notifications");
+    emblemsCheck_ = AddCheck(1078, "Display Embles");
+    updates_ = AddCheck(1079, "Check for Updates");
+    ruins_ = AddCheck(1077, "Notification for Ruins");
+    QCheckBox* const order[] = {logMatch_, useLcd_,       notifications_,
+                                ruins_,    emblemsCheck_, updates_};
+    for (int i = 0; i < 6; ++i) {
+        checks->addWidget(order[i], i / 2, i % 2);
+    }
+    layout->addLayout(checks);
+
+    auto* groups = new QHBoxLayout;
+    auto* soundBox = new QGroupBox("Sound", this);
+    auto* soundLayout = new QVBoxLayout(soundBox);
+    sound_ = new QButtonGroup(this);
+    const char* soundLabels[] = {"Sound Off", "Sound ON Home", "Sound ON All"};
+    for (int i = 0; i < 3; ++i) {
+        auto* radio = new QRadioButton(soundLabels[i], soundBox);
+        radio->setObjectName(Name(1072 + i));
+        sound_->addButton(radio, i);
+        soundLayout->addWidget(radio);
+    }
+    groups->addWidget(soundBox);
+
+    auto* languageBox = new QGroupBox("Map && List Language", this);
+    auto* languageLayout = new QHBoxLayout(languageBox);
+    language_ = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        auto* radio = new QRadioButton(languageBox);
+        radio->setObjectName(Name(1133 + i));
+        radio->setIcon(QIcon(CImageFactory::Flag(i)));
+        radio->setIconSize(QSize(24, 16));
+        language_->addButton(radio, i);
+        languageLayout->addWidget(radio);
+    }
+    groups->addWidget(languageBox);
+    layout->addLayout(groups);
+
+    version_ = new QLabel(ToQt(texts.VersionLine()), this);
+    version_->setObjectName(Name(1067));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(Name(1));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(Name(2));
+    connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &COptionsDlg::reject);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(version_);
+    bottom->addStretch();
+    bottom->addWidget(buttons);
+    layout->addLayout(bottom);
+}
+
+QLineEdit* COptionsDlg::AddFolder(QGridLayout* grid, int row, int id, const QString& label) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(Name(id));
+    auto* browse = new QToolButton(this);
+    browse->setText("...");
+    browse->setObjectName(Name(id) + "Browse");
+    connect(browse, &QToolButton::clicked, this, [this, edit, label] {
+        const QString chosen = QFileDialog::getExistingDirectory(this, label, edit->text());
+        if (!chosen.isEmpty()) {
+            edit->setText(chosen);
+        }
+    });
+    grid->addWidget(new QLabel(label, this), row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(browse, row, 2);
+    return edit;
+}
+
+QCheckBox* COptionsDlg::AddCheck(int id, const QString& label) {
+    auto* check = new QCheckBox(label, this);
+    check->setObjectName(Name(id));
+    return check;
+}
+
+void COptionsDlg::SetUp(const COptions& options, const std::vector<WorldEntry>& worlds) {
+    working_ = options;
+    worlds_.clear();
+    world_->clear();
+    int selected = 0;
+    for (const auto& entry : worlds) {
+        if (worlds_.size() >= kMaxWorlds) {
+            break;
+        }
+        if (entry.first == 0) {
+            continue;
+        }
+        if (entry.first == options.homeWorld) {
+            selected = static_cast<int>(worlds_.size());
+        }
+        worlds_.push_back(entry);
+        world_->addItem(ToQt(entry.second));
+    }
+    world_->setCurrentIndex(worlds_.empty() ? -1 : selected);
+
+    emblems_->setText(ToQt(options.emblemsFolder));
+    guilds_->setText(ToQt(options.guildsFolder));
+    logs_->setText(ToQt(options.logsFolder));
+    interval_->setValue(options.queryTime);
+    duration_->setValue(options.notifyDuration);
+    logMatch_->setChecked(options.logMatch != 0);
+    useLcd_->setChecked(options.useLcd != 0);
+    notifications_->setChecked(options.popupMessage != 0);
+    emblemsCheck_->setChecked(options.displayEmblems != 0);
+    updates_->setChecked(options.checkUpdates != 0);
+    ruins_->setChecked(options.notifyRuins != 0);
+    if (auto* radio = sound_->button(options.sound)) {
+        radio->setChecked(true);
+    }
+    if (auto* radio = language_->button(options.language)) {
+        radio->setChecked(true);
+    }
+}
+
+void COptionsDlg::accept() {
+    const int index = world_->currentIndex();
+    if (index >= 0 && index < static_cast<int>(worlds_.size())) {
+        working_.homeWorld = worlds_[static_cast<std::size_t>(index)].first;
+        working_.homeWorldName = worlds_[static_cast<std::size_t>(index)].second;
+    }
+    working_.emblemsFolder = FromQt(emblems_->text());
+    working_.guildsFolder = FromQt(guilds_->text());
+    working_.logsFolder = FromQt(logs_->text());
+    working_.queryTime = interval_->value();
+    working_.notifyDuration = duration_->value();
+    working_.logMatch = logMatch_->isChecked() ? 1 : 0;
+    working_.useLcd = useLcd_->isChecked() ? 1 : 0;
+    working_.popupMessage = notifications_->isChecked() ? 1 : 0;
+    working_.displayEmblems = emblemsCheck_->isChecked() ? 1 : 0;
+    working_.checkUpdates = updates_->isChecked() ? 1 : 0;
+    working_.notifyRuins = ruins_->isChecked() ? 1 : 0;
+    if (sound_->checkedId() >= 0) {
+        working_.sound = sound_->checkedId();
+    }
+    if (language_->checkedId() >= 0) {
+        working_.language = language_->checkedId();
+    }
+    QDialog::accept();
+}
+
+QString COptionsDlg::VersionText() const {
+    return version_->text();
+}
+
+} // namespace velmora

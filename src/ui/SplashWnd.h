@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/ProductTexts.h"
+
+#include <QPixmap>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+namespace velmora {
+
+// The start-up picture: name, maker, version and a status line over our own
+// picture, on top of everything for five seconds, then it closes itself.
+class CSplashWnd : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDisplayMs = 5000;
+
+    explicit CSplashWnd(const CProductTexts& texts, QWidget* parent = nullptr);
+
+    // Centres the splash on reference (the last main-window rectangle) or, when
+    // that is all zeros, on the screen; shows it at once and starts the timer.
+    void ShowSplashScreen(const QRect& reference);
+
+    QString Title() const { return title_; }
+    QStringList Lines() const { return lines_; }
+    QString Status() const { return status_; }
+    // The point size found for block 0 title, 1 lines, 2 status (0 before the first paint).
+    int BlockPointSize(int block) const { return pointSizes_.at(block); }
+    QTimer& CloseTimer() { return closeTimer_; }
+
+signals:
+    void Finished();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int FindPointSize(const QStringList& block) const;
+    void DrawBlock(QPainter& painter, int block, const QStringList& lines, int top,
+                   const QColor& colour);
+
+    QPixmap picture_;
+    QString title_;
+    QStringList lines_;
+    QString status_;
+    std::array<int, 3> pointSizes_{0, 0, 0};
+    QTimer closeTimer_;
+};
+
+} // namespace velmora

@@ -1,0 +1,616 @@
+#include "ui/KorvaneDlg.h"
+#include "RecordingWorkerPorts.h"
+#include "UiTestApp.h"
+#include "support/Fixtures.h"
+#include "ui/ClaimListCtrl.h"
+#include "ui/CompanionWnd.h"
+#include "ui/ImageFactory.h"
+#include "ui/MatchListLoader.h"
+#include "ui/PictureCtrl.h"
+
+#include "core/messages/MessageCodes.h"
+#include "core/model/Codes.h"
+#include "core/model/MatchDetailsReader.h"
+#include "core/selection/MatchSelection.h"
+#include "core/text/Utf8Decoder.h"
+#include "core/tracking/DashboardEngine.h"
+#include "platform/QSettingsProfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSlider>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace velmora {
+namespace {
+
+using test::CRecordingWorkerPorts;
+
+std::u16string Fixture(const std::string& name) {
+    return CUtf8Decoder::Decode(test::ReadFixture(name));
+}
+
+// Answers with one result and body, or the body given for a path; remembers
+// the addresses.
+class CFakeFetcher final : public IDocumentFetcher {
+public:
+    int Fetch(const std::string& url, std::u16string& body) override {
+        std::lock_guard lock(mutex_);
+        urls.push_back(url);
+        body = this->body;
+        for (const auto& [path, document] : byPath) {
+            if (url.find(path) != std::string::npos) {
+                body = document;
+            }
+        }
+        return result;
+    }
+    std::vector<std::string> Urls() {
+        std::lock_guard lock(mutex_);
+        return urls;
+    }
+
+    int result = 0;
+    std::u16string body;
+    std::map<std::string, std::u16string> byPath;
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> urls;
+};
+
+class KorvaneDlgTest : public test::CUiTest {
+protected:
+    void SetUp() override {
+        test::EnsureApp();
+        folder_ = test::MakeTempDir("korvane-dlg");
+        iniPath_ = QString::fromStdString((folder_ / "profile.ini").string());
+        clock_.Set(1'700'000'000);
+    }
+
+    std::unique_ptr<CKorvaneDlg> MakeWindow() {
+        profile_.reset();
+        profile_ = std::make_unique<CQSettingsProfile>(iniPath_);
+        CKorvaneDeps deps;
+        deps.profile = profile_.get();
+        deps.sharedDataFolder = u"/shared";
+        deps.documentsFolder = u"/documents";
+        deps.workers = &workers_;
+        deps.fetcher = &fetcher_;
+        deps.clock = &clock_;
+        deps.dataDirectory = test::DataDir() / "objectives";
+        return std::make_unique<CKorvaneDlg>(std::move(deps));
+    }
+
+    QStringList ObjectiveHeadings(const CKorvaneDlg& window) {
+        QStringList headings;
+        for (int column = 0; column < 6; ++column) {
+            headings << window.ObjectivesList()->headerItem()->text(column);
+        }
+        return headings;
+    }
+
+    std::filesystem::path folder_;
+    QString iniPath_;
+    // What the profile holds now, as a fresh reader sees it.
+    QVariant Stored(const QString& key) {
+        if (profile_) {
+            profile_->Sync();
+        }
+        return QSettings(iniPath_, QSettings::IniFormat).value(key);
+    }
+
+    std::unique_ptr<CQSettingsProfile> profile_;
+    CRecordingWorkerPorts workers_;
+    CFakeFetcher fetcher_;
+    CManualClock clock_;
+};
+
+TEST_F(KorvaneDlgTest, OpensWithEveryControlAtItsPlaceAndItsTooltip) {
+    auto window = MakeWindow();
+    struct CCase {
+        int id;
+        const char* tooltip;
+    };
+    const CCase cases[] = {
+        {1001, "Start/Stop Live Updates"},
+        {1053, "Green Home"},
+        {1054, "Blue Home"},
+        {1055, "Red Home"},
+        {1021, "Match current total PPT"},
+        {1061, "Match PPT since tracking started."},
+        {1045, "Active Match"},
+        {1049, "Home Server ( Match is automaticly selected )"},
+        {1057, "Match counter until the next reset"},
+        {1037, "Guild Name"},
+        {1038, "Guild Tag"},
+        {1039, "Guild last claimed objective"},
+        {1091, "WvW Map Zoom Cycle"},
+        {1107, "Split Score Total/Hourly since tracking"},
+        {1095, "Show WvW Rankings"},
+        {1059, "Settings"},
+        {1083, "Show/Hide Map"},
+        {1101, "Event Map Active"},
+        {1102, "Heat Map Active"},
+        {1099, "Toggle Objective Names"},
+        {1100, "Toggle Guild Emblems"},
+        {1106, "Toggle Personal Position"},
+        {1103, "Bloodlust on Borderland"},
+        {1104, "Bloodlust on Borderland"},
+        {1105, "Bloodlust on Borderland"},
+        {1063, "Tracking Time Counter"},
+    };
+    for (const auto& item : cases) {
+        QWidget* control = window->Control(item.id);
+        ASSERT_NE(control, nullptr) << item.id;
+        EXPECT_EQ(control->toolTip(), item.tooltip) << item.id;
+    }
+    EXPECT_EQ(window->toolTip(), "Velmora");
+
+    const int visible[] = {1052, 1080, 1046, 1047, 1048, 1003, 1004, 1005, 1018, 1019, 1020, 1057,
+                           1063, 1108, 1022, 1051, 1065, 1064, 1061, 1062, 1021, 1043, 1044, 1049,
+                           1045, 1083, 1101, 1102, 1001, 1099, 1100, 1106, 1107, 1091, 1096, 1095,
+                           1059, 1036, 1037, 1038, 1039, 1103, 1104, 1105, 1089};
+    const int hidden[] = {1087, 1050, 1085, 1056, 1035, 1040, 1041,
+                          1042, 1109, 1120, 1000, 1002, 1,    2};
+    window->show();
+    for (int id : visible) {
+        ASSERT_NE(window->Control(id), nullptr) << id;
+        EXPECT_TRUE(window->Control(id)->isVisible()) << id;
+    }
+    for (int id : hidden) {
+        ASSERT_NE(window->Control(id), nullptr) << id;
+        EXPECT_FALSE(window->Control(id)->isVisible()) << id;
+    }
+
+    // The template's proportions: every control scaled by the same factors.
+    const QRect objectives = window->Control(1043)->geometry();
+    const QRect claims = window->Control(1044)->geometry();
+    EXPECT_NEAR(static_cast<double>(objectives.x()) / window->width(), 5.0 / 607, 0.002);
+    EXPECT_NEAR(static_cast<double>(claims.x()) / window->width(), 400.0 / 607, 0.002);
+    EXPECT_NEAR(static_cast<double>(objectives.y()) / window->height(), 332.0 / 463, 0.002);
+    EXPECT_NEAR(static_cast<double>(objectives.width()) / window->width(), 388.0 / 607, 0.002);
+
+    EXPECT_EQ(static_cast<QComboBox*>(window->Control(1049))->placeholderText(), "Select Server");
+    EXPECT_EQ(static_cast<QComboBox*>(window->Control(1045))->placeholderText(), "Select Match");
+    EXPECT_TRUE(window->ClaimsList()->isHeaderHidden());
+    EXPECT_EQ(window->ClaimsList()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(window->ObjectivesList()->topLevelItemCount(), 76);
+    EXPECT_FALSE(window->MapWindow()->isVisible());
+    EXPECT_FALSE(window->SiegeWindow()->isVisible());
+    for (int id : {1080, 1003, 1020}) {
+        EXPECT_EQ(window->Control(id)->font().weight(), QFont::Bold) << id;
+    }
+    for (int id : {1046, 1038, 1108}) {
+        EXPECT_EQ(window->Control(id)->font().weight(), QFont::DemiBold) << id;
+        EXPECT_EQ(window->Control(id)->font().pixelSize(), 12) << id;
+    }
+}
+
+TEST_F(KorvaneDlgTest, OpeningSendsSettingsToWorkersAndTimer121AsksForBuildAndUpdates) {
+    for (int checkUpdates : {1, 0}) {
+        QSettings(iniPath_, QSettings::IniFormat).setValue("General/Check Updates", checkUpdates);
+        workers_.posted.clear();
+        auto window = MakeWindow();
+        ASSERT_EQ(workers_.posted.size(), 2u);
+        EXPECT_EQ(workers_.posted[0].workerMessage, kMsgMatchDetailsCommand);
+        EXPECT_EQ(workers_.posted[1].workerMessage, kMsgDownloadCommand);
+        EXPECT_TRUE(workers_.posted[0].hasSettings && workers_.posted[1].hasSettings);
+        EXPECT_TRUE(window->IsTimerRunning(CKorvaneDlg::kBuildCheckTimer));
+
+        window->OnTimer(CKorvaneDlg::kBuildCheckTimer);
+        EXPECT_FALSE(window->IsTimerRunning(CKorvaneDlg::kBuildCheckTimer));
+        ASSERT_EQ(workers_.posted.size(), checkUpdates ? 4u : 3u);
+        EXPECT_EQ(workers_.posted[2].command, downloadcmd::kBuildCheck);
+        if (checkUpdates) {
+            EXPECT_EQ(workers_.posted[3].command, downloadcmd::kUpdateCheck);
+        }
+    }
+}
+
+TEST_F(KorvaneDlgTest, TrackingButtonSendsTheWorkerCommandsInOrder) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("General/Query Time", 20);
+    auto window = MakeWindow();
+    workers_.posted.clear();
+    auto* button = static_cast<QToolButton*>(window->Control(1001));
+
+    button->click();
+    EXPECT_TRUE(window->IsTracking());
+    EXPECT_TRUE(button->isChecked());
+    ASSERT_EQ(workers_.matchIds.size(), 1u);
+    ASSERT_EQ(workers_.posted.size(), 2u);
+    EXPECT_EQ(workers_.posted[0].workerMessage, kMsgMatchDetailsCommand);
+    EXPECT_EQ(workers_.posted[0].command, matchcmd::kPeriod);
+    EXPECT_EQ(workers_.posted[0].value, 20);
+    EXPECT_EQ(workers_.posted[1].command, matchcmd::kPoll);
+    EXPECT_TRUE(workers_.posted[1].hasSettings);
+    EXPECT_EQ(workers_.posted[1].queryTime, 20);
+    EXPECT_TRUE(window->IsTimerRunning(CKorvaneDlg::kTimelineTimer));
+
+    button->click();
+    EXPECT_FALSE(window->IsTracking());
+    EXPECT_FALSE(button->isChecked());
+    ASSERT_EQ(workers_.posted.size(), 3u);
+    EXPECT_EQ(workers_.posted[2].command, matchcmd::kPoll);
+    EXPECT_FALSE(workers_.posted[2].hasSettings);
+}
+
+TEST_F(KorvaneDlgTest, ReportsReachTheirTargets) {
+    auto window = MakeWindow();
+    workers_.posted.clear();
+
+    window->OnReport(CReport::Value(report::kStatusIcon, 0x10000 | icon::kFailed));
+    EXPECT_EQ(window->StatusIcon(), icon::kFailed);
+    window->OnReport(CReport::Value(report::kStatusIcon, 9999)); // no such picture
+    EXPECT_EQ(window->StatusIcon(), icon::kFailed);
+
+    window->OnReport(CReport::Value(report::kBuild, 0));
+    ASSERT_EQ(workers_.posted.size(), 1u);
+    EXPECT_EQ(workers_.posted[0].workerMessage, kMsgDownloadCommand);
+    EXPECT_EQ(workers_.posted[0].command, downloadcmd::kColours);
+
+    CReport colour;
+    colour.code = report::kColour;
+    colour.colour = std::make_unique<CGWColor>();
+    window->OnReport(std::move(colour));
+    window->OnReport(CReport::Value(report::kColour, 0)); // null record: nothing kept
+    EXPECT_EQ(window->Engine().Colours().size(), 1u);
+
+    window->OnReport(CReport::Value(report::kLatency, 181));
+    const auto* latency = static_cast<QLineEdit*>(window->Control(1080));
+    EXPECT_EQ(latency->text(), "181 ms");
+    EXPECT_EQ(latency->palette().color(QPalette::Text), QColor(225, 0, 0));
+
+    window->show();
+    EXPECT_FALSE(window->Control(1087)->isVisible());
+    window->OnReport(CReport::Value(report::kNewVersion, 0));
+    EXPECT_TRUE(window->Control(1087)->isVisible());
+}
+
+TEST_F(KorvaneDlgTest, SoundRequestsFollowTheSoundSetting) {
+    struct CCase {
+        int sound;
+        int soundId;
+        bool played;
+    };
+    const CCase cases[] = {
+        {0, 3, false}, {0, 14, false}, {0, 15, true}, {1, 3, true}, {2, 1, true}};
+    for (const auto& item : cases) {
+        QSettings(iniPath_, QSettings::IniFormat).setValue("General/Sound", item.sound);
+        auto window = MakeWindow();
+        workers_.posted.clear();
+        window->OnReport(CReport::Value(report::kPlaySound, item.soundId));
+        ASSERT_EQ(workers_.posted.size(), item.played ? 1u : 0u) << item.sound << item.soundId;
+        if (item.played) {
+            EXPECT_EQ(workers_.posted[0].workerMessage, kMsgUtilityCommand);
+            EXPECT_EQ(workers_.posted[0].command, utilcmd::kPlaySound);
+            EXPECT_EQ(workers_.posted[0].value, item.soundId);
+        }
+    }
+}
+
+TEST_F(KorvaneDlgTest, LanguageSwitchRelabelsTheObjectivesListAndReloadsTheLists) {
+    auto window = MakeWindow();
+    EXPECT_EQ(ObjectiveHeadings(*window),
+              QStringList({"Time", "Type", "Claimer", "Objective", "Tag", "Guild"}));
+    window->StopTimer(CKorvaneDlg::kMatchListTimer);
+
+    COptions sameLanguage = window->Settings();
+    sameLanguage.sound = 2;
+    window->AcceptSettings(sameLanguage);
+    EXPECT_FALSE(window->IsTimerRunning(CKorvaneDlg::kMatchListTimer));
+
+    COptions german = window->Settings();
+    german.language = 2;
+    window->AcceptSettings(german);
+    EXPECT_EQ(ObjectiveHeadings(*window),
+              QStringList({"Zeit", "Typ", "Beanspruchen", "Objekt", "Marke", "Gilde"}));
+    EXPECT_EQ(window->ObjectivesList()->headerItem()->text(6), "#");
+    EXPECT_TRUE(window->IsTimerRunning(CKorvaneDlg::kMatchListTimer));
+    EXPECT_EQ(Stored("General/Language").toInt(), 2);
+}
+
+TEST_F(KorvaneDlgTest, SystemLanguageChoosesTheListLanguageUntilTheUserPicksOne) {
+    const std::pair<int, const char*> cases[] = {
+        {9, "Time"}, {12, "Temps"}, {7, "Zeit"}, {10, "Tiempo"}, {17, "Time"}};
+    for (const auto& [languageId, heading] : cases) {
+        profile_ = std::make_unique<CQSettingsProfile>(iniPath_);
+        CKorvaneDeps deps;
+        deps.profile = profile_.get();
+        deps.workers = &workers_;
+        deps.dataDirectory = test::DataDir() / "objectives";
+        deps.userLanguageId = languageId;
+        CKorvaneDlg window(std::move(deps));
+        EXPECT_EQ(window.ObjectivesList()->headerItem()->text(0), heading) << languageId;
+    }
+}
+
+TEST_F(KorvaneDlgTest, SortingKeepsRowsFoundByTheirObjective) {
+    auto window = MakeWindow();
+    CClaimListCtrl* list = window->ObjectivesList();
+    std::map<int, QString> names;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        names[CClaimListCtrl::RowData(list->topLevelItem(i))] = list->topLevelItem(i)->text(3);
+    }
+    for (int click = 0; click < 2; ++click) {
+        list->header()->sectionClicked(3);
+        // Rows are in name order now; each id still reaches its own row.
+        for (int i = 1; i < list->topLevelItemCount(); ++i) {
+            const QString before = list->topLevelItem(i - 1)->text(3);
+            const QString after = list->topLevelItem(i)->text(3);
+            EXPECT_TRUE(click == 0 ? before <= after : before >= after) << before << after;
+        }
+        for (int id : {1, 38, 76}) {
+            QTreeWidgetItem* row = list->FindRowByData(id);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->text(3), names[id]);
+        }
+    }
+    QTreeWidgetItem* row = list->FindRowByData(38);
+    CClaimListCtrl::SetCell(row, 0, "12:00:00", 21);
+    EXPECT_EQ(list->FindRowByData(38)->text(0), "12:00:00");
+    EXPECT_EQ(CClaimListCtrl::CellImage(list->FindRowByData(38), 0), 21);
+}
+
+TEST_F(KorvaneDlgTest, PositionsAreStoredOnCloseAndRestoredOnOpen) {
+    {
+        auto window = MakeWindow();
+        // First run: top-left corner of the screen.
+        EXPECT_EQ(window->pos(), QPoint(0, 0));
+        window->show();
+        window->move(120, 80);
+        window->MapWindow()->move(300, 200);
+        window->close();
+    }
+    EXPECT_EQ(Stored("Screen/OriginX1").toInt(), 120);
+    EXPECT_EQ(Stored("Screen/OriginY1").toInt(), 80);
+    EXPECT_GT(Stored("Screen/OriginX2").toInt(), 120);
+    EXPECT_EQ(Stored("Screen/MapX").toInt(), 300);
+    EXPECT_EQ(Stored("Screen/MapY").toInt(), 200);
+    EXPECT_EQ(Stored("Screen/NotifyX").toInt(), -1);
+    EXPECT_EQ(workers_.halts, 1);
+
+    auto reopened = MakeWindow();
+    EXPECT_EQ(reopened->pos(), QPoint(120, 80));
+    EXPECT_EQ(reopened->MapWindow()->pos(), QPoint(300, 200));
+}
+
+TEST_F(KorvaneDlgTest, HomeSideButtonsShowTheHouseOnTheChosenSideOnly) {
+    auto window = MakeWindow();
+    for (int side : {2, 3, 1}) {
+        static_cast<QPushButton*>(window->Control(1052 + side))->click();
+        EXPECT_EQ(window->HomeSide(), side);
+        for (int team = 1; team <= 3; ++team) {
+            auto* button = static_cast<QPushButton*>(window->Control(1052 + team));
+            EXPECT_EQ(button->isChecked(), team == side);
+            EXPECT_EQ(button->icon().isNull(), team != side);
+        }
+    }
+}
+
+TEST_F(KorvaneDlgTest, CompanionButtonsShowAndHideTheirWindows) {
+    auto window = MakeWindow();
+    for (const auto& [buttonId, companion] :
+         {std::pair{1083, window->MapWindow()}, std::pair{1096, window->SiegeWindow()}}) {
+        auto* button = static_cast<QToolButton*>(window->Control(buttonId));
+        button->click();
+        EXPECT_TRUE(companion->isVisible());
+        button->click();
+        EXPECT_FALSE(companion->isVisible());
+    }
+}
+
+TEST_F(KorvaneDlgTest, MapButtonsSwitchTheirPictures) {
+    auto window = MakeWindow();
+    auto picture = [&](int id) {
+        return static_cast<QToolButton*>(window->Control(id))->icon().pixmap(18, 16).toImage();
+    };
+    using EButton = CImageFactory::EButton;
+    auto image = [](EButton which) { return CImageFactory::Button(which).toImage(); };
+    auto* eventMap = static_cast<QToolButton*>(window->Control(1101));
+    auto* heatMap = static_cast<QToolButton*>(window->Control(1102));
+    EXPECT_EQ(picture(1101), image(EButton::EventMapOff));
+    eventMap->click();
+    EXPECT_EQ(picture(1101), image(EButton::EventMapOn));
+    eventMap->click();
+    EXPECT_EQ(picture(1101), image(EButton::EventMapOff));
+    heatMap->click();
+    EXPECT_EQ(picture(1101), image(EButton::EventMapHeat));
+    EXPECT_EQ(picture(1102), image(EButton::HeatOn));
+    eventMap->click(); // back to the normal map
+    EXPECT_EQ(picture(1101), image(EButton::EventMapOff));
+    EXPECT_EQ(picture(1102), image(EButton::HeatOff));
+    // No position link: the flag changes but the picture stays off.
+    static_cast<QToolButton*>(window->Control(1106))->click();
+    EXPECT_EQ(picture(1106), image(EButton::PositionOff));
+}
+
+TEST_F(KorvaneDlgTest, ClickOnAnUnclaimedObjectiveShowsItsNameAndNoGuild) {
+    auto window = MakeWindow();
+    window->OnObjectiveClicked(window->ObjectivesList()->FindRowByData(3));
+    EXPECT_EQ(static_cast<QLabel*>(window->Control(1039))->text(),
+              window->ObjectivesList()->FindRowByData(3)->text(3));
+    EXPECT_TRUE(static_cast<QLabel*>(window->Control(1037))->text().isEmpty());
+    EXPECT_TRUE(static_cast<QLabel*>(window->Control(1038))->text().isEmpty());
+    EXPECT_FALSE(window->LastClaimPicture()->IsLoaded());
+}
+
+TEST(KorvaneDlgGuildIds, OnlyPlainGuildIdsNameEmblemFiles) {
+    const std::pair<std::u16string_view, bool> cases[] = {
+        {u"4BBB52AA-D768-4FC6-8EDE-C299F2822F0F", true},
+        {u"", false},
+        {u"../../etc/passwd", false},
+        {u"ABC/DEF", false},
+        {u"abc def", false},
+    };
+    for (const auto& [id, safe] : cases) {
+        EXPECT_EQ(CKorvaneDlg::IsSafeGuildId(id), safe);
+    }
+}
+
+TEST_F(KorvaneDlgTest, OptionsDialogCancelLeavesNoTraceAndOkStoresAndApplies) {
+    auto window = MakeWindow();
+    const COptions before = window->Settings();
+    auto editEverything = [](QDialog& dialog) {
+        dialog.findChild<QSlider*>("ctl1065")->setValue(30);
+        dialog.findChild<QRadioButton*>("ctl1074")->setChecked(true);
+        dialog.findChild<QRadioButton*>("ctl1135")->setChecked(true);
+    };
+
+    test::OnNextModalDialog([&](QDialog& dialog) {
+        editEverything(dialog);
+        dialog.reject();
+    });
+    window->OpenOptions();
+    EXPECT_EQ(window->Settings().queryTime, before.queryTime);
+    EXPECT_EQ(window->Settings().sound, before.sound);
+    EXPECT_FALSE(Stored("General/Query Time").isValid());
+
+    test::OnNextModalDialog([&](QDialog& dialog) {
+        editEverything(dialog);
+        dialog.accept();
+    });
+    window->OpenOptions();
+    EXPECT_EQ(window->Settings().queryTime, 30);
+    EXPECT_EQ(window->Settings().sound, 2);
+    EXPECT_EQ(window->Language(), 2);
+    EXPECT_EQ(Stored("General/Query Time").toInt(), 30);
+    EXPECT_EQ(Stored("General/Sound").toInt(), 2);
+}
+
+TEST_F(KorvaneDlgTest, FailedMatchListLoadShowsTheFlameAndRetriesEveryFiveSeconds) {
+    fetcher_.result = 503;
+    auto window = MakeWindow();
+    window->OnTimer(CKorvaneDlg::kMatchListTimer);
+    EXPECT_FALSE(window->IsTimerRunning(CKorvaneDlg::kMatchListTimer));
+    ASSERT_TRUE(test::ProcessEventsUntil(
+        [&] { return window->IsTimerRunning(CKorvaneDlg::kMatchListTimer); }));
+    EXPECT_EQ(window->TimerInterval(CKorvaneDlg::kMatchListTimer), 5000);
+    EXPECT_EQ(window->StatusIcon(), CImageFactory::kListFailedIcon);
+    const auto urls = fetcher_.Urls();
+    ASSERT_EQ(urls.size(), 1u); // the world names are not asked for after a failure
+    EXPECT_EQ(urls[0], "https://api.guildwars2.com/v1/wvw/matches.json?lang=en");
+}
+
+TEST_F(KorvaneDlgTest, LoadedMatchListSelectsTheHomeWorldsMatchAndSide) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("General/Home Server", 2104);
+    fetcher_.result = 200;
+    fetcher_.byPath = {{"/v1/wvw/matches.json", Fixture("matches-01.json")},
+                       {"/v1/world_names.json", Fixture("world_names-en-01.json")}};
+    auto window = MakeWindow();
+    window->OnTimer(CKorvaneDlg::kMatchListTimer);
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return window->Selection().MatchCount() > 0; }));
+
+    EXPECT_FALSE(window->IsTimerRunning(CKorvaneDlg::kMatchListTimer));
+    EXPECT_EQ(window->StatusIcon(), CImageFactory::kListReadyIcon);
+    auto* matches = static_cast<QComboBox*>(window->Control(1045));
+    auto* servers = static_cast<QComboBox*>(window->Control(1049));
+    EXPECT_EQ(matches->count(), window->Selection().MatchCount());
+    EXPECT_EQ(servers->count(), static_cast<int>(window->Worlds().size()));
+    // World 2104 is red in match 2-3, the first of the list.
+    EXPECT_EQ(matches->currentIndex(), 0);
+    EXPECT_TRUE(matches->currentText().startsWith("(2-3)  "));
+    EXPECT_EQ(window->HomeSide(), 3);
+    EXPECT_TRUE(static_cast<QPushButton*>(window->Control(1055))->isChecked());
+    const QString red = static_cast<QLabel*>(window->Control(1048))->text();
+    EXPECT_EQ(servers->currentText(), red);
+    EXPECT_TRUE(window->windowTitle().startsWith("Velmora / "));
+    EXPECT_TRUE(window->windowTitle().contains(red));
+
+    // Choosing another match releases the home side.
+    matches->setCurrentIndex(1);
+    emit matches->activated(1);
+    EXPECT_EQ(window->HomeSide(), 0);
+    EXPECT_EQ(static_cast<QPushButton*>(window->Control(1055))->text(), "Red ");
+    EXPECT_FALSE(static_cast<QPushButton*>(window->Control(1055))->isChecked());
+}
+
+TEST_F(KorvaneDlgTest, SnapshotsUpdateListsFieldsClocksAndLastClaim) {
+    auto window = MakeWindow();
+    window->OnTimer(CKorvaneDlg::kClockTimer);
+    const QString trackingOff = static_cast<QLabel*>(window->Control(1063))->text();
+    window->ToggleTracking();
+
+    const TimeSec start = clock_.Now();
+    auto base = CMatchDetailsReader::ReadDocument(Fixture("match_details-01.json"), start,
+                                                  *std::make_unique<CIdOnlyGuildResolver>());
+    ASSERT_NE(base, nullptr);
+    CReport first;
+    first.code = report::kSnapshot;
+    first.snapshot = std::make_unique<CWvWMatch>(*base);
+    window->OnReport(std::move(first));
+    EXPECT_FALSE(static_cast<QLineEdit*>(window->Control(1003))->text().isEmpty());
+    EXPECT_FALSE(static_cast<QLineEdit*>(window->Control(1018))->text().isEmpty());
+    EXPECT_EQ(window->StatusIcon(), icon::kDone);
+
+    // The next snapshot: objective 38 changes hands and is claimed.
+    clock_.Advance(10);
+    auto changed = std::make_unique<CWvWMatch>(*base);
+    changed->snapshotTime = clock_.Now();
+    CWvWObjective& objective = changed->objectives[38];
+    objective.owner = objective.owner == kTeamRed ? kTeamGreen : kTeamRed;
+    objective.guildId = u"4BBB52AA-D768-4FC6-8EDE-C299F2822F0F";
+    objective.guildTag = u"KRV";
+    objective.guildName = u"Korvane Wardens";
+    const int newOwner = objective.owner;
+    CReport second;
+    second.code = report::kSnapshot;
+    second.snapshot = std::move(changed);
+    window->OnReport(std::move(second));
+
+    CClaimListCtrl* claims = window->ClaimsList();
+    ASSERT_GE(claims->topLevelItemCount(), 1);
+    QTreeWidgetItem* top = claims->topLevelItem(0);
+    EXPECT_EQ(CClaimListCtrl::RowData(top), 38);
+    EXPECT_EQ(top->text(0), "05:00");
+    EXPECT_EQ(top->text(4), window->ObjectivesList()->FindRowByData(38)->text(3));
+    EXPECT_EQ(top->text(5), "KRV");
+    EXPECT_EQ(CClaimListCtrl::CellImage(top, 3), 16 + newOwner);
+    QTreeWidgetItem* row = window->ObjectivesList()->FindRowByData(38);
+    EXPECT_EQ(CClaimListCtrl::CellImage(row, 2), 16 + newOwner);
+    EXPECT_EQ(row->text(4), "KRV");
+    EXPECT_EQ(row->text(5), "Korvane Wardens");
+    EXPECT_EQ(static_cast<QLabel*>(window->Control(1038))->text(), "KRV");
+    EXPECT_EQ(static_cast<QLabel*>(window->Control(1037))->text(), "Korvane Wardens");
+    EXPECT_EQ(static_cast<QLabel*>(window->Control(1039))->text(), row->text(3));
+    EXPECT_TRUE(window->IsTimerRunning(CKorvaneDlg::kCountdownTimer));
+
+    // A minute and a bit later the countdown has moved on, in the second minute.
+    clock_.Advance(61);
+    window->OnTimer(CKorvaneDlg::kCountdownTimer);
+    EXPECT_EQ(claims->topLevelItem(0)->text(0), "03:59");
+    EXPECT_EQ(CClaimListCtrl::CellImage(claims->topLevelItem(0), 0), 22);
+    window->OnTimer(CKorvaneDlg::kClockTimer);
+    EXPECT_NE(static_cast<QLabel*>(window->Control(1063))->text(), trackingOff);
+}
+
+TEST_F(KorvaneDlgTest, WindowMenuOpensTheAboutBoxWithTheVersion) {
+    auto window = MakeWindow();
+    auto* about = window->findChild<QAction*>("aboutAction");
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->text(), "&About Velmora ...");
+    EXPECT_TRUE(window->actions().contains(about));
+    QString shown;
+    test::OnNextModalDialog([&](QDialog& dialog) {
+        if (auto* version = dialog.findChild<QLabel*>("ctl1067")) {
+            shown = version->text();
+        }
+        dialog.accept();
+    });
+    about->trigger();
+    EXPECT_EQ(shown, "Velmora  Ver. 1.7.4");
+}
+
+} // namespace
+} // namespace velmora

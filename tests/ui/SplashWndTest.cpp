@@ -1,0 +1,73 @@
+#include "ui/SplashWnd.h"
+#include "UiTestApp.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+class SplashWndTest : public test::CUiTest {
+protected:
+    void SetUp() override { test::EnsureApp(); }
+};
+
+TEST_F(SplashWndTest, TextsComeFromTheProductTexts) {
+    CProductTexts texts;
+    texts.legalCopyright = u"(C) Lumenfold";
+    texts.buildDateTime = u"Dec 13 2026 14:00:00";
+    CSplashWnd splash(texts);
+    EXPECT_EQ(splash.Title(), "Velmora");
+    EXPECT_EQ(splash.Lines(), QStringList({"Lumenfold", "Version 1.7.4.0", "(C) Lumenfold",
+                                           "Dec 13 2026 14:00:00"}));
+    EXPECT_EQ(splash.Status(), "Starting application...");
+
+    texts.comments = u"Made for the borderlands";
+    EXPECT_EQ(CSplashWnd(texts).Lines().at(3), "Made for the borderlands");
+}
+
+TEST_F(SplashWndTest, CentredOnTheRememberedRectangleOrTheScreen) {
+    CSplashWnd splash(CProductTexts{});
+    splash.ShowSplashScreen(QRect(QPoint(100, 100), QPoint(1100, 900)));
+    const QPoint wanted = QRect(QPoint(100, 100), QPoint(1100, 900)).center();
+    EXPECT_LE((splash.geometry().center() - wanted).manhattanLength(), 2);
+    EXPECT_TRUE(splash.CloseTimer().isActive());
+    EXPECT_EQ(splash.CloseTimer().interval(), CSplashWnd::kDisplayMs);
+
+    CSplashWnd first(CProductTexts{});
+    first.ShowSplashScreen(QRect());
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+    EXPECT_LE((first.geometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+TEST_F(SplashWndTest, LongLinesShrinkTheirBlockOnlyAndSizesAreKept) {
+    CProductTexts normal;
+    CSplashWnd plain(normal);
+    plain.grab();
+    CProductTexts longName = normal;
+    longName.companyName = std::u16string(60, u'W');
+    CSplashWnd crowded(longName);
+    crowded.grab();
+    EXPECT_LT(crowded.BlockPointSize(1), plain.BlockPointSize(1));
+    EXPECT_EQ(crowded.BlockPointSize(0), plain.BlockPointSize(0));
+    EXPECT_GE(crowded.BlockPointSize(1), 8);
+
+    const int found = crowded.BlockPointSize(1);
+    crowded.grab();
+    EXPECT_EQ(crowded.BlockPointSize(1), found);
+}
+
+TEST_F(SplashWndTest, ClosesItselfWhenItsTimerEnds) {
+    CSplashWnd splash(CProductTexts{});
+    bool finished = false;
+    QObject::connect(&splash, &CSplashWnd::Finished, [&] { finished = true; });
+    splash.ShowSplashScreen(QRect());
+    emit splash.CloseTimer().timeout({});
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(splash.isVisible());
+}
+
+} // namespace
+} // namespace velmora
