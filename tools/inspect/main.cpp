@@ -33,7 +33,7 @@ constexpr CCommand kCommands[] = {
     {"guild-details", RunGuildDetails, "guild-details FILE"},
     {"colours", RunColours, "colours FILE --out DIR"},
     {"archive", RunArchive, "archive FILE"},
-    {"emblem", RunEmblem, "emblem --guild FILE --colours DIR --out PNG"},
+    {"emblem", RunEmblem, "emblem --guild FILE --colours DIR --out PNG [--layers DIR]"},
 };
 
 int Usage(std::ostream& out) {
