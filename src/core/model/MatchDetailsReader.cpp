@@ -19,9 +19,9 @@ namespace {
 
 #if defined(__SSE2__)
 // Looks at eight code units at p. When none of them is a line break, a space,
-// a tab or a backslash, gives the number of double quotes among them;
-// otherwise -1.
-int PlainBlockQuotes(const char16_t* p) {
+// a tab or a backslash, tells whether they hold an odd number of double quotes
+// (1) or an even one (0); otherwise -1.
+int PlainBlockQuoteParity(const char16_t* p) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     __m128i layout = _mm_cmpeq_epi16(v, _mm_set1_epi16('\n'));
     layout = _mm_or_si128(layout, _mm_cmpeq_epi16(v, _mm_set1_epi16('\r')));
@@ -31,9 +31,13 @@ int PlainBlockQuotes(const char16_t* p) {
     if (_mm_movemask_epi8(layout) != 0) {
         return -1;
     }
-    const auto quotes =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16('"'))));
-    return __builtin_popcount(quotes) / 2;
+    // One bit per code unit that is a quote; fold the bits to their parity.
+    unsigned quotes =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')))) & 0x5555u;
+    quotes ^= quotes >> 8;
+    quotes ^= quotes >> 4;
+    quotes ^= quotes >> 2;
+    return static_cast<int>(quotes & 1u);
 }
 #endif
 
@@ -51,14 +55,14 @@ void RemoveLayout(std::u16string& text) {
         // Copy runs of eight code units without layout at once; quotes in them
         // only flip the string state.
         while (end - read >= 8) {
-            const int quotes = PlainBlockQuotes(read);
+            const int quotes = PlainBlockQuoteParity(read);
             if (quotes < 0) {
                 break;
             }
             std::memmove(write, read, 8 * sizeof(char16_t));
             read += 8;
             write += 8;
-            inString ^= (quotes & 1) != 0;
+            inString ^= quotes != 0;
         }
         if (read == end) {
             break;

@@ -12,25 +12,4 @@ CTokenCursor::CTokenCursor(std::u16string_view text) : text_(text) {
     }
 }
 
-std::u16string_view CTokenCursor::NextToken(const CCharSet& delimiters) {
-    if (position_ < 0) {
-        return {};
-    }
-    const std::size_t n = text_.size();
-    std::size_t i = static_cast<std::size_t>(position_);
-    while (i < n && delimiters.Contains(text_[i])) {
-        ++i;
-    }
-    if (i >= n) {
-        position_ = -1;
-        return {};
-    }
-    const std::size_t start = i;
-    while (i < n && !delimiters.Contains(text_[i])) {
-        ++i;
-    }
-    position_ = static_cast<std::int32_t>(i + 1);
-    return text_.substr(start, i - start);
-}
-
 } // namespace velmora
