@@ -49,11 +49,32 @@ std::filesystem::path DataDir() {
     return VELMORA_DATA_DIR;
 }
 
+namespace {
+// One folder per test process for everything MakeTempDir hands out; it goes
+// away when the process ends.
+class CTempRoot {
+public:
+    CTempRoot()
+        : path_(std::filesystem::temp_directory_path() /
+                ("velmora-test-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~CTempRoot() {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+} // namespace
+
 std::filesystem::path MakeTempDir(const std::string& tag) {
+    static const CTempRoot root;
     static std::atomic<int> counter{0};
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("velmora-test-" + tag + "-" + std::to_string(::getpid()) + "-" +
-                      std::to_string(counter++));
+    const auto dir = root.Path() / (tag + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
