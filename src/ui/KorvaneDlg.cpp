@@ -1,5 +1,7 @@
 #include "ui/KorvaneDlg.h"
 
+#include "core/emblems/Guild.h"
+
 #include "core/catalogue/ObjectiveCatalogue.h"
 #include "core/catalogue/WordTables.h"
 #include "core/messages/MessageCodes.h"
@@ -655,20 +657,6 @@ int CKorvaneDlg::HomeSide() const {
     return engine_->HomeSide();
 }
 
-bool CKorvaneDlg::IsSafeGuildId(std::u16string_view guildId) {
-    if (guildId.empty() || guildId.size() > 64) {
-        return false;
-    }
-    for (char16_t c : guildId) {
-        const bool hex =
-            (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-        if (!hex && c != u'-') {
-            return false;
-        }
-    }
-    return true;
-}
-
 void CKorvaneDlg::OnObjectiveClicked(QTreeWidgetItem* row) {
     const int id = CClaimListCtrl::RowData(row);
     if (!IsObjectiveId(id)) {
@@ -678,7 +666,7 @@ void CKorvaneDlg::OnObjectiveClicked(QTreeWidgetItem* row) {
     ShowClaim(objective.guildTag, objective.guildName,
               objective.displayName.empty() ? objective.name : objective.displayName);
     lastClaimPicture_->ClearPicture();
-    if (IsSafeGuildId(objective.guildId)) {
+    if (CGuild::IsStorableId(objective.guildId)) {
         const std::filesystem::path folder(settings_.emblemsFolder);
         lastClaimPicture_->LoadPicture(folder / (u"Guild-" + objective.guildId + u".png"));
     }
@@ -896,7 +884,7 @@ void CKorvaneDlg::ShowEmblem(const std::u16string& pngPath) {
     }
     const std::u16string_view id = std::u16string_view(name).substr(
         kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
-    if (IsSafeGuildId(id)) {
+    if (CGuild::IsStorableId(id)) {
         lastClaimPicture_->LoadPicture(path);
     }
 }

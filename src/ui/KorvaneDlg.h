@@ -197,9 +197,6 @@ public:
                         std::u16string_view red) override;
     void SetWindowTitle(std::u16string_view title) override;
 
-    // Guild ids name emblem files: only plain ids are accepted.
-    static bool IsSafeGuildId(std::u16string_view guildId);
-
 signals:
     // A match list load has finished with a selected match.
     void MatchListLoaded(int matchCount);

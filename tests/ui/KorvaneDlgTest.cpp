@@ -28,6 +28,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -446,16 +447,24 @@ TEST_F(KorvaneDlgTest, ClickOnAnUnclaimedObjectiveShowsItsNameAndNoGuild) {
     EXPECT_FALSE(window->LastClaimPicture()->IsLoaded());
 }
 
-TEST(KorvaneDlgGuildIds, OnlyPlainGuildIdsNameEmblemFiles) {
-    const std::pair<std::u16string_view, bool> cases[] = {
-        {u"4BBB52AA-D768-4FC6-8EDE-C299F2822F0F", true},
-        {u"", false},
-        {u"../../etc/passwd", false},
-        {u"ABC/DEF", false},
-        {u"abc def", false},
+// Guild ids come from the web and name emblem files: the last-claim panel
+// opens only files whose id has the service's form.
+TEST_F(KorvaneDlgTest, LastClaimPanelOpensOnlyEmblemsOfPlainGuildIds) {
+    auto window = MakeWindow();
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const std::pair<std::string, bool> cases[] = {
+        {"4BBB52AA-D768-4FC6-8EDE-C299F2822F0F", true},
+        {"abc def", false},
+        {"..", false},
+        {"", false},
     };
-    for (const auto& [id, safe] : cases) {
-        EXPECT_EQ(CKorvaneDlg::IsSafeGuildId(id), safe);
+    for (const auto& [id, opened] : cases) {
+        const auto path = folder_ / ("Guild-" + id + ".png");
+        ASSERT_TRUE(picture.save(QString::fromStdString(path.string()), "PNG"));
+        window->ShowEmblem(path.u16string());
+        EXPECT_EQ(window->LastClaimPicture()->IsLoaded(), opened) << id;
+        window->LastClaimPicture()->ClearPicture();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/tracking/SnapshotPass.h"
 
+#include "core/emblems/Guild.h"
+
 #include "core/catalogue/WordTables.h"
 #include "core/model/Codes.h"
 #include "core/text/TextOps.h"
@@ -23,18 +25,6 @@ std::u16string Formatted(const char* format, int value) {
 
 std::u16string TimeOfDay(TimeSec time) {
     return CLocalTime::Format(time, "%H:%M:%S");
-}
-
-// Guild ids come from the web service and become part of a file name: only
-// the characters of a guild id's usual form (hex digits and dashes) are let in.
-bool IsSafeGuildId(std::u16string_view id) {
-    if (id.empty() || id.size() > 64) {
-        return false;
-    }
-    return std::all_of(id.begin(), id.end(), [](char16_t c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
-               c == u'-';
-    });
 }
 
 int WonSound(int type) {
@@ -202,7 +192,8 @@ void CSnapshotPass::ShowClaimingGuild(const CWvWObjective& entry) {
     }
     if (views.lastClaim) {
         views.lastClaim->ShowClaim(entry.guildTag, entry.guildName, entry.name);
-        if (IsSafeGuildId(entry.guildId)) {
+        // Guild ids come from the web and become part of a file name.
+        if (CGuild::IsStorableId(entry.guildId)) {
             views.lastClaim->ShowEmblem(engine_.options_.emblemsFolder + u"/Guild-" +
                                         entry.guildId + u".png");
         } else {
