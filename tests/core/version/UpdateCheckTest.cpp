@@ -1,5 +1,6 @@
 #include "core/version/UpdateCheck.h"
 #include "core/messages/MessageCodes.h"
+#include "support/CannedFetcher.h"
 
 #include <gtest/gtest.h>
 
@@ -7,21 +8,6 @@
 
 namespace velmora {
 namespace {
-
-class CFakeFetcher final : public IDocumentFetcher {
-public:
-    CFakeFetcher(int result, std::u16string body) : result_(result), body_(std::move(body)) {}
-    int Fetch(const std::string& url, std::u16string& body) override {
-        urls.push_back(url);
-        body = body_;
-        return result_;
-    }
-    std::vector<std::string> urls;
-
-private:
-    int result_;
-    std::u16string body_;
-};
 
 struct CSeen {
     std::vector<std::int64_t> icons;
@@ -44,7 +30,7 @@ public:
 
 CSeen RunCheck(int result, std::u16string list,
                std::string url = "http://updates.test/updates_new.txt") {
-    CFakeFetcher fetcher(result, std::move(list));
+    test::CCannedFetcher fetcher(result, std::move(list));
     CRecordingSink sink;
     CUpdateCheck::Run(url, u"1.7.4.0", fetcher, sink);
     if (!url.empty()) {

@@ -4,6 +4,7 @@
 #include "core/model/MatchDetails.h"
 #include "core/model/MatchDetailsReader.h"
 #include "core/text/Utf8Decoder.h"
+#include "support/CannedFetcher.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,6 @@ namespace {
 
 using test::ReportTexts;
 using Texts = std::vector<std::string>;
-
-class CStubFetcher final : public IDocumentFetcher {
-public:
-    CStubFetcher(int result, std::u16string body) : result_(result), body_(std::move(body)) {}
-    int Fetch(const std::string& url, std::u16string& body) override {
-        urls.push_back(url);
-        body = body_;
-        return result_;
-    }
-    std::vector<std::string> urls;
-
-private:
-    int result_;
-    std::u16string body_;
-};
 
 class CRecordingSink final : public IReportSink {
 public:
@@ -56,7 +42,7 @@ TEST(MatchDetails, ReadResultsAndStatusIcons) {
     COptions settings;
     CManualClock clock(1700000000);
     for (const Case& c : cases) {
-        CStubFetcher fetcher(c.fetchResult, c.withBody ? Document() : std::u16string());
+        test::CCannedFetcher fetcher(c.fetchResult, c.withBody ? Document() : std::u16string());
         CRecordingSink sink;
         CMatchDetails details;
         details.SetMatchId(u"2-3");
@@ -69,7 +55,7 @@ TEST(MatchDetails, ReadResultsAndStatusIcons) {
 TEST(MatchDetails, SnapshotIsTheDocumentReadAtTheClocksTime) {
     COptions settings;
     CManualClock clock(1700000000);
-    CStubFetcher fetcher(200, Document());
+    test::CCannedFetcher fetcher(200, Document());
     CRecordingSink sink;
     CMatchDetails details;
     details.SetMatchId(u"2-3");
@@ -93,7 +79,7 @@ TEST(MatchDetails, SnapshotIsTheDocumentReadAtTheClocksTime) {
 TEST(MatchDetails, NothingIsFetchedWithoutSettingsOrMatchId) {
     COptions settings;
     CManualClock clock;
-    CStubFetcher fetcher(200, Document());
+    test::CCannedFetcher fetcher(200, Document());
     CRecordingSink sink;
     CMatchDetails details;
     EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), -2);
