@@ -2,6 +2,7 @@
 #include "Json.h"
 
 #include "core/selection/MatchSelection.h"
+#include "core/selection/PlainSelectionView.h"
 #include "core/text/FileBytes.h"
 #include "core/text/Utf8Decoder.h"
 #include "core/tracking/DashboardEngine.h"
@@ -17,36 +18,6 @@ namespace velmora::inspect {
 
 namespace {
 constexpr std::size_t kMaxDocumentBytes = 16u << 20;
-
-// The selection controls as plain values.
-class CSelectionState final : public ISelectionView {
-public:
-    void SetSelectionStatus(ESelectionStatus value) override { status = value; }
-    void ClearWorlds() override { worlds.clear(); }
-    void AddWorld(std::u16string_view name) override { worlds.emplace_back(name); }
-    void SelectWorld(int index) override { world = index; }
-    int SelectedWorld() const override { return world; }
-    void ClearMatches() override { matches.clear(); }
-    void AddMatch(std::u16string_view line) override { matches.emplace_back(line); }
-    void SelectMatch(int index) override { match = index; }
-    int SelectedMatch() const override { return match; }
-    void PressHomeButton(int side) override { pressed = side; }
-    void ReleaseHomeButtons() override { pressed = 0; }
-    void SetWorldLabels(std::u16string_view g, std::u16string_view b,
-                        std::u16string_view r) override {
-        labels = {std::u16string(g), std::u16string(b), std::u16string(r)};
-    }
-    void SetWindowTitle(std::u16string_view text) override { title = text; }
-
-    ESelectionStatus status = ESelectionStatus::Busy;
-    std::vector<std::u16string> worlds;
-    std::vector<std::u16string> matches;
-    int world = -1;
-    int match = -1;
-    int pressed = 0;
-    std::vector<std::u16string> labels;
-    std::u16string title;
-};
 
 const char* StatusName(ESelectionStatus status) {
     switch (status) {
@@ -89,7 +60,7 @@ int RunMatches(const CArgs& args, std::ostream& out) {
 
     CManualClock clock(0);
     CDashboardEngine engine(clock, CDashboardViews{});
-    CSelectionState view;
+    CPlainSelectionView view;
     CMatchSelection selection(view, engine);
     selection.SetHomeWorldId(static_cast<int>(args.IntOption("home", COptions{}.homeWorld)));
     const int loaded =
@@ -98,7 +69,7 @@ int RunMatches(const CArgs& args, std::ostream& out) {
     CJson json(out);
     json.BeginObject();
     json.Key("loaded").Value(loaded);
-    json.Key("status").Value(StatusName(view.status));
+    json.Key("status").Value(StatusName(view.Status()));
     json.Key("worlds").BeginArray();
     for (const auto& world : selection.Worlds()) {
         if (world.id == 0) {

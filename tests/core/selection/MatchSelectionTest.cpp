@@ -1,6 +1,7 @@
 #include "support/Fixtures.h"
 
 #include "core/selection/MatchSelection.h"
+#include "core/selection/PlainSelectionView.h"
 #include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
 #include "core/tracking/DashboardEngine.h"
@@ -25,36 +26,6 @@ std::u16string Fixture(const std::string& name) {
     return CUtf8Decoder::Decode(ReadFixture(name));
 }
 
-// The selection controls as plain values.
-class CSelectionControls final : public ISelectionView {
-public:
-    void SetSelectionStatus(ESelectionStatus value) override { statuses.push_back(value); }
-    void ClearWorlds() override { worlds.clear(); }
-    void AddWorld(std::u16string_view name) override { worlds.emplace_back(name); }
-    void SelectWorld(int index) override { world = index; }
-    int SelectedWorld() const override { return world; }
-    void ClearMatches() override { matches.clear(); }
-    void AddMatch(std::u16string_view line) override { matches.emplace_back(line); }
-    void SelectMatch(int index) override { match = index; }
-    int SelectedMatch() const override { return match; }
-    void PressHomeButton(int side) override { pressed = side; }
-    void ReleaseHomeButtons() override { pressed = 0; }
-    void SetWorldLabels(std::u16string_view g, std::u16string_view b,
-                        std::u16string_view r) override {
-        labels = {std::u16string(g), std::u16string(b), std::u16string(r)};
-    }
-    void SetWindowTitle(std::u16string_view text) override { title = text; }
-
-    std::vector<ESelectionStatus> statuses;
-    std::vector<std::u16string> worlds;
-    std::vector<std::u16string> matches;
-    int world = -1;
-    int match = -1;
-    int pressed = -1;
-    std::vector<std::u16string> labels;
-    std::u16string title;
-};
-
 class MatchSelectionTest : public ::testing::Test {
 protected:
     void SetUp() override { UseZone("UTC"); }
@@ -66,7 +37,7 @@ protected:
     CManualClock clock{1400000000};
     CRecordingViews views;
     CDashboardEngine engine{clock, views.Views()};
-    CSelectionControls controls;
+    CPlainSelectionView controls;
     CMatchSelection selection{controls, engine};
 };
 
