@@ -67,20 +67,23 @@ bool TakeUntilReadEnds(CPlainReportBridge& bridge, std::vector<CReport>& taken) 
     return false;
 }
 
-TEST(WorkerAgainstServer, PollingReadsTheServersDocument) {
-    CTestServer server(false);
-    CPlainReportBridge bridge;
-    CMatchDetailThread thread(&bridge);
+// Polls match 1-5 of the test server.
+void StartPolling(CMatchDetailThread& thread, const CTestServer& server) {
     COptions settings;
     settings.apiHost = server.Url();
     thread.SetMatchId(u"1-5");
     thread.PostCommand(matchcmd::kPoll, 0, &settings);
+}
+
+TEST(WorkerAgainstServer, PollingReadsTheServersDocument) {
+    CTestServer server(false);
+    CPlainReportBridge bridge;
+    CMatchDetailThread thread(&bridge);
+    StartPolling(thread, server);
 
     std::vector<CReport> reports;
     ASSERT_TRUE(TakeUntilReadEnds(bridge, reports));
-    if (server.Requests() == 0) {
-        GTEST_SKIP() << "this build's fetcher does not reach the network";
-    }
+    ASSERT_GT(server.Requests(), 0) << "the read never reached the server";
     ASSERT_EQ(reports.back().code, report::kSnapshot);
     EXPECT_EQ(reports.back().snapshot->scores[0].redScore, 142002);
     EXPECT_EQ(reports.front().code, report::kStatusIcon);
@@ -94,25 +97,21 @@ TEST(WorkerAgainstServer, ShutdownEndsWhileTheServerHoldsTheRequest) {
     CTestServer server(true);
     CPlainReportBridge bridge;
     CMatchDetailThread thread(&bridge);
-    COptions settings;
-    settings.apiHost = server.Url();
-    thread.SetMatchId(u"1-5");
-    thread.PostCommand(matchcmd::kPoll, 0, &settings);
+    StartPolling(thread, server);
 
     // Wait until the request is held by the server (or the read ended
     // without reaching it).
     std::vector<CReport> reports;
     for (int i = 0; i < 3000 && server.Requests() == 0; ++i) {
         if (auto report = bridge.Take(10ms)) {
+            const bool failed = report->value == icon::kFailed;
             reports.push_back(std::move(*report));
-            if (report->value == icon::kFailed) {
+            if (failed) {
                 break;
             }
         }
     }
-    if (server.Requests() == 0) {
-        GTEST_SKIP() << "this build's fetcher does not reach the network";
-    }
+    ASSERT_GT(server.Requests(), 0) << "the read never reached the server";
     bridge.Drain();
     EXPECT_TRUE(thread.Worker().Shutdown(20s));
     EXPECT_TRUE(bridge.Drain().empty());
