@@ -23,6 +23,7 @@ public:
     // interval to its holder and start the next one for the current owner.
     void UpdateHeldTime(bool explicitStart, int newHolder, TimeSec time);
     std::u16string CaptureCountText() const;
+    // Types 5..9: the ruins of the borderlands.
     bool IsRuin() const;
 
     int id = 0;

@@ -2,8 +2,8 @@
 
 #include "core/text/FileBytes.h"
 #include "core/text/Utf8Decoder.h"
+#include "core/time/LocalTime.h"
 #include "core/tracking/DashboardEngine.h"
-#include "core/tracking/LocalTime.h"
 
 namespace velmora {
 

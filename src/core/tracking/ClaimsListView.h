@@ -11,6 +11,9 @@ inline constexpr int kClaimRowDone = 0;
 inline constexpr int kClaimRowRuin = 998;
 inline constexpr int kClaimRowReleased = 999;
 
+// Claims-list rows kept before a new row is inserted.
+inline constexpr int kClaimsRowLimit = 16;
+
 // One new row of the claims list. Images are indexes into the icon strip.
 struct CClaimsRow {
     std::u16string timeText; // column 0: "05:00", "RoP" or "Rel."

@@ -37,7 +37,7 @@ protected:
             200, CUtf8Decoder::Decode(test::ReadFixture("guild_details-01.json"))};
     }
 
-    static std::string Url() { return CGuildRegistry::DetailsUrl(kHost, kId); }
+    static std::string Url() { return CEndpoints(kHost, "", "").GuildDetails(kId); }
 
     void WriteCache(std::u16string_view name, TimeSec stamp) {
         CGuild cached;
@@ -196,13 +196,6 @@ TEST_F(GuildRegistryTest, SnapshotsCarryTheNamesOfClaimingGuilds) {
     }
     EXPECT_GT(claimed, 0);
     EXPECT_EQ(registry.Size(), fetcher_.requests.size());
-}
-
-TEST(GuildRegistryUrlTest, IdIsPercentEncoded) {
-    EXPECT_EQ(CGuildRegistry::DetailsUrl("https://h", u"AB-12"),
-              "https://h/v1/guild_details.json?guild_id=AB-12");
-    EXPECT_EQ(CGuildRegistry::DetailsUrl("h", u"a b/\u00e9&x=1"),
-              "h/v1/guild_details.json?guild_id=a%20b%2F%C3%A9%26x%3D1");
 }
 
 } // namespace

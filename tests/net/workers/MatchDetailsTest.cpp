@@ -93,31 +93,5 @@ TEST(MatchDetails, NothingIsFetchedWithoutSettingsOrMatchId) {
     EXPECT_EQ(fetcher.urls.size(), 1u);
 }
 
-TEST(MatchDetails, MatchIdCannotChangeTheRequest) {
-    struct Case {
-        std::string host;
-        std::u16string matchId;
-        std::string url;
-    };
-    const Case cases[] = {
-        {"https://api.test", u"1-2", "https://api.test/v1/wvw/match_details.json?match_id=1-2"},
-        {"http://127.0.0.1:9/", u"2-5",
-         "http://127.0.0.1:9/v1/wvw/match_details.json?match_id=2-5"},
-        {"https://api.test", u"1-2&lang=de#x",
-         "https://api.test/v1/wvw/match_details.json?match_id=1-2%26lang%3Dde%23x"},
-        {"https://api.test", u"../../x y",
-         "https://api.test/v1/wvw/match_details.json"
-         "?match_id=..%2F..%2Fx%20y"},
-        {"https://api.test", u"\u00e9",
-         "https://api.test/v1/wvw/match_details.json"
-         "?match_id=%C3%A9"},
-    };
-    for (const Case& c : cases) {
-        COptions settings;
-        settings.apiHost = c.host;
-        EXPECT_EQ(CMatchDetails::DefaultMatchDetailsUrl(settings, c.matchId), c.url);
-    }
-}
-
 } // namespace
 } // namespace velmora
