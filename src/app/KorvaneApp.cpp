@@ -3,7 +3,7 @@
 #include "app/WorkerSet.h"
 #include "core/messages/MessageCodes.h"
 #include "core/version/VersionInfo.h"
-#include "net/http/UrlUtil.h"
+#include "net/http/CurlFetcher.h"
 #include "platform/QSettingsProfile.h"
 #include "platform/QtReportBridge.h"
 #include "platform/StandardFolders.h"
@@ -19,20 +19,6 @@
 namespace velmora {
 
 namespace {
-
-// Documents over the libcurl fetcher, with the certificate file of the settings.
-class CHttpDocumentFetcher final : public IDocumentFetcher {
-public:
-    explicit CHttpDocumentFetcher(std::string caFile) : caFile_(std::move(caFile)) {}
-    int Fetch(const std::string& url, std::u16string& body) override {
-        CFetchOptions options;
-        options.caFile = caFile_;
-        return CUrlUtil::GetURLSite(url, body, options);
-    }
-
-private:
-    std::string caFile_;
-};
 
 int PrimaryLanguageId(QLocale::Language language) {
     switch (language) {
@@ -143,7 +129,9 @@ int CKorvaneApp::InitInstance() {
     COptions settings;
     settings.LoadFromProfile(*profile_, sharedDataFolder_, documentsFolder_);
     ApplyCommandLine(settings);
-    fetcher_ = std::make_unique<CHttpDocumentFetcher>(settings.caFile);
+    CFetchOptions fetchOptions;
+    fetchOptions.caFile = settings.caFile;
+    fetcher_ = std::make_unique<CCurlFetcher>(std::move(fetchOptions));
     bridge_ = std::make_unique<CQtReportBridge>(
         [this](CReport report) { OnWorkerReport(std::move(report)); });
     workers_ =
