@@ -234,39 +234,7 @@ void CKorvaneDlg::OnInitDialog() {
     ApplySettings();
     workers_->SendSettings(settings_);
 
-    const std::map<int, const char*> tooltips = {
-        {ctl::kTrackingButton, "Start/Stop Live Updates"},
-        {ctl::kGreenHomeButton, "Green Home"},
-        {ctl::kBlueHomeButton, "Blue Home"},
-        {ctl::kRedHomeButton, "Red Home"},
-        {ctl::kPptPieChart, "Match current total PPT"},
-        {ctl::kPptTimelineChart, "Match PPT since tracking started."},
-        {ctl::kMatchCombo, "Active Match"},
-        {ctl::kHomeWorldCombo, "Home Server ( Match is automaticly selected )"},
-        {ctl::kTimeLeftLabel, "Match counter until the next reset"},
-        {ctl::kFirstClockDecoration, "Time until Match End"},
-        {ctl::kGuildNameField, "Guild Name"},
-        {ctl::kGuildTagField, "Guild Tag"},
-        {ctl::kClaimedObjectiveField, "Guild last claimed objective"},
-        {ctl::kZoomUpDown, "WvW Map Zoom Cycle"},
-        {ctl::kSplitScoreButton, "Split Score Total/Hourly since tracking"},
-        {ctl::kRankingsButton, "Show WvW Rankings"},
-        {ctl::kOptionsButton, "Settings"},
-        {ctl::kMapButton, "Show/Hide Map"},
-        {ctl::kEventMapButton, "Event Map Active"},
-        {ctl::kHeatMapButton, "Heat Map Active"},
-        {ctl::kNamesButton, "Toggle Objective Names"},
-        {ctl::kEmblemsButton, "Toggle Guild Emblems"},
-        {ctl::kPositionButton, "Toggle Personal Position"},
-        {ctl::kFirstBloodlustField, "Bloodlust on Borderland"},
-        {ctl::kFirstBloodlustField + 1, "Bloodlust on Borderland"},
-        {ctl::kFirstBloodlustField + 2, "Bloodlust on Borderland"},
-        {ctl::kTrackedLabel, "Tracking Time Counter"},
-    };
     setToolTip("Velmora");
-    for (const auto& [id, text] : tooltips) {
-        Control(id)->setToolTip(text);
-    }
 
     if (deps_.profile) {
         const int x = deps_.profile->GetInt(u"Screen", u"OriginX1", 0);

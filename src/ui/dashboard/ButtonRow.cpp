@@ -7,6 +7,8 @@
 
 #include <QToolButton>
 
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -87,6 +89,21 @@ CButtonRow::CButtonRow(CControlPlacer& placer, QObject* parent) : QObject(parent
 void CButtonRow::SetUp() {
     zoom_->SetRange(0, 4);
     zoom_->SetPosition(0);
+    const std::pair<int, const char*> tooltips[] = {
+        {ctl::kZoomUpDown, "WvW Map Zoom Cycle"},
+        {ctl::kSplitScoreButton, "Split Score Total/Hourly since tracking"},
+        {ctl::kRankingsButton, "Show WvW Rankings"},
+        {ctl::kOptionsButton, "Settings"},
+        {ctl::kMapButton, "Show/Hide Map"},
+        {ctl::kEventMapButton, "Event Map Active"},
+        {ctl::kHeatMapButton, "Heat Map Active"},
+        {ctl::kNamesButton, "Toggle Objective Names"},
+        {ctl::kEmblemsButton, "Toggle Guild Emblems"},
+        {ctl::kPositionButton, "Toggle Personal Position"},
+    };
+    for (const auto& [id, text] : tooltips) {
+        placer_.Control(id)->setToolTip(text);
+    }
 }
 
 void CButtonRow::SetButtonImage(int id, const QPixmap& picture) {

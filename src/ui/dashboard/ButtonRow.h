@@ -18,7 +18,7 @@ class CButtonRow : public QObject {
 public:
     CButtonRow(CControlPlacer& placer, QObject* parent);
 
-    // The zoom range 0..4, at 0.
+    // The zoom range 0..4, at 0, and the tooltips.
     void SetUp();
 
     int MapType() const { return mapType_; }

@@ -42,6 +42,8 @@ CChartPlaces::CChartPlaces(CControlPlacer& placer, QObject* parent) : QObject(pa
         placer.Place(MakeChartPlace(&placer.Window()), place.id, place.x, place.y, place.w,
                      place.h);
     }
+    placer.Control(ctl::kPptPieChart)->setToolTip("Match current total PPT");
+    placer.Control(ctl::kPptTimelineChart)->setToolTip("Match PPT since tracking started.");
 }
 
 } // namespace velmora

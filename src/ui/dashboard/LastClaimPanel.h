@@ -16,7 +16,7 @@ class CLastClaimPanel : public QObject, public ILastClaimPanel {
 public:
     CLastClaimPanel(CControlPlacer& placer, QObject* parent);
 
-    // Empty texts, the tag in the semi-bold face.
+    // Empty texts, the tag in the semi-bold face, the tooltips.
     void SetUp();
     CPictureCtrl* Picture() const { return picture_; }
 

@@ -95,6 +95,13 @@ void CScoreFieldsPanel::SetUp() {
         placer_.Control(id)->setFont(bold);
     }
     placer_.Control(ctl::kNextTickLabel)->setFont(SemiBoldFont(placer_.Window().font()));
+    trackingButton_->setToolTip("Start/Stop Live Updates");
+    placer_.Control(ctl::kTimeLeftLabel)->setToolTip("Match counter until the next reset");
+    placer_.Control(ctl::kFirstClockDecoration)->setToolTip("Time until Match End");
+    placer_.Control(ctl::kTrackedLabel)->setToolTip("Tracking Time Counter");
+    for (int i = 0; i < 3; ++i) {
+        placer_.Control(ctl::kFirstBloodlustField + i)->setToolTip("Bloodlust on Borderland");
+    }
 }
 
 void CScoreFieldsPanel::SetStatusIcon(int id) {

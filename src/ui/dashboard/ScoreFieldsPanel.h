@@ -20,7 +20,7 @@ class CScoreFieldsPanel : public QObject, public IDashboardFields {
 public:
     CScoreFieldsPanel(CControlPlacer& placer, QObject* parent);
 
-    // The bold numbers and the semi-bold next tick.
+    // The bold numbers, the semi-bold next tick and the tooltips.
     void SetUp();
 
     // The status picture: an icon id of CImageFactory::StatusIcon; ids without

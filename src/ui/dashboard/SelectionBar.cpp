@@ -55,6 +55,11 @@ void CSelectionBar::SetUp() {
     for (int id : {ctl::kGreenWorldLabel, ctl::kBlueWorldLabel, ctl::kRedWorldLabel}) {
         placer_.Control(id)->setFont(semiBold);
     }
+    HomeButton(kTeamGreen)->setToolTip("Green Home");
+    HomeButton(kTeamBlue)->setToolTip("Blue Home");
+    HomeButton(kTeamRed)->setToolTip("Red Home");
+    matchCombo_->setToolTip("Active Match");
+    worldCombo_->setToolTip("Home Server ( Match is automaticly selected )");
 }
 
 QPushButton* CSelectionBar::HomeButton(int side) const {

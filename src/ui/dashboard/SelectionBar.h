@@ -20,7 +20,8 @@ class CSelectionBar : public QObject, public ISelectionView {
 public:
     CSelectionBar(CControlPlacer& placer, QObject* parent);
 
-    // Placeholders, the match list's width and the semi-bold world names.
+    // Placeholders, the match list's width, the semi-bold world names and
+    // the tooltips.
     void SetUp();
 
     void SetSelectionStatus(ESelectionStatus status) override;
