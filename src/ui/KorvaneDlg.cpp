@@ -401,15 +401,7 @@ void CKorvaneDlg::LoadMatchList() {
 }
 
 int CKorvaneDlg::ApplyMatchListDocuments(const CMatchListDocuments& documents) {
-    std::optional<std::u16string> matches;
-    if (!IsFetchFailure(documents.matchesResult)) {
-        matches = documents.matches;
-    }
-    std::optional<std::u16string> worlds;
-    if (!IsFetchFailure(documents.worldsResult)) {
-        worlds = documents.worlds;
-    }
-    return selection_->LoadMatchList(matches, std::move(worlds), deps_.worldNamesFolder);
+    return selection_->LoadMatchList(documents.matches, documents.worlds, deps_.worldNamesFolder);
 }
 
 std::vector<WorldEntry> CKorvaneDlg::Worlds() const {

@@ -5,21 +5,24 @@
 #include <QFutureWatcher>
 #include <QObject>
 
+#include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace velmora {
 
-// The two documents of a match list load, as fetched.
+// The two documents of a match list load, each present only when its fetch
+// succeeded with a whole document of its kind. The world names are asked for
+// only after a good match list.
 struct CMatchListDocuments {
-    int matchesResult = 0;
-    std::u16string matches;
-    int worldsResult = 0;
-    std::u16string worlds;
+    std::optional<std::u16string> matches;
+    std::optional<std::u16string> worlds;
 };
 
 // Fetches the match list and the world names off the window thread and hands
-// both documents to the window thread in one piece. One load at a time.
+// both documents to the window thread in one piece. One load at a time; the
+// load in progress is cancelled when the loader goes.
 class CMatchListLoader : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +31,7 @@ public:
     // The fetcher is used from a pool thread, one request at a time; it must
     // outlive the loader.
     CMatchListLoader(IDocumentFetcher& fetcher, Done done, QObject* parent = nullptr);
+    // Cancels the fetch in progress and waits for it to end (promptly).
     ~CMatchListLoader() override;
 
     // False when a load is already running.
@@ -35,9 +39,16 @@ public:
     bool IsRunning() const { return watcher_.isRunning(); }
     void WaitForFinished() { watcher_.waitForFinished(); }
 
+    // Both fetches, as the pool thread runs them.
+    static CMatchListDocuments FetchDocuments(IDocumentFetcher& fetcher,
+                                              const std::string& matchesUrl,
+                                              const std::string& worldsUrl,
+                                              const std::atomic<bool>* cancel);
+
 private:
     IDocumentFetcher& fetcher_;
     Done done_;
+    std::atomic<bool> cancel_{false};
     QFutureWatcher<CMatchListDocuments> watcher_;
 };
 

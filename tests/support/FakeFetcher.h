@@ -18,7 +18,9 @@ namespace velmora::test {
 // AnswerContaining) containing it; the last matching row wins. Any other
 // address gets the fallback's document with status 200 when one is set,
 // otherwise the default answer (404 and no body unless given). Every address
-// asked for is kept. Fetches can be held until released or cancelled.
+// asked for is kept with the size limit it came with; an answer longer than
+// the limit gives -1 as the real fetcher does. Fetches can be held until
+// released or cancelled (by the request's flag).
 class CFakeFetcher final : public IDocumentFetcher {
 public:
     struct CAnswer {
@@ -46,13 +48,20 @@ public:
         fallback_ = std::move(fallback);
     }
 
-    int Fetch(const std::string& url, std::u16string& body) override {
-        return FetchUnless(url, body, nullptr);
+    int Fetch(const CDocumentRequest& request, std::u16string& body) override {
+        const int result = FetchUnless(request.url, body, request.cancel, request.maxBytes);
+        if (result > 0 && body.size() > request.maxBytes) {
+            body.clear();
+            return -1;
+        }
+        return result;
     }
     // A fetch that ends with result 0 once cancel becomes true while held.
-    int FetchUnless(const std::string& url, std::u16string& body, const std::atomic<bool>* cancel) {
+    int FetchUnless(const std::string& url, std::u16string& body, const std::atomic<bool>* cancel,
+                    std::size_t maxBytes = doclimit::kLargest) {
         std::unique_lock lock(mutex_);
         urls_.push_back(url);
+        limits_.push_back(maxBytes);
         changed_.notify_all();
         while (held_ && !(cancel && cancel->load())) {
             changed_.wait_for(lock, std::chrono::milliseconds(5));
@@ -98,9 +107,15 @@ public:
         std::lock_guard lock(mutex_);
         return urls_;
     }
+    // The size limit of each fetch, in the order of Urls.
+    std::vector<std::size_t> Limits() const {
+        std::lock_guard lock(mutex_);
+        return limits_;
+    }
     void ClearUrls() {
         std::lock_guard lock(mutex_);
         urls_.clear();
+        limits_.clear();
     }
 
 private:
@@ -122,6 +137,7 @@ private:
     std::function<std::u16string(const std::string&)> fallback_;
     std::vector<CRow> rows_;
     std::vector<std::string> urls_;
+    std::vector<std::size_t> limits_;
 };
 
 } // namespace velmora::test

@@ -523,6 +523,61 @@ TEST_F(KorvaneDlgTest, LoadedMatchListSelectsTheHomeWorldsMatchAndSide) {
     EXPECT_FALSE(static_cast<QPushButton*>(window->Control(1055))->isChecked());
 }
 
+// After a good load, an answer that is not a match list (no status, an empty
+// body, an error document, a page) is a failed load: both boxes keep their
+// lines, the flame shows and the load is repeated.
+TEST_F(KorvaneDlgTest, AFailedReloadKeepsBothBoxes) {
+    fetcher_.AnswerContaining("/v1/wvw/matches.json", {200, Fixture("matches-01.json")});
+    fetcher_.AnswerContaining("/v1/world_names.json", {200, Fixture("world_names-en-01.json")});
+    auto window = MakeWindow();
+    window->OnTimer(timer::kMatchSelection);
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return window->Selection().MatchCount() > 0; }));
+    EXPECT_EQ(fetcher_.Limits(),
+              (std::vector<std::size_t>{doclimit::kMatchList, doclimit::kWorldNames}));
+    auto* matches = static_cast<QComboBox*>(window->Control(1045));
+    auto* servers = static_cast<QComboBox*>(window->Control(1049));
+    const int matchLines = matches->count();
+    const int serverLines = servers->count();
+
+    const struct {
+        const char* what;
+        int status;
+        std::u16string body;
+    } cases[] = {
+        {"no status", 0, u""},
+        {"empty answer", 200, u""},
+        {"error document", 200, Fixture("error-world_names-01.json")},
+        {"page", 200, Fixture("error-notfound-01.html")},
+        {"cut short", 200, Fixture("matches-01.json").substr(0, 1000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fetcher_.AnswerContaining("/v1/wvw/matches.json", {c.status, c.body});
+        fetcher_.ClearUrls();
+        window->OnTimer(timer::kMatchSelection);
+        ASSERT_TRUE(test::ProcessEventsUntil(
+            [&] { return window->IsTimerRunning(timer::kMatchSelection); }));
+        EXPECT_EQ(window->TimerInterval(timer::kMatchSelection), 5000);
+        EXPECT_EQ(window->StatusIcon(), CImageFactory::kListFailedIcon);
+        EXPECT_EQ(matches->count(), matchLines);
+        EXPECT_EQ(servers->count(), serverLines);
+        EXPECT_EQ(fetcher_.Urls().size(), 1u) << "no world names after a failed match list";
+    }
+}
+
+// Closing the window while the service holds the match list request open
+// cancels the request instead of waiting for it.
+TEST_F(KorvaneDlgTest, ClosingCancelsAMatchListLoadThatHangs) {
+    fetcher_.Hold();
+    auto window = MakeWindow();
+    window->OnTimer(timer::kMatchSelection);
+    ASSERT_TRUE(fetcher_.WaitForStarted(1));
+    window->close();
+    window.reset(); // returns only once the pool thread has let go of the fetcher
+    fetcher_.Release();
+    EXPECT_EQ(fetcher_.Urls().size(), 1u);
+}
+
 TEST_F(KorvaneDlgTest, SnapshotsUpdateListsFieldsClocksAndLastClaim) {
     auto window = MakeWindow();
     window->OnTimer(timer::kClocks);

@@ -1,5 +1,6 @@
 #include "core/emblems/ColoursDocument.h"
 
+#include "core/text/JsonValue.h"
 #include "core/text/TextOps.h"
 #include "core/text/TokenCursor.h"
 
@@ -16,6 +17,13 @@ std::int32_t ReadColourValue(CTokenCursor& cursor) {
     return ToInt(TrimChars(cursor.NextToken(sets::kCommaBrace), sets::kColourValueTrim));
 }
 } // namespace
+
+bool IsColoursDocument(std::u16string_view text) {
+    const CJsonValue top = CJsonValue::Parse(text);
+    return CJsonValue::UnescapedEquals(top.FirstMemberName(), u"colors") &&
+           top.Member(u"colors").IsObjectOfSome(
+               [](const CJsonValue& colour) { return colour.Member(u"name").IsString(); });
+}
 
 int ReadColoursDocument(std::u16string_view text, const std::filesystem::path& colourFolder,
                         const std::function<void(std::unique_ptr<CGWColor>)>& onColour) {

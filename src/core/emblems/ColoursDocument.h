@@ -9,6 +9,10 @@
 
 namespace velmora {
 
+// Whether an answer is a whole colours document: an object whose first
+// member holds one or more colours, each an object with a name.
+bool IsColoursDocument(std::u16string_view text);
+
 // Reads every colour entry of the colours document in order. Each colour's
 // file is written into colourFolder, then the record is handed to onColour.
 // Returns how many colours were read.

@@ -35,6 +35,11 @@ int CGWColor::LoadFromFile(const std::filesystem::path& colourFolder) {
     return LoadFromBytes(ReadFileBytes(FilePath(colourFolder), kMaxColourFileBytes));
 }
 
+bool CGWColor::IsReadableFile(const std::filesystem::path& file) {
+    CGWColor colour;
+    return colour.LoadFromBytes(ReadFileBytes(file, kMaxColourFileBytes)) == kLoaded;
+}
+
 int CGWColor::LoadFromBytes(const std::optional<std::string>& bytes) {
     if (!bytes) {
         return kCannotOpen;

@@ -30,6 +30,8 @@ public:
     // With the id set, reads the colour file: 0 read, 1 cannot be opened (the
     // record is left as it was), 2 cannot be read to the end.
     int LoadFromFile(const std::filesystem::path& colourFolder);
+    // Whether a colour file can be read to its end.
+    static bool IsReadableFile(const std::filesystem::path& file);
     // The same on the bytes of a colour file (nothing: it could not be opened).
     int LoadFromBytes(const std::optional<std::string>& bytes);
     void Serialize(CArchiveWriter& archive) const;

@@ -6,6 +6,7 @@
 #include "core/emblems/GWColor.h"
 #include "core/emblems/PngCodec.h"
 #include "core/text/FileBytes.h"
+#include "core/text/JsonValue.h"
 #include "core/text/TextOps.h"
 #include "core/text/TokenCursor.h"
 
@@ -154,6 +155,19 @@ int CGuild::LoadFromBytes(const std::optional<std::string>& bytes) {
 int CGuild::LoadCached(const std::filesystem::path& guildFolder, std::u16string_view guildId) {
     id.assign(guildId);
     return LoadFromCache(guildFolder);
+}
+
+bool CGuild::IsGuildDetails(std::u16string_view text, std::u16string_view guildId) {
+    static constexpr std::u16string_view kLeadingMembers[] = {u"guild_id", u"guild_name", u"tag"};
+    const CJsonValue top = CJsonValue::Parse(text);
+    std::size_t index = 0;
+    bool ordered = top.IsObject();
+    top.ForEachMember([&](std::u16string_view name, const CJsonValue& value) {
+        ordered = CJsonValue::UnescapedEquals(name, kLeadingMembers[index]) && value.IsString() &&
+                  (index != 0 || value.StringEquals(guildId, true));
+        return ordered && ++index < std::size(kLeadingMembers);
+    });
+    return ordered && index == std::size(kLeadingMembers);
 }
 
 void CGuild::ReadDetails(std::u16string_view text) {

@@ -70,6 +70,10 @@ public:
     int LoadFromBytes(const std::optional<std::string>& bytes);
     int LoadCached(const std::filesystem::path& guildFolder, std::u16string_view guildId);
 
+    // Whether an answer is the guild details document of guildId: one
+    // complete JSON object whose first three members are the guild's id
+    // (letter case aside), name and tag, in the service's order.
+    static bool IsGuildDetails(std::u16string_view text, std::u16string_view guildId);
     // Reads a guild details document by position (member names are never
     // compared), then saves the record and composes its emblem.
     void ParseDetails(std::u16string_view text, const CGuildFolders& folders, TimeSec now);

@@ -49,8 +49,11 @@ CResolvedGuild CGuildRegistry::ResolveGuild(std::u16string_view guildId) {
     if (refresh) {
         PostStatusIcon(icon::kWorking);
         std::u16string body;
-        const int result = fetcher_.Fetch(endpoints_.GuildDetails(guildId), body);
-        if (!IsFetchFailure(result)) {
+        const int result =
+            fetcher_.Fetch({endpoints_.GuildDetails(guildId), doclimit::kGuildDetails}, body);
+        // Only this guild's document is read: an error page, an empty answer
+        // or another guild's record never touches the cache or the registry.
+        if (IsFetchSuccess(result, body) && CGuild::IsGuildDetails(body, guildId)) {
             working.ParseDetails(body, folders_, clock_.Now());
             entry->LoadEmblem(folders_.emblems);
             if (!working.name.empty()) {

@@ -1,7 +1,9 @@
 #include "core/emblems/ReferenceDownloads.h"
 
 #include "core/emblems/ColoursDocument.h"
+#include "core/emblems/GWColor.h"
 #include "core/messages/MessageCodes.h"
+#include "core/text/JsonValue.h"
 #include "core/text/TextOps.h"
 #include "core/text/TokenCursor.h"
 
@@ -21,18 +23,20 @@ void CReferenceDownloads::PostStatusIcon(int icon) {
     Post(CReport::Value(report::kStatusIcon, icon));
 }
 
+bool CReferenceDownloads::IsBuildDocument(std::u16string_view text) {
+    // A value that is not a number still reads as build 0.
+    return CJsonValue::UnescapedEquals(CJsonValue::Parse(text).FirstMemberName(), u"build_id");
+}
+
 std::optional<int> CReferenceDownloads::CheckBuild() {
     PostStatusIcon(icon::kWorking);
     std::u16string text;
-    const int result = fetcher_.Fetch(endpoints_.Build(), text);
-    if (IsFetchFailure(result)) {
+    const int result = fetcher_.Fetch({endpoints_.Build(), doclimit::kBuild}, text);
+    if (!IsFetchSuccess(result, text) || !IsBuildDocument(text)) {
         PostStatusIcon(icon::kFailed);
         return std::nullopt;
     }
     PostStatusIcon(icon::kDone);
-    if (text.empty()) {
-        return std::nullopt;
-    }
     CTokenCursor cursor(text);
     cursor.NextToken(sets::kColon);
     const int build = ToInt(TrimChars(cursor.NextToken(sets::kCommaBrace), sets::kKeyTrim));
@@ -40,39 +44,50 @@ std::optional<int> CReferenceDownloads::CheckBuild() {
     return build;
 }
 
-int CReferenceDownloads::CountColourFiles(const std::filesystem::path& colourFolder, int limit) {
+bool CReferenceDownloads::HoldsReadableSet(const std::filesystem::path& colourFolder) {
     std::error_code error;
     std::filesystem::directory_iterator entries(colourFolder, error);
-    int count = 0;
-    for (; !error && entries != std::filesystem::directory_iterator() && count <= limit;
-         entries.increment(error)) {
-        if (!entries->is_directory(error)) {
-            ++count;
+    int readable = 0;
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        if (entries->is_directory(error)) {
+            continue;
         }
+        // A damaged colour file is a missing one: the set is downloaded again.
+        const auto& path = entries->path();
+        if (path.extension() == ".color" && !CGWColor::IsReadableFile(path)) {
+            return false;
+        }
+        ++readable;
     }
-    return count;
+    return !error && readable > kFullSetThreshold;
 }
 
 bool CReferenceDownloads::DownloadColours(int build, const std::filesystem::path& colourFolder,
                                           IStoredBuild& storedBuild) {
-    if (storedBuild.ReadStoredBuild() == build &&
-        CountColourFiles(colourFolder, kFullSetThreshold) > kFullSetThreshold) {
+    if (storedBuild.ReadStoredBuild() == build && HoldsReadableSet(colourFolder)) {
         return false;
     }
     PostStatusIcon(icon::kDownloadingColours);
     std::u16string text;
-    const int result = fetcher_.Fetch(endpoints_.Colours(), text);
-    if (IsFetchFailure(result)) {
+    const int result = fetcher_.Fetch({endpoints_.Colours(), doclimit::kColours}, text);
+    // The build is stored only with its colours: after a failed or useless
+    // answer the next start tries again.
+    if (!IsFetchSuccess(result, text) || !IsColoursDocument(text)) {
         PostStatusIcon(icon::kFailed);
         return false;
     }
-    ReadColoursDocument(text, colourFolder, [this](std::unique_ptr<CGWColor> colour) {
-        CReport report;
-        report.code = report::kColour;
-        report.value = colour->id;
-        report.colour = std::move(colour);
-        Post(std::move(report));
-    });
+    const int read =
+        ReadColoursDocument(text, colourFolder, [this](std::unique_ptr<CGWColor> colour) {
+            CReport report;
+            report.code = report::kColour;
+            report.value = colour->id;
+            report.colour = std::move(colour);
+            Post(std::move(report));
+        });
+    if (read == 0) {
+        PostStatusIcon(icon::kFailed);
+        return false;
+    }
     storedBuild.WriteStoredBuild(build);
     PostStatusIcon(icon::kDone);
     return true;

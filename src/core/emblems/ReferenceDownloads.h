@@ -22,17 +22,25 @@ public:
     // sink may be null.
     CReferenceDownloads(IDocumentFetcher& fetcher, IReportSink* sink, std::string apiHost);
 
+    // Whether an answer is a whole build document: one complete JSON object
+    // whose first member is the build number.
+    static bool IsBuildDocument(std::u16string_view text);
+
     // Fetches the build document; posts and returns the build number, or
-    // nothing when the document failed or was empty.
+    // nothing (icon 138) when the fetch failed, the answer was empty or was
+    // not a build document.
     std::optional<int> CheckBuild();
 
     // Downloads the colours unless build is the stored build and the folder
-    // already holds a full set. True when the colours were downloaded.
+    // already holds a readable full set. The build is stored only after a
+    // colours document gave one colour or more. True when the colours were
+    // downloaded.
     bool DownloadColours(int build, const std::filesystem::path& colourFolder,
                          IStoredBuild& storedBuild);
 
-    // Entries of the folder that are not folders, counted up to limit + 1.
-    static int CountColourFiles(const std::filesystem::path& colourFolder, int limit);
+    // More than kFullSetThreshold entries that are not folders, and every
+    // colour file among them readable to its end.
+    static bool HoldsReadableSet(const std::filesystem::path& colourFolder);
 
 private:
     void Post(CReport report);

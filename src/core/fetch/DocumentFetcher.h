@@ -1,8 +1,22 @@
 #pragma once
 
+#include "core/fetch/DocumentLimits.h"
+
+#include <atomic>
+#include <cstddef>
 #include <string>
 
 namespace velmora {
+
+// One document to fetch.
+struct CDocumentRequest {
+    std::string url;
+    // A longer answer is refused (result -1): doclimit::* for each document.
+    std::size_t maxBytes = doclimit::kLargest;
+    // When set and it becomes true, the fetch ends promptly with result 0.
+    // A worker's fetcher uses the worker's own flag instead.
+    const std::atomic<bool>* cancel = nullptr;
+};
 
 // Fetches one text document. The result follows the HTTP fetcher: the HTTP
 // status (the body holds the document below 300), -1 for a short read, 0 when
@@ -11,13 +25,18 @@ namespace velmora {
 class IDocumentFetcher {
 public:
     virtual ~IDocumentFetcher() = default;
-    virtual int Fetch(const std::string& url, std::u16string& body) = 0;
+    virtual int Fetch(const CDocumentRequest& request, std::u16string& body) = 0;
 };
 
-// A fetch result counts as success when it is 0..299 (compared as unsigned,
-// so -1 fails too) and the body is not empty.
+// A fetch result above 299, compared as unsigned so that -1 fails too.
 inline bool IsFetchFailure(int result) {
     return static_cast<unsigned>(result) > 299u;
+}
+
+// A fetch counts as success only when the result is 0..299 and the body is
+// not empty: no status (0) or an empty answer is a failure like any other.
+inline bool IsFetchSuccess(int result, const std::u16string& body) {
+    return !IsFetchFailure(result) && !body.empty();
 }
 
 } // namespace velmora

@@ -35,7 +35,8 @@ int CMatchDetails::ReadMatchDetails(const COptions* settings, IDocumentFetcher& 
     PostIcon(owner, icon::kWorking);
 
     std::u16string text;
-    const int result = fetcher.Fetch(CEndpoints(*settings).MatchDetails(matchId_), text);
+    const int result = fetcher.Fetch(
+        {CEndpoints(*settings).MatchDetails(matchId_), doclimit::kMatchDetails}, text);
     if (IsFetchFailure(result)) {
         PostIcon(owner, icon::kFailed);
         return result;
@@ -44,6 +45,12 @@ int CMatchDetails::ReadMatchDetails(const COptions* settings, IDocumentFetcher& 
     if (text.empty()) {
         PostIcon(owner, icon::kFailed);
         return kNoSettingsOrText;
+    }
+    // An error page, another match or a cut answer never becomes a snapshot:
+    // the window keeps the last one.
+    if (!CMatchDetailsReader::IsMatchDetails(text, matchId_)) {
+        PostIcon(owner, icon::kFailed);
+        return kNotMatchDetails;
     }
 
     auto snapshot = CMatchDetailsReader::ReadDocument(std::move(text), clock.Now(), *guilds_);

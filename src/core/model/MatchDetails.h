@@ -20,6 +20,8 @@ public:
     static constexpr int kOk = 0;
     static constexpr int kNoSettingsOrText = -1;
     static constexpr int kNoMatchId = -2;
+    // The answer was not the match details document of the match asked for.
+    static constexpr int kNotMatchDetails = -3;
 
     explicit CMatchDetails(std::unique_ptr<IGuildResolver> guilds = nullptr);
 
@@ -28,8 +30,9 @@ public:
     void SetGuildResolver(std::unique_ptr<IGuildResolver> guilds);
 
     // Fetches the match details and posts the new snapshot (code 4) to the
-    // owner, with status icons 132 and 138 along the way. No owner: nothing is
-    // posted and the snapshot is dropped.
+    // owner, with status icons 132 and 138 along the way. A failed fetch, an
+    // empty answer or one that is not this match's document posts 138 and no
+    // snapshot. No owner: nothing is posted and the snapshot is dropped.
     int ReadMatchDetails(const COptions* settings, IDocumentFetcher& fetcher, IReportSink* owner,
                          const IClock& clock);
 

@@ -2,6 +2,7 @@
 
 #include "core/model/Codes.h"
 #include "core/model/Words.h"
+#include "core/text/JsonValue.h"
 #include "core/text/TextOps.h"
 #include "core/text/TokenCursor.h"
 
@@ -121,6 +122,29 @@ int ReadBloodlustHolder(CTokenCursor& cursor) {
 }
 
 } // namespace
+
+bool CMatchDetailsReader::IsMatchDetails(std::u16string_view text, std::u16string_view matchId) {
+    const CJsonValue top = CJsonValue::Parse(text);
+    if (!CJsonValue::UnescapedEquals(top.FirstMemberName(), u"match_id") ||
+        !top.Member(u"match_id").StringEquals(matchId)) {
+        return false;
+    }
+    std::size_t objectives = 0;
+    const bool maps = top.Member(u"maps").IsArrayOfSome([&](const CJsonValue& map) {
+        const CJsonValue list = map.Member(u"objectives");
+        if (!map.Member(u"type").IsString() || !list.IsArray()) {
+            return false;
+        }
+        bool whole = true;
+        list.ForEachElement([&](const CJsonValue& objective) {
+            ++objectives;
+            whole = objective.IsObject() && !objective.Member(u"id").IsNone();
+            return whole;
+        });
+        return whole;
+    });
+    return maps && objectives > 0;
+}
 
 std::unique_ptr<CWvWMatch> CMatchDetailsReader::ReadDocument(std::u16string text,
                                                              TimeSec snapshotTime,

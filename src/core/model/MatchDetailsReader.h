@@ -13,6 +13,12 @@ namespace velmora {
 // order; anything unknown is skipped, nothing is rejected.
 class CMatchDetailsReader {
 public:
+    // Whether an answer is the whole match details document of the match
+    // asked for: one complete JSON object whose first member is that match's
+    // id, with one or more maps, each with its type and objectives, and at
+    // least one objective. Only such a document becomes a snapshot.
+    static bool IsMatchDetails(std::u16string_view text, std::u16string_view matchId);
+
     static std::unique_ptr<CWvWMatch> ReadDocument(std::u16string text, TimeSec snapshotTime,
                                                    IGuildResolver& guilds);
 };

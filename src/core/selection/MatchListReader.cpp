@@ -1,6 +1,7 @@
 #include "core/selection/MatchListReader.h"
 
 #include "core/text/CharSet.h"
+#include "core/text/JsonValue.h"
 #include "core/text/TextOps.h"
 #include "core/text/TokenCursor.h"
 
@@ -25,6 +26,27 @@ std::u16string_view NextValue(CTokenCursor& cursor, const CCharSet& end) {
     return TrimChars(cursor.NextToken(end), kValueTrim);
 }
 } // namespace
+
+bool CMatchListReader::IsWorldNames(std::u16string_view text) {
+    return CJsonValue::Parse(text).IsArrayOfSome([](const CJsonValue& world) {
+        const CJsonValue id = world.Member(u"id");
+        return (id.IsString() || id.IsNumber()) && world.Member(u"name").IsString();
+    });
+}
+
+bool CMatchListReader::IsMatchList(std::u16string_view text) {
+    const CJsonValue top = CJsonValue::Parse(text);
+    if (!CJsonValue::UnescapedEquals(top.FirstMemberName(), u"wvw_matches")) {
+        return false;
+    }
+    return top.Member(u"wvw_matches").IsArrayOfSome([](const CJsonValue& match) {
+        return match.Member(u"wvw_match_id").IsString() &&
+               match.Member(u"red_world_id").IsNumber() &&
+               match.Member(u"blue_world_id").IsNumber() &&
+               match.Member(u"green_world_id").IsNumber() &&
+               match.Member(u"start_time").IsString() && match.Member(u"end_time").IsString();
+    });
+}
 
 std::vector<CWorldEntry> CMatchListReader::ReadWorldNames(std::u16string_view text) {
     std::vector<CWorldEntry> worlds;

@@ -35,6 +35,15 @@ public:
     static constexpr int kMaxWorlds = 60;
     static constexpr int kMaxMatches = 30;
 
+    // Whether an answer is a whole world names document: an array of one or
+    // more worlds, each with an id and a name. Anything else (an error
+    // document, a login page, a cut answer) is not read.
+    static bool IsWorldNames(std::u16string_view text);
+    // Whether an answer is a whole match list document: an object whose
+    // first member is an array of one or more matches with their ids, three
+    // world ids and two times.
+    static bool IsMatchList(std::u16string_view text);
+
     // At most kMaxWorlds entries in document order.
     static std::vector<CWorldEntry> ReadWorldNames(std::u16string_view text);
     // At most kMaxMatches entries in document order.

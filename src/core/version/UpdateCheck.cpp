@@ -38,8 +38,8 @@ void CUpdateCheck::Run(const std::string& listUrl, std::u16string_view productVe
     }
     owner.Post(CReport::Value(report::kStatusIcon, icon::kWorking));
     std::u16string list;
-    const int result = fetcher.Fetch(listUrl, list);
-    if (result < 1 || result > 299) {
+    const int result = fetcher.Fetch({listUrl, doclimit::kUpdateList}, list);
+    if (!IsFetchSuccess(result, list)) {
         owner.Post(CReport::Value(report::kStatusIcon, icon::kFailed));
         return;
     }

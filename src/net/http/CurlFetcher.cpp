@@ -2,8 +2,13 @@
 
 namespace velmora {
 
-int CCurlFetcher::Fetch(const std::string& url, std::u16string& body) {
-    return CUrlUtil::GetURLSite(url, body, options_);
+int CCurlFetcher::Fetch(const CDocumentRequest& request, std::u16string& body) {
+    CFetchOptions options = options_;
+    options.maxBodyBytes = request.maxBytes;
+    if (request.cancel != nullptr) {
+        options.cancel = request.cancel;
+    }
+    return CUrlUtil::GetURLSite(request.url, body, options);
 }
 
 } // namespace velmora

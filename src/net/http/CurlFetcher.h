@@ -8,13 +8,14 @@
 namespace velmora {
 
 // The document fetcher of the window side: documents over HTTP(S) with the
-// options it was made with (CA file, stop flag, latency callback). The
-// workers use CWorkerFetcher, which adds their own stop flag and latency report.
+// options it was made with (CA file, latency callback), each request's size
+// limit and cancel flag. The workers use CWorkerFetcher, which adds their own
+// cancel flag and latency report.
 class CCurlFetcher final : public IDocumentFetcher {
 public:
     explicit CCurlFetcher(CFetchOptions options = {}) : options_(std::move(options)) {}
 
-    int Fetch(const std::string& url, std::u16string& body) override;
+    int Fetch(const CDocumentRequest& request, std::u16string& body) override;
 
 private:
     CFetchOptions options_;

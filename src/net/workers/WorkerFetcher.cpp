@@ -15,21 +15,22 @@ CWorkerFetcher::CWorkerFetcher(FetchFunction fetch, std::string caFile,
     : fetch_(fetch ? std::move(fetch) : DefaultFetchFunction()), caFile_(std::move(caFile)),
       cancel_(cancel), latencySink_(latencySink) {}
 
-int CWorkerFetcher::Fetch(const std::string& url, std::u16string& body) {
+int CWorkerFetcher::Fetch(const CDocumentRequest& request, std::u16string& body) {
     body.clear();
     if (cancel_ != nullptr && cancel_->load()) {
         return 0;
     }
     CFetchOptions options;
     options.caFile = caFile_;
-    options.cancel = cancel_;
+    options.cancel = cancel_ != nullptr ? cancel_ : request.cancel;
+    options.maxBodyBytes = request.maxBytes;
     if (latencySink_ != nullptr) {
         IReportSink* sink = latencySink_;
         options.onLatency = [sink](int milliseconds) {
             sink->Post(CReport::Value(report::kLatency, milliseconds));
         };
     }
-    return fetch_(url, body, options);
+    return fetch_(request.url, body, options);
 }
 
 } // namespace velmora

@@ -17,13 +17,14 @@ using FetchFunction =
 FetchFunction DefaultFetchFunction();
 
 // The document fetcher a worker hands to its rules: it passes the worker's
-// cancel flag and certificate file on and posts each latency as code 51.
+// cancel flag, the certificate file and each request's size limit on and
+// posts each latency as code 51.
 class CWorkerFetcher final : public IDocumentFetcher {
 public:
     CWorkerFetcher(FetchFunction fetch, std::string caFile, const std::atomic<bool>* cancel,
                    IReportSink* latencySink);
 
-    int Fetch(const std::string& url, std::u16string& body) override;
+    int Fetch(const CDocumentRequest& request, std::u16string& body) override;
     void SetCaFile(std::string caFile) { caFile_ = std::move(caFile); }
 
 private:

@@ -128,17 +128,69 @@ TEST_F(GuildRegistryTest, FailedDownloadChangesNothingAndIsRetried) {
     }
 }
 
-TEST_F(GuildRegistryTest, UselessDocumentLeavesTheEntryAlone) {
-    WriteCache(u"Cached", kNow - 30 * kHour);
-    fetcher_.Answer(Url(), {200, u"{}"});
-    CGuildRegistry registry = MakeRegistry();
-    const CResolvedGuild resolved = registry.ResolveGuild(kId);
-    EXPECT_EQ(resolved.name, u"");
-    EXPECT_EQ(resolved.record->name, u"Cached");
-    EXPECT_EQ(resolved.record->id, kId);
-    // Still stale: the next snapshot asks again.
-    registry.ResolveGuild(kId);
-    EXPECT_EQ(fetcher_.Urls().size(), 2u);
+// Answers that are not this guild's document are never read: the cache file,
+// the emblem and the registry entry stay as they were, the objective shows the
+// cached name and tag, and the next snapshot asks again.
+TEST_F(GuildRegistryTest, AnAnswerThatIsNotThisGuildsDocumentChangesNothing) {
+    const std::u16string recorded = RecordedGuild();
+    const std::u16string other = u"{\"guild_id\":\"0000AAAA-EAFA-4C1B-BA7A-5202A519E291\"" +
+                                 recorded.substr(recorded.find(u','));
+    const struct {
+        const char* what;
+        int status;
+        std::u16string body;
+    } cases[] = {
+        {"no status", 0, u""},
+        {"empty answer", 200, u""},
+        {"empty object", 200, u"{}"},
+        {"error document", 200,
+         CUtf8Decoder::Decode(test::ReadFixture("error-guild_details-01.json"))},
+        {"login page", 200, u"<html><body>Sign in</body></html>"},
+        {"another guild", 200, other},
+        {"cut short", 200, recorded.substr(0, recorded.size() - 40)},
+        {"name before id", 200,
+         u"{\"guild_name\":\"X\",\"guild_id\":\"E27EB3AA-EAFA-4C1B-BA7A-5202A519E291\","
+         u"\"tag\":\"T\"}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folders_.guilds);
+        WriteCache(u"Cached", kNow - 30 * kHour);
+        fetcher_.Answer(Url(), {c.status, c.body});
+        fetcher_.ClearUrls();
+        sink_.reports.clear();
+        CGuildRegistry registry = MakeRegistry();
+        const CResolvedGuild resolved = registry.ResolveGuild(kId);
+        EXPECT_EQ(resolved.name, u"Cached");
+        EXPECT_EQ(resolved.tag, u"OLD");
+        EXPECT_EQ(resolved.record->name, u"Cached");
+        EXPECT_EQ(sink_.StatusIcons(), std::vector<int>{132});
+        CGuild cached;
+        EXPECT_EQ(cached.LoadCached(folders_.guilds, kId), CGuild::kLoaded);
+        EXPECT_EQ(cached.name, u"Cached");
+        EXPECT_EQ(cached.lastUpdate, kNow - 30 * kHour);
+        EXPECT_FALSE(std::filesystem::exists(folders_.emblems));
+        registry.ResolveGuild(kId);
+        EXPECT_EQ(fetcher_.Urls().size(), 2u);
+    }
+}
+
+TEST_F(GuildRegistryTest, TheGuildsOwnDocumentIsAcceptedWhateverTheLetterCaseOfItsId) {
+    std::u16string lower = RecordedGuild();
+    const std::u16string upperId = kId;
+    std::u16string lowerId = upperId;
+    for (char16_t& c : lowerId) {
+        if (c >= u'A' && c <= u'Z') {
+            c = static_cast<char16_t>(c - u'A' + u'a');
+        }
+    }
+    lower.replace(lower.find(upperId), upperId.size(), lowerId);
+    EXPECT_TRUE(CGuild::IsGuildDetails(RecordedGuild(), kId));
+    EXPECT_TRUE(CGuild::IsGuildDetails(lower, kId));
+    EXPECT_TRUE(
+        CGuild::IsGuildDetails(CUtf8Decoder::Decode(test::ReadFixture("guild_details-02.json")),
+                               u"75FD83CF-0C45-4834-BC4C-097F93A487AF"));
+    EXPECT_FALSE(CGuild::IsGuildDetails(RecordedGuild(), u"75FD83CF-0C45-4834-BC4C-097F93A487AF"));
 }
 
 TEST_F(GuildRegistryTest, RefreshKeepsTheEntryAndItsIcon) {

@@ -1,5 +1,6 @@
 
 #include "core/emblems/ReferenceDownloads.h"
+#include "core/emblems/GWColor.h"
 #include "core/text/Utf8Decoder.h"
 #include "support/FakeFetcher.h"
 #include "support/Fixtures.h"
@@ -41,7 +42,11 @@ TEST(BuildCheckTest, PostsTheBuildOrTheFailure) {
          {132, 133},
          113813},
         {"not a number", 200, u"{\"build_id\":\"x\"}", {132, 133}, 0},
-        {"empty", 200, u"", {132, 133}, std::nullopt},
+        {"empty", 200, u"", {132, 138}, std::nullopt},
+        {"no status", 0, u"", {132, 138}, std::nullopt},
+        {"error document", 200, u"{\"error\":10,\"text\":\"disabled\"}", {132, 138}, std::nullopt},
+        {"login page", 200, u"<html>Sign in</html>", {132, 138}, std::nullopt},
+        {"cut short", 200, u"{\"build_id\":213", {132, 138}, std::nullopt},
         {"failed", 503, u"busy", {132, 138}, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -110,20 +115,86 @@ TEST(ColoursDownloadTest, DownloadsWhenTheBuildChangedOrTheSetIsIncomplete) {
     }
 }
 
+// A failed fetch and any answer that yields no colours keep the stored build,
+// so the next start tries again.
 TEST(ColoursDownloadTest, FailureKeepsTheStoredBuild) {
-    const auto folder = test::MakeTempDir("colour-download-fail");
-    test::CFakeFetcher fetcher; // answers 404
-    test::CRecordingSink sink;
-    CMemoryBuild stored(40000);
-    CReferenceDownloads downloads(fetcher, &sink, kHost);
-    EXPECT_FALSE(downloads.DownloadColours(40100, folder, stored));
-    EXPECT_EQ(sink.StatusIcons(), (std::vector<int>{195, 138}));
-    EXPECT_EQ(stored.build, 40000);
-    EXPECT_TRUE(sink.Values(20).empty());
+    const std::u16string recorded = CUtf8Decoder::Decode(test::ReadFixture("colors-01.json"));
+    const struct {
+        const char* what;
+        int status;
+        std::u16string body;
+    } cases[] = {
+        {"not found", 404, u""},
+        {"no status", 0, u""},
+        {"empty answer", 200, u""},
+        {"no colours", 200, u"{\"colors\":{}}"},
+        {"error document", 200, u"{\"error\":10,\"text\":\"colors.json disabled\"}"},
+        {"login page", 200, u"<html><body>Sign in</body></html>"},
+        {"cut short", 200, recorded.substr(0, recorded.size() / 2)},
+        {"colour without a name", 200, u"{\"colors\":{\"1\":{\"base_rgb\":[1,2,3]}}}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto folder = test::MakeTempDir("colour-download-fail");
+        test::CFakeFetcher fetcher;
+        fetcher.Answer(kHost + "/v1/colors.json", {c.status, c.body});
+        test::CRecordingSink sink;
+        CMemoryBuild stored(40000);
+        CReferenceDownloads downloads(fetcher, &sink, kHost);
+        EXPECT_FALSE(downloads.DownloadColours(40100, folder, stored));
+        EXPECT_EQ(sink.StatusIcons(), (std::vector<int>{195, 138}));
+        EXPECT_EQ(stored.build, 40000);
+        EXPECT_TRUE(sink.Values(20).empty());
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        EXPECT_EQ(fetcher.Limits(), std::vector<std::size_t>{doclimit::kColours});
+    }
 
     // No sink at all is allowed.
+    const auto folder = test::MakeTempDir("colour-download-fail");
+    test::CFakeFetcher fetcher;
+    CMemoryBuild stored(40000);
     CReferenceDownloads silent(fetcher, nullptr, kHost);
     EXPECT_FALSE(silent.DownloadColours(40100, folder, stored));
+}
+
+// A colour file that cannot be read counts as missing: with the build
+// unchanged the whole set is downloaded again and the file is whole again.
+TEST(ColoursDownloadTest, AnUnreadableColourFileMakesTheSetIncomplete) {
+    const struct {
+        const char* what;
+        std::string damage; // the new content of 0668.color; "-" leaves it whole
+        bool downloads;
+    } cases[] = {
+        {"every file whole", "-", false},
+        {"emptied", "", true},
+        {"cut short", "cut", true},
+        {"another class", "\xff\xff\x01\x00\x06\x00CGuild", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto folder = test::MakeTempDir("colour-damaged") / "Colors";
+        for (int id = 1; id <= 450; ++id) {
+            CGWColor colour;
+            colour.id = id == 1 ? 668 : id + 1000;
+            colour.name = u"Dye";
+            colour.SaveToFile(folder);
+        }
+        const auto damaged = folder / "0668.color";
+        if (c.damage == "cut") {
+            std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) / 2);
+        } else if (c.damage != "-") {
+            std::ofstream(damaged, std::ios::binary | std::ios::trunc) << c.damage;
+        }
+        test::CFakeFetcher fetcher;
+        fetcher.Answer(kHost + "/v1/colors.json",
+                       {200, CUtf8Decoder::Decode(test::ReadFixture("colors-01.json"))});
+        test::CRecordingSink sink;
+        CMemoryBuild stored(40000);
+        CReferenceDownloads downloads(fetcher, &sink, kHost);
+        EXPECT_EQ(downloads.DownloadColours(40000, folder, stored), c.downloads);
+        EXPECT_EQ(fetcher.Urls().size(), c.downloads ? 1u : 0u);
+        EXPECT_TRUE(CGWColor::IsReadableFile(damaged));
+    }
 }
 
 } // namespace

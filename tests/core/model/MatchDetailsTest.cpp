@@ -8,6 +8,7 @@
 #include "support/ReportText.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace velmora {
 namespace {
@@ -40,7 +41,7 @@ TEST(MatchDetails, ReadResultsAndStatusIcons) {
         test::CFakeFetcher fetcher(c.fetchResult, c.withBody ? Document() : std::u16string());
         test::CRecordingSink sink;
         CMatchDetails details;
-        details.SetMatchId(u"2-3");
+        details.SetMatchId(u"1-5");
         EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), c.expected)
             << c.fetchResult;
         EXPECT_EQ(ReportTexts(sink.reports), c.reports) << c.fetchResult;
@@ -53,7 +54,7 @@ TEST(MatchDetails, SnapshotIsTheDocumentReadAtTheClocksTime) {
     test::CFakeFetcher fetcher(200, Document());
     test::CRecordingSink sink;
     CMatchDetails details;
-    details.SetMatchId(u"2-3");
+    details.SetMatchId(u"1-5");
     ASSERT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), 0);
     ASSERT_EQ(sink.reports.size(), 3u);
     const CWvWMatch& snapshot = *sink.reports[2].snapshot;
@@ -78,7 +79,7 @@ TEST(MatchDetails, NothingIsFetchedWithoutSettingsOrMatchId) {
     test::CRecordingSink sink;
     CMatchDetails details;
     EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), -2);
-    details.SetMatchId(u"1-1");
+    details.SetMatchId(u"1-5");
     EXPECT_EQ(details.ReadMatchDetails(nullptr, fetcher, &sink, clock), -1);
     EXPECT_TRUE(fetcher.Urls().empty());
     EXPECT_TRUE(sink.reports.empty());
@@ -86,6 +87,88 @@ TEST(MatchDetails, NothingIsFetchedWithoutSettingsOrMatchId) {
     // Without an owner the read still succeeds; its snapshot is dropped.
     EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, nullptr, clock), 0);
     EXPECT_EQ(fetcher.Urls().size(), 1u);
+}
+
+// Answers that must never become a snapshot, each beside the document it
+// spoils: the read fails with icon 138 and posts nothing else.
+TEST(MatchDetails, AnAnswerThatIsNotTheMatchsDocumentIsNoSnapshot) {
+    const std::string good = test::ReadFixture("match_details-01.json");
+    const std::string gzip("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\xab\x56\x00\x00", 14);
+    struct Case {
+        const char* name;
+        std::string body;
+    } const cases[] = {
+        {"login page", "<html><body><form action=\"/login\">Sign in</form></body></html>"},
+        {"error document", "{\"error\":10,\"product\":0,\"module\":3,\"line\":284,"
+                           "\"text\":\"match_id not supplied\"}"},
+        {"gzip body", gzip},
+        {"invalid UTF-8", "\xff\xfe\xfd\x80\x81{\"match_id\":\"1-5\"}"},
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"last brace missing", good.substr(0, good.rfind('}'))},
+        {"another match", "{\"match_id\":\"1-6\"" + good.substr(good.find(','))},
+        {"id not first", "{\"scores\":[1,2,3],\"match_id\":\"1-5\",\"maps\":"
+                         "[{\"type\":\"Center\",\"objectives\":[{\"id\":1}]}]}"},
+        {"no maps", "{\"match_id\":\"1-5\",\"scores\":[1,2,3]}"},
+        {"empty maps", "{\"match_id\":\"1-5\",\"scores\":[1,2,3],\"maps\":[]}"},
+        {"map without objectives",
+         "{\"match_id\":\"1-5\",\"maps\":[{\"type\":\"Center\",\"scores\":[1,2,3]}]}"},
+        {"no objective at all",
+         "{\"match_id\":\"1-5\",\"maps\":[{\"type\":\"Center\",\"objectives\":[]}]}"},
+        {"map without type", "{\"match_id\":\"1-5\",\"maps\":[{\"objectives\":[{\"id\":1}]}]}"},
+        {"objective not an object",
+         "{\"match_id\":\"1-5\",\"maps\":[{\"type\":\"Center\",\"objectives\":[1]}]}"},
+        {"two documents", good + good},
+    };
+    COptions settings;
+    CManualClock clock(1700000000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::CFakeFetcher fetcher(200, CUtf8Decoder::Decode(c.body));
+        test::CRecordingSink sink;
+        CMatchDetails details;
+        details.SetMatchId(u"1-5");
+        EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock),
+                  CMatchDetails::kNotMatchDetails);
+        EXPECT_EQ(ReportTexts(sink.reports), (Texts{"3:132", "3:132", "3:138"}));
+    }
+
+    // The smallest document of the right shape does become a snapshot.
+    test::CFakeFetcher fetcher(
+        200, u"{\"match_id\":\"1-5\",\"maps\":[{\"type\":\"Center\",\"objectives\":"
+             u"[{\"id\":9,\"owner\":\"Red\"}]}]}");
+    test::CRecordingSink sink;
+    CMatchDetails details;
+    details.SetMatchId(u"1-5");
+    ASSERT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), 0);
+    ASSERT_EQ(ReportTexts(sink.reports), (Texts{"3:132", "3:132", "4:snapshot"}));
+    EXPECT_EQ(sink.reports[2].snapshot->objectives[9].owner, 3);
+}
+
+TEST(MatchDetails, EveryRecordedDocumentIsAcceptedForItsOwnMatchOnly) {
+    for (const std::string name :
+         {"match_details-01.json", "match_details-02.json", "match_details-03.json",
+          "match_details-04.json", "match_details-05.json", "match_details-06.json",
+          "match_details-10.json", "match_details-11.json"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = test::ReadFixture(name);
+        const auto parsed = nlohmann::json::parse(bytes);
+        const std::u16string id = CUtf8Decoder::Decode(parsed.at("match_id").get<std::string>());
+        const std::u16string text = CUtf8Decoder::Decode(bytes);
+        EXPECT_TRUE(CMatchDetailsReader::IsMatchDetails(text, id));
+        EXPECT_FALSE(CMatchDetailsReader::IsMatchDetails(text, id + u"0"));
+        EXPECT_FALSE(CMatchDetailsReader::IsMatchDetails(text, u""));
+    }
+}
+
+TEST(MatchDetails, TheRequestAsksForAtMostTheMatchDetailsLimit) {
+    COptions settings;
+    CManualClock clock;
+    test::CFakeFetcher fetcher(200, Document());
+    test::CRecordingSink sink;
+    CMatchDetails details;
+    details.SetMatchId(u"1-5");
+    details.ReadMatchDetails(&settings, fetcher, &sink, clock);
+    EXPECT_EQ(fetcher.Limits(), std::vector<std::size_t>{doclimit::kMatchDetails});
 }
 
 } // namespace

@@ -95,6 +95,42 @@ TEST_F(MatchSelectionTest, LimitsAndMalformedDocuments) {
     }
 }
 
+// Only whole documents of their kind are read; anything else is a failed
+// fetch (the boxes keep what they show, the load is repeated).
+TEST_F(MatchSelectionTest, OnlyWholeDocumentsOfTheirKindAreAccepted) {
+    for (const char* name : {"matches-01.json", "matches-05.json", "matches-06.json"}) {
+        EXPECT_TRUE(CMatchListReader::IsMatchList(Fixture(name))) << name;
+        EXPECT_FALSE(CMatchListReader::IsWorldNames(Fixture(name))) << name;
+    }
+    for (const char* name : {"world_names-en-01.json", "world_names-en-02.json",
+                             "world_names-de-01.json", "world_names-es-02.json"}) {
+        EXPECT_TRUE(CMatchListReader::IsWorldNames(Fixture(name))) << name;
+        EXPECT_FALSE(CMatchListReader::IsMatchList(Fixture(name))) << name;
+    }
+    const std::u16string matches = Fixture("matches-01.json");
+    const std::u16string worlds = Fixture("world_names-en-01.json");
+    const std::u16string refusedByBoth[] = {
+        u"",
+        Fixture("error-world_names-01.json"),
+        Fixture("error-notfound-01.html"),
+        u"{\"wvw_matches\":[]}",
+        u"[]",
+        matches.substr(0, matches.size() / 2),
+        worlds.substr(0, worlds.size() - 1),
+        u"{\"wvw_matches\":[{\"wvw_match_id\":\"1-1\",\"red_world_id\":1,"
+        u"\"blue_world_id\":2,\"green_world_id\":3,\"start_time\":\"x\"}]}",
+        u"[{\"id\":\"1001\"}]",
+        u"[{\"id\":\"1001\",\"name\":\"A\"},7]",
+        u"\x1f\x8b\x08\x00",
+    };
+    for (const std::u16string& text : refusedByBoth) {
+        SCOPED_TRACE(ToUtf8(text.substr(0, 60)));
+        EXPECT_FALSE(CMatchListReader::IsMatchList(text));
+        EXPECT_FALSE(CMatchListReader::IsWorldNames(text));
+    }
+    EXPECT_TRUE(CMatchListReader::IsWorldNames(u"[{\"id\":1001,\"name\":\"A\"}]"));
+}
+
 TEST_F(MatchSelectionTest, ServiceTimesConvertExactlyInWholeHourZones) {
     const char* zones[] = {"UTC", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0", "JST-9"};
     for (const char* zone : zones) {

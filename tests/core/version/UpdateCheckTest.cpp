@@ -56,7 +56,6 @@ TEST(UpdateCheck, AnnouncedVersionIsComparedAsText) {
         {u"[Velmora]\nversion=2.0\nnotes=x\nurl=y\n", {u"2.0"}},
         {u"[Velmora]\r\nversion=1.7.4.0\r\nnotes=x\r\n", {}},
         {u"[Velmora]\r\nversion=1.7.5.0\r\n", {u"1.7.5.0"}},
-        {u"", {}},
         {u"no section, no pairs", {}},
     };
     for (const Case& c : cases) {
@@ -67,9 +66,17 @@ TEST(UpdateCheck, AnnouncedVersionIsComparedAsText) {
 }
 
 TEST(UpdateCheck, FailedFetchShowsTheFailureIconAndNoNotice) {
-    for (const int result : {0, -1, 404, 500, 300}) {
-        const CSeen seen = RunCheck(result, u"[Velmora]\nversion=9.9.9.9\n");
-        EXPECT_EQ(seen.icons, (std::vector<std::int64_t>{icon::kWorking, icon::kFailed})) << result;
+    const struct {
+        int result;
+        std::u16string list;
+    } cases[] = {
+        {0, u""},   {-1, u"[Velmora]\nversion=9.9.9.9\n"}, {404, u""}, {500, u""}, {300, u""},
+        {200, u""}, // an empty answer is no list
+    };
+    for (const auto& c : cases) {
+        const CSeen seen = RunCheck(c.result, c.list);
+        EXPECT_EQ(seen.icons, (std::vector<std::int64_t>{icon::kWorking, icon::kFailed}))
+            << c.result;
         EXPECT_TRUE(seen.notices.empty());
     }
 }

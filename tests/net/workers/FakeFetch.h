@@ -23,7 +23,8 @@ public:
                 std::lock_guard lock(mutex_);
                 caFiles_.push_back(options.caFile);
             }
-            const int result = fetcher_.FetchUnless(url, body, options.cancel);
+            const int result =
+                fetcher_.FetchUnless(url, body, options.cancel, options.maxBodyBytes);
             if (options.cancel && options.cancel->load()) {
                 return 0;
             }

@@ -149,6 +149,25 @@ TEST_F(MatchDetailThreadTest, WorkerUsesTheCopyTakenAtTheCommand) {
     EXPECT_EQ(fetch_.CaFiles(), (std::vector<std::string>{"/first/ca.pem", "/first/ca.pem"}));
 }
 
+// A junk answer between two good ones: the failure icon, no snapshot, and so
+// nothing for the dashboard to count as captures, popups or sounds.
+TEST_F(MatchDetailThreadTest, AJunkAnswerBetweenTwoGoodOnesIsNoSnapshot) {
+    thread_.PostCommand(matchcmd::kPoll, 0, &settings_);
+    WaitIdle();
+    EXPECT_EQ(Reports(), kOneRead);
+
+    fetch_.Answer("match_details", u"<html><body>Please sign in</body></html>");
+    MoveTicksTo(10000);
+    WaitIdle();
+    EXPECT_EQ(Reports(), (Texts{"3:132", "51:7", "3:132", "3:138"}));
+
+    fetch_.Answer("match_details",
+                  CUtf8Decoder::Decode(test::ReadFixture("match_details-01.json")));
+    MoveTicksTo(20000);
+    WaitIdle();
+    EXPECT_EQ(Reports(), kOneRead);
+}
+
 TEST_F(MatchDetailThreadTest, NoOutputAfterHalt) {
     thread_.PostCommand(matchcmd::kPoll, 0, &settings_);
     WaitIdle();

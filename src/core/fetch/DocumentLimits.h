@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+
+namespace velmora::doclimit {
+
+// The largest answer accepted for each document, in bytes as sent. Each is
+// several times the largest real document of its kind, and small enough that
+// a hostile answer cannot grow the program's memory by much.
+inline constexpr std::size_t kKiB = 1024;
+inline constexpr std::size_t kMiB = 1024 * kKiB;
+
+// One match with four maps: about 3 KB compact, 15 KB pretty-printed.
+inline constexpr std::size_t kMatchDetails = 512 * kKiB;
+// One guild: a few hundred bytes.
+inline constexpr std::size_t kGuildDetails = 64 * kKiB;
+// One number.
+inline constexpr std::size_t kBuild = 4 * kKiB;
+// Every dye colour: about 170 KB for some 420 colours.
+inline constexpr std::size_t kColours = 4 * kMiB;
+// Seventeen matches, and some fifty worlds: a few KB each.
+inline constexpr std::size_t kMatchList = 256 * kKiB;
+inline constexpr std::size_t kWorldNames = 256 * kKiB;
+// A few lines of text.
+inline constexpr std::size_t kUpdateList = 64 * kKiB;
+// What a fetch accepts when the caller names no document.
+inline constexpr std::size_t kLargest = kColours;
+
+} // namespace velmora::doclimit
