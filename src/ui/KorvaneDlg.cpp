@@ -277,6 +277,8 @@ void CKorvaneDlg::AcceptSettings(const COptions& edited) {
         stored.SaveToProfile(*deps_.profile);
     }
     ApplySettings();
+    // The workers hold copies: they get the new ones now, not at the next start.
+    workers_->SendSettings(settings_);
 }
 
 void CKorvaneDlg::OpenOptions() {

@@ -578,6 +578,33 @@ TEST_F(KorvaneDlgTest, ClosingCancelsAMatchListLoadThatHangs) {
     EXPECT_EQ(fetcher_.Urls().size(), 1u);
 }
 
+// Settings accepted in the options dialog reach the running workers.
+TEST_F(KorvaneDlgTest, AcceptedOptionsAreSentToTheWorkers) {
+    auto window = MakeWindow();
+    workers_.posted.clear();
+    test::OnNextModalDialog([&](QDialog& dialog) {
+        dialog.findChild<QSlider*>("ctl1065")->setValue(25);
+        dialog.reject();
+    });
+    window->OpenOptions();
+    EXPECT_TRUE(workers_.posted.empty()) << "a cancelled dialog sends nothing";
+
+    test::OnNextModalDialog([&](QDialog& dialog) {
+        dialog.findChild<QSlider*>("ctl1065")->setValue(25);
+        dialog.accept();
+    });
+    window->OpenOptions();
+    ASSERT_EQ(workers_.posted.size(), 2u);
+    EXPECT_EQ(workers_.posted[0].workerMessage, kMsgMatchDetailsCommand);
+    EXPECT_EQ(workers_.posted[0].command, matchcmd::kSettings);
+    EXPECT_EQ(workers_.posted[1].workerMessage, kMsgDownloadCommand);
+    EXPECT_EQ(workers_.posted[1].command, downloadcmd::kSettings);
+    for (const auto& posted : workers_.posted) {
+        EXPECT_TRUE(posted.hasSettings);
+        EXPECT_EQ(posted.queryTime, 25);
+    }
+}
+
 TEST_F(KorvaneDlgTest, SnapshotsUpdateListsFieldsClocksAndLastClaim) {
     auto window = MakeWindow();
     window->OnTimer(timer::kClocks);

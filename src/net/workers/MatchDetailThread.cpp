@@ -25,6 +25,7 @@ public:
         case matchcmd::kSettings:
             if (message.settings) {
                 settings_ = std::move(message.settings);
+                FollowQueryTime(context);
             }
             break;
         case matchcmd::kPoll:
@@ -55,11 +56,25 @@ private:
         period_ = settings_->queryTime;
         Read(context);
         if (timer_ == 0) {
-            // A period below one second would poll the service without pause.
-            const std::int64_t seconds = std::clamp(period_, 1, 86400);
-            context.SetTimer(matchcmd::kPollTimerId, seconds * 1000);
-            timer_ = matchcmd::kPollTimerId;
+            ArmTimer(context);
         }
+    }
+
+    // New settings while polling: a changed query time takes effect at once,
+    // as it does for the window's statistics.
+    void FollowQueryTime(IWorkerContext& context) {
+        if (timer_ == 0 || settings_->queryTime == period_) {
+            return;
+        }
+        period_ = settings_->queryTime;
+        ArmTimer(context);
+    }
+
+    void ArmTimer(IWorkerContext& context) {
+        // A period below one second would poll the service without pause.
+        const std::int64_t seconds = std::clamp(period_, 1, 86400);
+        context.SetTimer(matchcmd::kPollTimerId, seconds * 1000);
+        timer_ = matchcmd::kPollTimerId;
     }
 
     void StopPolling(IWorkerContext& context) {

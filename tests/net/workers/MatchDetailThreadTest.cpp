@@ -149,6 +149,34 @@ TEST_F(MatchDetailThreadTest, WorkerUsesTheCopyTakenAtTheCommand) {
     EXPECT_EQ(fetch_.CaFiles(), (std::vector<std::string>{"/first/ca.pem", "/first/ca.pem"}));
 }
 
+// Settings sent while polling: the next read uses their host, and a changed
+// query time re-arms the poll timer from the moment they arrive.
+TEST_F(MatchDetailThreadTest, SettingsSentWhilePollingTakeEffect) {
+    thread_.PostCommand(matchcmd::kPoll, 0, &settings_);
+    WaitIdle();
+    MoveTicksTo(1000);
+    WaitIdle();
+    COptions changed = settings_;
+    changed.apiHost = "http://changed.test";
+    changed.queryTime = 20;
+    thread_.PostCommand(matchcmd::kSettings, 0, &changed);
+    WaitIdle();
+    MoveTicksTo(10000);
+    WaitIdle();
+    EXPECT_EQ(Reads(), 1u) << "the 10 s period is gone";
+    MoveTicksTo(21000);
+    WaitIdle();
+    const auto urls = fetch_.Urls();
+    ASSERT_EQ(urls.size(), 2u);
+    EXPECT_EQ(urls[1], "http://changed.test/v1/wvw/match_details.json?match_id=1-5");
+
+    // The same query time leaves the timer as it runs.
+    thread_.PostCommand(matchcmd::kSettings, 0, &changed);
+    MoveTicksTo(41000);
+    WaitIdle();
+    EXPECT_EQ(Reads(), 3u);
+}
+
 // A junk answer between two good ones: the failure icon, no snapshot, and so
 // nothing for the dashboard to count as captures, popups or sounds.
 TEST_F(MatchDetailThreadTest, AJunkAnswerBetweenTwoGoodOnesIsNoSnapshot) {
