@@ -129,11 +129,16 @@ int CKorvaneApp::InitInstance() {
     COptions settings;
     settings.LoadFromProfile(*profile_, sharedDataFolder_, documentsFolder_);
     ApplyCommandLine(settings);
-    CFetchOptions fetchOptions;
-    fetchOptions.caFile = settings.caFile;
-    fetcher_ = std::make_unique<CCurlFetcher>(std::move(fetchOptions));
     bridge_ = std::make_unique<CQtReportBridge>(
         [this](CReport report) { OnWorkerReport(std::move(report)); });
+    // The window's own fetches (match list, world names) show their latency
+    // as the workers' do.
+    CFetchOptions fetchOptions;
+    fetchOptions.caFile = settings.caFile;
+    fetchOptions.onLatency = [bridge = bridge_.get()](int milliseconds) {
+        bridge->Post(CReport::Value(report::kLatency, milliseconds));
+    };
+    fetcher_ = std::make_unique<CCurlFetcher>(std::move(fetchOptions));
     workers_ =
         std::make_unique<CWorkerSet>(*bridge_, GetApplicationDirectory(), commandLine_.profileFile);
 
@@ -226,8 +231,9 @@ void CKorvaneApp::ExitInstance() {
         workers_->Shutdown();
     }
     workers_.reset();
-    bridge_.reset();
+    // The fetcher posts through the bridge: it goes first.
     fetcher_.reset();
+    bridge_.reset();
     if (profile_) {
         profile_->Sync();
     }

@@ -5,9 +5,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace velmora {
 
@@ -15,11 +17,10 @@ namespace {
 
 constexpr long kConnectTimeoutMs = 60000;
 constexpr long kChunkBytes = 10240;
-// A peer that sends nothing for this long is given up on; without it a
-// stalled server would hold the calling thread until the program closes.
-constexpr long kStallSeconds = 60;
-// Bytes of an answer that are dropped unread before the connection is closed
-// instead (the latency probe and error pages).
+// How often a transfer that waits looks at its cancel flag.
+constexpr int kCancelCheckMs = 50;
+// Bytes of an answer that are dropped unread (redirects, error pages) before
+// the connection is closed instead.
 constexpr std::size_t kDiscardBytes = 64u * 1024u;
 constexpr std::size_t kMaxUrlBytes = 8192;
 constexpr const char* kAgent = "Velmora/1.7.4";
@@ -80,25 +81,49 @@ std::string WithoutFragment(const std::string& object) {
     return object.substr(0, object.find('#'));
 }
 
+bool HasFragment(const std::string& object) {
+    return object.find('#') != std::string::npos;
+}
+
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (LowerAscii(text[i]) != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 struct CCurlDeleter {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct CMultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
 };
 struct CSlistDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 using CCurlHandle = std::unique_ptr<CURL, CCurlDeleter>;
+using CMultiHandle = std::unique_ptr<CURLM, CMultiDeleter>;
 using CHeaderList = std::unique_ptr<curl_slist, CSlistDeleter>;
 
 // What one transfer does with the bytes of the answer.
 struct CTransfer {
     CURL* handle = nullptr;
     const std::atomic<bool>* cancel = nullptr;
-    std::u16string* body = nullptr; // null: the answer is dropped unread
+    std::u16string* body = nullptr;
     CUtf8Decoder decoder;
     std::size_t limit = 0;
     std::size_t received = 0;
     bool decided = false; // whether the status has been looked at
-    bool keep = false;    // status below 300 and a body to fill
+    bool keep = false;    // a status of 200..299: the body is filled
     bool tooLarge = false;
 
     bool Cancelled() const { return cancel != nullptr && cancel->load(); }
@@ -110,6 +135,15 @@ long StatusOf(CURL* handle) {
     return status;
 }
 
+// Room for the announced length at once, so the text is not copied as it grows.
+void ReserveAnnounced(CTransfer& transfer) {
+    curl_off_t announced = -1;
+    curl_easy_getinfo(transfer.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced > 0 && static_cast<std::size_t>(announced) <= transfer.limit) {
+        transfer.body->reserve(static_cast<std::size_t>(announced));
+    }
+}
+
 std::size_t OnBodyBytes(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<CTransfer*>(user);
     const std::size_t bytes = size * count;
@@ -118,7 +152,11 @@ std::size_t OnBodyBytes(char* data, std::size_t size, std::size_t count, void* u
     }
     if (!transfer.decided) {
         transfer.decided = true;
-        transfer.keep = transfer.body != nullptr && StatusOf(transfer.handle) < 300;
+        const long status = StatusOf(transfer.handle);
+        transfer.keep = status >= 200 && status < 300;
+        if (transfer.keep) {
+            ReserveAnnounced(transfer);
+        }
     }
     if (!transfer.keep) {
         // Dropped; a short answer is drained so the connection can be reused.
@@ -142,10 +180,9 @@ void SetCommonOptions(CURL* handle, const CFetchOptions& options, curl_slist* he
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_PROXY, "");
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    // Redirects are followed by hand, so each hop is checked.
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
     curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(handle, CURLOPT_USERAGENT, kAgent);
     curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kChunkBytes);
@@ -163,35 +200,67 @@ void SetCommonOptions(CURL* handle, const CFetchOptions& options, curl_slist* he
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
 }
 
-CURLcode Perform(CURL* handle, CTransfer& transfer) {
+// Runs one request to its end, its time-out or its cancellation. The multi
+// interface lets a waiting transfer notice the cancel flag at once instead of
+// at libcurl's next progress call.
+CURLcode Perform(CURLM* multi, CURL* handle, CTransfer& transfer) {
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
-    return curl_easy_perform(handle);
+    if (curl_multi_add_handle(multi, handle) != CURLM_OK) {
+        return CURLE_FAILED_INIT;
+    }
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running == 0) {
+            int left = 0;
+            while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg == CURLMSG_DONE && message->easy_handle == handle) {
+                    result = message->data.result;
+                }
+            }
+            break;
+        }
+        if (transfer.Cancelled()) {
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, kCancelCheckMs, nullptr);
+    }
+    curl_multi_remove_handle(multi, handle);
+    return result;
 }
 
-// Asks for the whole URL and reports how long the server took to answer.
-// False when no answer came.
-bool ProbeLatency(CURL* handle, const CSplitUrl& url, const CFetchOptions& options) {
-    const std::string whole = url.origin + WithoutFragment(url.object);
-    curl_easy_setopt(handle, CURLOPT_URL, whole.c_str());
-    curl_easy_setopt(handle, CURLOPT_REQUEST_TARGET, nullptr);
-    CTransfer transfer;
-    transfer.handle = handle;
-    transfer.cancel = options.cancel;
-    Perform(handle, transfer);
-    if (transfer.Cancelled() || StatusOf(handle) == 0) {
-        return false;
-    }
+// Milliseconds from the start of the request until the first byte of its answer.
+int TimeToFirstByte(CURL* handle) {
     curl_off_t answeredUs = 0;
     curl_easy_getinfo(handle, CURLINFO_STARTTRANSFER_TIME_T, &answeredUs);
-    if (options.onLatency) {
-        options.onLatency(static_cast<int>(std::min<curl_off_t>(answeredUs / 1000, INT_MAX)));
-    }
-    return true;
+    return static_cast<int>(std::clamp<curl_off_t>(answeredUs / 1000, 0, INT_MAX));
 }
 
 int ToResult(long status) {
     return static_cast<int>(std::clamp<long>(status, 0, INT_MAX));
+}
+
+// Where the answer of the last request sends us, when it may be followed.
+std::optional<std::string> RedirectTarget(CURL* handle, bool fromHttps) {
+    char* location = nullptr;
+    if (curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location) != CURLE_OK ||
+        location == nullptr) {
+        return std::nullopt;
+    }
+    const std::string target(location);
+    const bool https = StartsWithNoCase(target, "https://");
+    if (!https && (fromHttps || !StartsWithNoCase(target, "http://"))) {
+        return std::nullopt;
+    }
+    if (target.size() > kMaxUrlBytes) {
+        return std::nullopt;
+    }
+    return target;
 }
 
 } // namespace
@@ -204,7 +273,8 @@ int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
         return 0;
     }
     CCurlHandle handle(curl_easy_init());
-    if (!handle) {
+    CMultiHandle multi(curl_multi_init());
+    if (!handle || !multi) {
         return 0;
     }
     curl_slist* list = nullptr;
@@ -220,38 +290,62 @@ int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
     const CHeaderList headers(list);
     SetCommonOptions(handle.get(), options, headers.get());
 
-    if (!ProbeLatency(handle.get(), *split, options)) {
-        return 0;
-    }
-
-    std::string object = split->object;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + options.deadline;
+    // The object as written goes into the request line; a redirect target is
+    // asked for as libcurl writes it.
+    std::string target = split->origin + WithoutFragment(split->object);
+    std::optional<std::string> object = split->object;
+    bool https = StartsWithNoCase(target, "https://");
     bool retried = false;
+    int redirects = 0;
     for (;;) {
-        const std::string target = split->origin + WithoutFragment(object);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            body.clear();
+            return 0;
+        }
         curl_easy_setopt(handle.get(), CURLOPT_URL, target.c_str());
-        curl_easy_setopt(handle.get(), CURLOPT_REQUEST_TARGET, object.c_str());
+        curl_easy_setopt(handle.get(), CURLOPT_REQUEST_TARGET, object ? object->c_str() : nullptr);
+        curl_easy_setopt(handle.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(left));
+        curl_easy_setopt(handle.get(), CURLOPT_CONNECTTIMEOUT_MS,
+                         std::min<long>(kConnectTimeoutMs, static_cast<long>(left)));
         body.clear();
         CTransfer transfer;
         transfer.handle = handle.get();
         transfer.cancel = options.cancel;
         transfer.body = &body;
         transfer.limit = options.maxBodyBytes;
-        const CURLcode code = Perform(handle.get(), transfer);
+        const CURLcode code = Perform(multi.get(), handle.get(), transfer);
         const long status = StatusOf(handle.get());
         if (transfer.Cancelled() || status == 0) {
             body.clear();
             return 0;
         }
-        if (status == 400 && !retried) {
+        const bool fragment = object && HasFragment(*object);
+        if (status == 400 && !retried && fragment) {
             // A fragment the server does not accept is cut off, once.
-            const auto hash = object.rfind('#');
-            if (hash != std::string::npos && hash >= 1) {
-                object.resize(hash);
+            const auto hash = object->rfind('#');
+            if (hash >= 1) {
+                object->resize(hash);
                 retried = true;
                 continue;
             }
         }
-        if (status >= 300) {
+        if (IsRedirect(status) && !fragment && redirects < kMaxRedirects) {
+            if (auto next = RedirectTarget(handle.get(), https)) {
+                target = std::move(*next);
+                object.reset();
+                https = StartsWithNoCase(target, "https://");
+                ++redirects;
+                continue;
+            }
+        }
+        if (options.onLatency) {
+            options.onLatency(TimeToFirstByte(handle.get()));
+        }
+        if (status < 200 || status >= 300) {
             body.clear();
             return ToResult(status);
         }

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -73,13 +76,18 @@ TEST(GetURLSite, DecodesBodiesAcrossChunks) {
     }
 }
 
-TEST(GetURLSite, SendsTheRequestFormAndReportsLatency) {
+// One request per document; the latency is the time until the first byte of
+// that request's answer.
+TEST(GetURLSite, SendsOneRequestAndReportsItsLatency) {
     CLocalServer server;
     std::mutex mutex;
     std::vector<httplib::Request> seen;
     server.Http().Get("/doc", [&](const httplib::Request& req, httplib::Response& res) {
-        const std::lock_guard lock(mutex);
-        seen.push_back(req);
+        {
+            const std::lock_guard lock(mutex);
+            seen.push_back(req);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
         res.set_content("{}", "application/json");
     });
     server.Start();
@@ -91,11 +99,10 @@ TEST(GetURLSite, SendsTheRequestFormAndReportsLatency) {
     ASSERT_EQ(CUrlUtil::GetURLSite(server.Url("/doc"), body, options), 200);
     EXPECT_EQ(body, u"{}");
     ASSERT_EQ(latencies.size(), 1u);
-    EXPECT_GE(latencies[0], 0);
+    EXPECT_GE(latencies[0], 150) << "the server answered after 150 ms";
 
     const std::lock_guard lock(mutex);
-    ASSERT_EQ(seen.size(), 2u) << "the probe and the request";
-    EXPECT_EQ(seen[0].remote_port, seen[1].remote_port) << "one connection for both";
+    ASSERT_EQ(seen.size(), 1u) << "no second request for the same document";
     const auto& request = seen.back();
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.version, "HTTP/1.1");
@@ -129,6 +136,18 @@ TEST(GetURLSite, ResultFollowsStatusAndLength) {
     server.Http().Get("/large", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string(3000, 'y'), "application/json");
     });
+    server.Http().Get("/large-unannounced", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json",
+                                         [](std::size_t offset, httplib::DataSink& sink) {
+                                             if (offset >= 3000) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             const std::string part(500, 'y');
+                                             sink.write(part.data(), part.size());
+                                             return true;
+                                         });
+    });
     server.Start();
 
     struct CCase {
@@ -136,8 +155,13 @@ TEST(GetURLSite, ResultFollowsStatusAndLength) {
         std::size_t maxBody;
         int result;
     } const cases[] = {
-        {"/missing", 1u << 20, 404}, {"/moved", 1u << 20, 302}, {"/short", 1u << 20, -1},
-        {"/large", 1000, -1},        {"/large", 3000, 200},
+        {"/missing", 1u << 20, 404},
+        {"/moved", 1u << 20, -1}, // followed to /short
+        {"/short", 1u << 20, -1},
+        {"/large", 1000, -1},
+        {"/large", 3000, 200},
+        {"/large-unannounced", 1000, -1},
+        {"/large-unannounced", 3000, 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
@@ -161,7 +185,7 @@ TEST(GetURLSite, RetriesWithoutTheFragmentOnceOnly) {
     struct CCase {
         const char* object;
         int result;
-        std::vector<std::string> requests; // after the probe
+        std::vector<std::string> requests;
     } const cases[] = {
         {"/a/b#frag", 400, {"GET /a/b#frag HTTP/1.1", "GET /a/b HTTP/1.1"}},
         {"/a/b", 400, {"GET /a/b HTTP/1.1"}},
@@ -172,9 +196,7 @@ TEST(GetURLSite, RetriesWithoutTheFragmentOnceOnly) {
         SCOPED_TRACE(c.object);
         std::u16string body;
         EXPECT_EQ(CUrlUtil::GetURLSite(server.Url(c.object), body), c.result);
-        const auto lines = server.TakeRequestLines();
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), c.requests);
+        EXPECT_EQ(server.TakeRequestLines(), c.requests);
     }
 }
 
@@ -189,16 +211,207 @@ TEST(GetURLSite, MisbehavingPeers) {
         {"/chunked-cut", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n", -1},
         {"/unavailable", "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 3\r\n\r\nbad", 503},
         {"/odd-status", "HTTP/1.1 299 Fine\r\nContent-Length: 2\r\n\r\n{}", 299},
+        {"/no-content", "HTTP/1.1 204 No Content\r\n\r\n", 204},
+        // Looks whole at this level; the reader's document check refuses it.
+        {"/cut-without-length", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n{\"match", 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
         test::CRawServer server([&c](const std::string&) { return c.reply; }, true);
         std::u16string body = u"previous";
         EXPECT_EQ(CUrlUtil::GetURLSite(server.Url(c.object), body), c.result);
-        if (c.result != 299 && c.result != -1) {
+        if (c.result != 299 && c.result != -1 && c.result != 200) {
             EXPECT_TRUE(body.empty());
         }
     }
+}
+
+// A status below 200 never carries a document.
+TEST(GetURLSite, AnInformationalStatusGivesNoBody) {
+    test::CRawServer server(
+        [](const std::string&) {
+            return std::string("HTTP/1.1 101 Switching Protocols\r\nContent-Length: 2\r\n\r\n{}");
+        },
+        true);
+    std::u16string body = u"previous";
+    const int result = CUrlUtil::GetURLSite(server.Url("/upgrade"), body);
+    EXPECT_TRUE(result == 0 || result == 101) << result;
+    EXPECT_TRUE(body.empty());
+}
+
+// Counts the requests of each path.
+class CRequestCounter {
+public:
+    void Add(const std::string& path) {
+        const std::lock_guard lock(mutex_);
+        ++counts_[path];
+    }
+    int Of(const std::string& path) {
+        const std::lock_guard lock(mutex_);
+        return counts_[path];
+    }
+    int Total() {
+        const std::lock_guard lock(mutex_);
+        int total = 0;
+        for (const auto& [path, count] : counts_) {
+            total += count;
+        }
+        return total;
+    }
+    void Clear() {
+        const std::lock_guard lock(mutex_);
+        counts_.clear();
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, int> counts_;
+};
+
+// Serves "/doc" and redirects: "/to/STATUS" once to "/doc"; "/chain/N" through
+// N redirects; "/loop" to itself; "/away" to another server's "/doc".
+void ServeRedirects(httplib::Server& http, CRequestCounter& counter, const std::string& awayUrl) {
+    http.Get("/doc", [&counter](const httplib::Request& req, httplib::Response& res) {
+        counter.Add(req.path);
+        res.set_content("{\"doc\":1}", "application/json");
+    });
+    http.Get(R"(/to/(\d+))", [&counter](const httplib::Request& req, httplib::Response& res) {
+        counter.Add(req.path);
+        res.status = std::stoi(req.matches[1]);
+        res.set_header("Location", "/doc");
+    });
+    http.Get(R"(/chain/(\d+))", [&counter](const httplib::Request& req, httplib::Response& res) {
+        counter.Add(req.path);
+        const int left = std::stoi(req.matches[1]);
+        res.status = 302;
+        res.set_header("Location", left <= 1 ? "/doc" : "/chain/" + std::to_string(left - 1));
+    });
+    http.Get("/loop", [&counter](const httplib::Request& req, httplib::Response& res) {
+        counter.Add(req.path);
+        res.status = 302;
+        res.set_header("Location", "/loop");
+    });
+    http.Get("/away", [&counter, awayUrl](const httplib::Request& req, httplib::Response& res) {
+        counter.Add(req.path);
+        res.status = 301;
+        res.set_header("Location", awayUrl);
+    });
+    http.Get("/elsewhere", [&counter](const httplib::Request& req, httplib::Response& res) {
+        counter.Add(req.path);
+        res.status = 302;
+        res.set_header("Location", "ftp://127.0.0.1/doc");
+    });
+}
+
+TEST(GetURLSite, FollowsUpToFiveRedirects) {
+    CRequestCounter other;
+    CLocalServer away;
+    ServeRedirects(away.Http(), other, "");
+    away.Start();
+    CRequestCounter counter;
+    CLocalServer server;
+    ServeRedirects(server.Http(), counter, away.Url("/doc"));
+    server.Start();
+
+    struct CCase {
+        const char* object;
+        int result;
+        int requests; // on the first server
+    } const cases[] = {
+        {"/to/301", 200, 2}, {"/to/302", 200, 2},  {"/to/303", 200, 2},    {"/to/307", 200, 2},
+        {"/to/308", 200, 2}, {"/chain/3", 200, 4}, {"/chain/5", 200, 6},   {"/chain/6", 302, 6},
+        {"/loop", 302, 6},   {"/away", 200, 1},    {"/elsewhere", 302, 1}, {"/to/302#part", 302, 1},
+        {"/to/304", 304, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        counter.Clear();
+        std::vector<int> latencies;
+        CFetchOptions options;
+        options.onLatency = [&](int ms) { latencies.push_back(ms); };
+        std::u16string body = u"previous";
+        EXPECT_EQ(CUrlUtil::GetURLSite(server.Url(c.object), body, options), c.result);
+        EXPECT_EQ(body, c.result == 200 ? u"{\"doc\":1}" : u"");
+        EXPECT_EQ(counter.Total(), c.requests);
+        EXPECT_EQ(latencies.size(), 1u) << "one latency for the whole request";
+    }
+    EXPECT_EQ(other.Of("/doc"), 1) << "only /away leads to the other server";
+}
+
+// A peer that accepts connections (the kernel does, into its backlog) and
+// never answers.
+class CSilentPeer {
+public:
+    CSilentPeer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+            ::listen(fd_, 8) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            port_ = ntohs(address.sin_port);
+        }
+    }
+    ~CSilentPeer() { ::close(fd_); }
+    std::string Url(const std::string& object) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + object;
+    }
+    int Port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST(GetURLSite, ARequestEndsAtItsDeadlineWhateverThePeerDoes) {
+    CSilentPeer silent;
+    ASSERT_GT(silent.Port(), 0);
+    CLocalServer trickling;
+    trickling.Http().Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+        // Announces 1000 bytes and sends one every 50 ms: never idle, never done.
+        res.set_content_provider(1000, "application/json",
+                                 [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                     return sink.write("x", 1);
+                                 });
+    });
+    trickling.Start();
+
+    struct CCase {
+        std::string url;
+        int result;
+    } const cases[] = {
+        {silent.Url("/stalled"), 0},     // no status ever came
+        {trickling.Url("/trickle"), -1}, // the status came, the body never ended
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        CFetchOptions options;
+        options.deadline = std::chrono::milliseconds(400);
+        std::u16string body;
+        EXPECT_EQ(CUrlUtil::GetURLSite(c.url, body, options), c.result);
+    }
+}
+
+TEST(GetURLSite, CancellingEndsAWaitForASilentPeer) {
+    CSilentPeer silent;
+    ASSERT_GT(silent.Port(), 0);
+    std::atomic<bool> cancel{false};
+    CFetchOptions options;
+    options.cancel = &cancel;
+    bool reported = false;
+    options.onLatency = [&](int) { reported = true; };
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancel = true;
+    });
+    std::u16string body;
+    EXPECT_EQ(CUrlUtil::GetURLSite(silent.Url("/stalled"), body, options), 0);
+    stopper.join();
+    EXPECT_TRUE(body.empty());
+    EXPECT_FALSE(reported);
 }
 
 // A port nothing listens on: bound once, then closed without listening.
@@ -329,6 +542,30 @@ TEST(GetURLSite, HttpsFollowsTheSchemeAndChecksTheCertificate) {
                   c.result);
         EXPECT_EQ(body, c.result == 200 ? u"{\"build_id\":4711}" : u"");
     }
+}
+
+TEST(GetURLSite, NeverFollowsARedirectFromHttpsDownToHttp) {
+    const auto certificate = MakeCertificate();
+    ASSERT_TRUE(certificate) << "openssl could not make a certificate";
+    CRequestCounter plainCounter;
+    CLocalServer plain;
+    ServeRedirects(plain.Http(), plainCounter, "");
+    plain.Start();
+    CRequestCounter counter;
+    CLocalServer secure(
+        std::make_unique<httplib::SSLServer>(certificate->cert.c_str(), certificate->key.c_str()));
+    ServeRedirects(secure.Http(), counter, plain.Url("/doc"));
+    secure.Start();
+
+    CFetchOptions options;
+    options.caFile = certificate->cert;
+    std::u16string body;
+    EXPECT_EQ(CUrlUtil::GetURLSite(secure.Url("/away", "https"), body, options), 301);
+    EXPECT_TRUE(body.empty());
+    EXPECT_EQ(plainCounter.Total(), 0);
+    // Within https a redirect is followed.
+    EXPECT_EQ(CUrlUtil::GetURLSite(secure.Url("/to/302", "https"), body, options), 200);
+    EXPECT_EQ(body, u"{\"doc\":1}");
 }
 
 } // namespace
