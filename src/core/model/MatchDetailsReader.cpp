@@ -92,11 +92,6 @@ void RemoveLayout(std::u16string& text) {
     text.resize(static_cast<std::size_t>(write - begin));
 }
 
-int ScoreIndex(std::u16string_view mapWord) {
-    const int map = MapFromWord(mapWord);
-    return map == kMapUnknown ? 0 : map;
-}
-
 void ReadScores(CTokenCursor& cursor, CWvWScore& record) {
     const auto red = cursor.NextToken(sets::kScoreArray);
     const auto blue = cursor.NextToken(sets::kScoreArray);
@@ -160,6 +155,14 @@ std::unique_ptr<CWvWMatch> CMatchDetailsReader::ReadDocument(std::u16string text
     bool cutKey = true;
     std::u16string_view key;
     std::u16string_view mapWord;
+    // The score record of what is being read: the whole match (0) until the
+    // first map type, then that map's. A map of a type not known is read
+    // past and dropped, so it can never overwrite another record.
+    int record = 0;
+    CWvWScore dropped;
+    auto scoreRecord = [&]() -> CWvWScore& {
+        return record == kMapUnknown ? dropped : snapshot->scores[static_cast<std::size_t>(record)];
+    };
     while (!cursor.IsAtEnd()) {
         if (cutKey) {
             key = cursor.NextToken(sets::kColon);
@@ -168,18 +171,20 @@ std::unique_ptr<CWvWMatch> CMatchDetailsReader::ReadDocument(std::u16string text
         cutKey = true;
 
         if (key == u"scores"sv) {
-            ReadScores(cursor, snapshot->scores[static_cast<std::size_t>(ScoreIndex(mapWord))]);
+            ReadScores(cursor, scoreRecord());
         }
         if (key == u"bonuses"sv) {
-            const int holder = ReadBloodlustHolder(cursor);
-            snapshot->scores[static_cast<std::size_t>(ScoreIndex(mapWord))].bloodlustHolder =
-                holder;
+            scoreRecord().bloodlustHolder = ReadBloodlustHolder(cursor);
         }
         if (key == u"type"sv) {
             mapWord = TrimChars(cursor.NextToken(sets::kBraceComma), sets::kKeyTrim);
+            record = MapFromWord(mapWord);
         }
         if (key == u"id"sv) {
             const auto idText = cursor.NextToken(sets::kObjectiveValue);
+            const int id = ToInt(idText);
+            // Only objectives that are kept cost a guild lookup.
+            const bool kept = IsObjectiveId(id) && record != kMapUnknown;
             std::u16string_view ownerWord;
             std::u16string_view guildId;
             CResolvedGuild guild;
@@ -189,15 +194,16 @@ std::unique_ptr<CWvWMatch> CMatchDetailsReader::ReadDocument(std::u16string text
                 key = TrimChars(cursor.NextToken(sets::kColon), sets::kMemberTrim);
                 if (key == u"owner_guild"sv) {
                     guildId = TrimChars(cursor.NextToken(sets::kObjectiveValue), sets::kQuote);
-                    guild = guilds.ResolveGuild(guildId);
+                    if (kept) {
+                        guild = guilds.ResolveGuild(guildId);
+                    }
                 } else {
                     cutKey = false;
                 }
             } else {
                 cutKey = false;
             }
-            const int id = ToInt(idText);
-            if (IsObjectiveId(id)) {
+            if (kept) {
                 CWvWObjective& objective = snapshot->objectives[static_cast<std::size_t>(id)];
                 objective.map = MapFromWord(mapWord);
                 objective.owner = TeamFromWord(ownerWord);

@@ -40,9 +40,50 @@ TEST(MatchDetailsReader, MapScoresAndBloodlustGoToTheRecordOfTheMapType) {
     EXPECT_EQ(match->scores[3].blueScore, 5);
     EXPECT_EQ(match->scores[3].bloodlustHolder, kTeamRed);
     EXPECT_EQ(match->scores[4].redScore, 7);
-    // An unknown map type sends its scores and bonus to the whole-match record.
-    EXPECT_EQ(match->scores[0].redScore, 42);
-    EXPECT_EQ(match->scores[0].bloodlustHolder, kTeamBlue);
+    // A map of an unknown type never reaches the whole-match record.
+    EXPECT_EQ(match->scores[0].redScore, 1);
+    EXPECT_EQ(match->scores[0].bloodlustHolder, 0);
+}
+
+// A map whose type is not known is read past whole: its scores, bonus,
+// objectives and guilds are dropped, and the maps after it read as usual.
+TEST(MatchDetailsReader, AMapOfAnUnknownTypeIsSkipped) {
+    struct CAskedResolver : IGuildResolver {
+        std::vector<std::u16string> asked;
+        CResolvedGuild ResolveGuild(std::u16string_view id) override {
+            asked.emplace_back(id);
+            return {};
+        }
+    };
+    for (const std::u16string_view unknownType : {u"\"Moon\"", u"\"\"", u"\"center\"", u"7"}) {
+        SCOPED_TRACE(ToUtf8(unknownType));
+        const std::u16string text =
+            u"{\"match_id\":\"1-2\",\"scores\":[10,20,30],\"maps\":["
+            u"{\"type\":\"RedHome\",\"scores\":[4,5,6],\"objectives\":[{\"id\":40,\"owner\":"
+            u"\"Red\"}],\"bonuses\":[]},"
+            u"{\"type\":" +
+            std::u16string(unknownType) +
+            u",\"scores\":[42,43,44],\"objectives\":[{\"id\":5,\"owner\":\"Blue\","
+            u"\"owner_guild\":\"AAAA\"},{\"id\":40,\"owner\":\"Green\"}],"
+            u"\"bonuses\":[{\"type\":\"bloodlust\",\"owner\":\"Blue\"}]},"
+            u"{\"type\":\"Center\",\"scores\":[7,8,9],\"objectives\":[{\"id\":6,\"owner\":"
+            u"\"Green\",\"owner_guild\":\"BBBB\"}],\"bonuses\":[]}]}";
+        CAskedResolver guilds;
+        const auto match = CMatchDetailsReader::ReadDocument(text, 1000, guilds);
+        EXPECT_EQ(match->scores[0].redScore, 10);
+        EXPECT_EQ(match->scores[0].greenScore, 30);
+        EXPECT_EQ(match->scores[0].bloodlustHolder, 0);
+        for (std::size_t map = 1; map <= 4; ++map) {
+            EXPECT_NE(match->scores[map].redScore, 42) << map;
+            EXPECT_EQ(match->scores[map].bloodlustHolder, 0) << map;
+        }
+        EXPECT_EQ(match->scores[3].redScore, 4);
+        EXPECT_EQ(match->scores[4].blueScore, 8);
+        EXPECT_EQ(match->objectives[5].owner, kTeamNone);
+        EXPECT_EQ(match->objectives[40].owner, kTeamRed) << "not overwritten by the skipped map";
+        EXPECT_EQ(match->objectives[6].owner, kTeamGreen);
+        EXPECT_EQ(guilds.asked, std::vector<std::u16string>{u"BBBB"});
+    }
 }
 
 TEST(MatchDetailsReader, ObjectiveWithoutGuildLetsTheNextIdBeReadFromTheCutKey) {
