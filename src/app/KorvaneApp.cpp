@@ -8,6 +8,7 @@
 #include "platform/QtReportBridge.h"
 #include "platform/StandardFolders.h"
 #include "ui/KorvaneDlg.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/SplashWnd.h"
 
 #include <QLocale>
@@ -115,11 +116,12 @@ int CKorvaneApp::InitInstance() {
         auto screen = [this](std::u16string_view key) {
             return profile_->GetInt(u"Screen", key, 0);
         };
-        const QRect last(QPoint(screen(u"OriginX1"), screen(u"OriginY1")),
-                         QPoint(screen(u"OriginX2"), screen(u"OriginY2")));
+        // A rectangle off every screen centres the splash on the screen instead.
+        const QRect last = CScreenPlacement::StoredRectangle(
+            screen(u"OriginX1"), screen(u"OriginY1"), screen(u"OriginX2"), screen(u"OriginY2"));
         splash_ = new CSplashWnd(texts_);
         connect(splash_, &CSplashWnd::Finished, splash_, &QObject::deleteLater);
-        splash_->ShowSplashScreen(last == QRect(QPoint(0, 0), QPoint(0, 0)) ? QRect() : last);
+        splash_->ShowSplashScreen(last);
     }
 
     sharedDataFolder_ = CStandardFolders::SharedDataFolder(texts_.internalName);

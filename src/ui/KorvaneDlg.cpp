@@ -13,6 +13,7 @@
 #include "ui/ImageFactory.h"
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/dashboard/ButtonRow.h"
 #include "ui/dashboard/ChartPlaces.h"
 #include "ui/dashboard/ClaimsListPanel.h"
@@ -202,10 +203,12 @@ void CKorvaneDlg::OnInitDialog() {
 
     setToolTip("Velmora");
 
+    // A stored place off every screen (another monitor, a damaged profile)
+    // leaves the window at its default place.
     if (deps_.profile) {
         const int x = deps_.profile->GetInt(u"Screen", u"OriginX1", 0);
         const int y = deps_.profile->GetInt(u"Screen", u"OriginY1", 0);
-        if (y >= 0) {
+        if (y >= 0 && CScreenPlacement::Shows(x, y, size())) {
             move(x, y);
         }
     }
@@ -213,9 +216,10 @@ void CKorvaneDlg::OnInitDialog() {
     mapWindow_ = new CCompanionWnd("Velmora Map", QSize(1250, 875));
     mapWindow_->setWindowIcon(windowIcon());
     if (deps_.profile) {
+        const int mapX = deps_.profile->GetInt(u"Screen", u"MapX", 0);
         const int mapY = deps_.profile->GetInt(u"Screen", u"MapY", -1);
-        if (mapY >= 0) {
-            mapWindow_->move(deps_.profile->GetInt(u"Screen", u"MapX", 0), mapY);
+        if (mapY >= 0 && CScreenPlacement::Shows(mapX, mapY, mapWindow_->size())) {
+            mapWindow_->move(mapX, mapY);
         }
     }
     LoadNames(false);
@@ -439,8 +443,10 @@ void CKorvaneDlg::OnClose() {
         const QRect frame = frameGeometry();
         profile->SetInt(u"Screen", u"OriginX1", frame.left());
         profile->SetInt(u"Screen", u"OriginY1", frame.top());
-        profile->SetInt(u"Screen", u"OriginX2", frame.right() + 1);
-        profile->SetInt(u"Screen", u"OriginY2", frame.bottom() + 1);
+        profile->SetInt(u"Screen", u"OriginX2",
+                        CWindowPlacement::FarEdge(frame.left(), frame.width()));
+        profile->SetInt(u"Screen", u"OriginY2",
+                        CWindowPlacement::FarEdge(frame.top(), frame.height()));
         profile->SetInt(u"Screen", u"NotifyX", notifyX_);
         profile->SetInt(u"Screen", u"NotifyY", notifyY_);
     }

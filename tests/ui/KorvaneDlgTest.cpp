@@ -362,6 +362,42 @@ TEST_F(KorvaneDlgTest, PositionsAreStoredOnCloseAndRestoredOnOpen) {
     EXPECT_EQ(reopened->MapWindow()->pos(), QPoint(300, 200));
 }
 
+// Stored places off every screen, or values that would overflow, leave the
+// windows at their default places, and what is stored back stays sane.
+TEST_F(KorvaneDlgTest, StoredPlacesOffEveryScreenFallBackToTheDefault) {
+    const struct {
+        const char* what;
+        int x;
+        int y;
+    } cases[] = {
+        {"largest values", 2147483647, 2147483647},
+        {"far right", 100000, 10},
+        {"far left", -100000, 10},
+        {"below the screen", 10, 100000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QSettings stored(iniPath_, QSettings::IniFormat);
+            stored.setValue("Screen/OriginX1", c.x);
+            stored.setValue("Screen/OriginY1", c.y);
+            stored.setValue("Screen/MapX", c.x);
+            stored.setValue("Screen/MapY", c.y);
+        }
+        auto window = MakeWindow();
+        EXPECT_EQ(window->pos(), QPoint(0, 0));
+        EXPECT_EQ(window->MapWindow()->pos(), QPoint(0, 0));
+        window->show();
+        window->close();
+        window.reset();
+        const int left = Stored("Screen/OriginX1").toInt();
+        EXPECT_EQ(left, 0);
+        EXPECT_GT(Stored("Screen/OriginX2").toInt(), left);
+        EXPECT_GT(Stored("Screen/OriginY2").toInt(), Stored("Screen/OriginY1").toInt());
+        EXPECT_EQ(Stored("Screen/MapX").toInt(), 0);
+    }
+}
+
 TEST_F(KorvaneDlgTest, HomeSideButtonsShowTheHouseOnTheChosenSideOnly) {
     auto window = MakeWindow();
     for (int side : {2, 3, 1}) {

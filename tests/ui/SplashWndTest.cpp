@@ -1,10 +1,13 @@
 #include "ui/SplashWnd.h"
 #include "UiTestApp.h"
+#include "ui/ScreenPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace velmora {
 namespace {
@@ -40,6 +43,33 @@ TEST_F(SplashWndTest, CentredOnTheRememberedRectangleOrTheScreen) {
     first.ShowSplashScreen(QRect());
     const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
     EXPECT_LE((first.geometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+// The stored main-window rectangle is used only when it shows on a screen.
+TEST_F(SplashWndTest, AStoredRectangleOffEveryScreenCentresOnTheScreen) {
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+    const struct {
+        const char* what;
+        std::int64_t x1, y1, x2, y2;
+        bool used;
+    } cases[] = {
+        {"on the screen", 10, 20, 500, 420, true},
+        {"never stored", 0, 0, 0, 0, false},
+        {"largest values", INT_MAX, INT_MAX, INT_MAX, INT_MAX, false},
+        {"corners reversed", 500, 420, 10, 20, false},
+        {"width beyond 32 bits", INT_MIN, 0, INT_MAX, 400, false},
+        {"far away", 100000, 100000, 100500, 100400, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect stored = CScreenPlacement::StoredRectangle(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(stored.isNull(), !c.used);
+        CSplashWnd splash(CProductTexts{});
+        splash.ShowSplashScreen(stored);
+        const QPoint wanted =
+            c.used ? QRect(QPoint(c.x1, c.y1), QPoint(c.x2 - 1, c.y2 - 1)).center() : screenCentre;
+        EXPECT_LE((splash.geometry().center() - wanted).manhattanLength(), 2);
+    }
 }
 
 TEST_F(SplashWndTest, LongLinesShrinkTheirBlockOnlyAndSizesAreKept) {
