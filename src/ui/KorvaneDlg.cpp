@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDebug>
 
 namespace velmora {
 
@@ -234,6 +235,21 @@ void CKorvaneDlg::OnInitDialog() {
 
 void CKorvaneDlg::LoadNames(bool namesOnly) {
     engine_->LoadCatalogue(deps_.dataDirectory, namesOnly, objectives_);
+    ReportDamagedDataFiles();
+}
+
+// Damaged objective data files are named on the status picture and in the log.
+void CKorvaneDlg::ReportDamagedDataFiles() {
+    QStringList names;
+    for (const std::string& name : engine_->DamagedDataFiles()) {
+        names << QString::fromStdString(name);
+    }
+    QString text;
+    if (!names.isEmpty()) {
+        text = "Damaged data files, shipped copies used: " + names.join(", ");
+        qWarning().noquote() << "velmora:" << text;
+    }
+    Control(ctl::kStatusPicture)->setToolTip(text);
 }
 
 CClaimListCtrl* CKorvaneDlg::ObjectivesList() const {

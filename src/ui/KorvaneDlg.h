@@ -123,6 +123,7 @@ private:
     void OnInitDialog();
     void OnClose();
     void LoadNames(bool namesOnly);
+    void ReportDamagedDataFiles();
     COptions EngineOptions() const;
 
     CKorvaneDeps deps_;

@@ -8,6 +8,7 @@
 #include "ui/ImageFactory.h"
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
+#include "ui/dashboard/ControlIds.h"
 #include "ui/dashboard/DashboardTimerSet.h"
 #include "ui/dashboard/LastClaimPanel.h"
 
@@ -33,6 +34,7 @@
 #include <QToolButton>
 
 #include <QImage>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -65,7 +67,7 @@ protected:
         deps.workers = &workers_;
         deps.fetcher = &fetcher_;
         deps.clock = &clock_;
-        deps.dataDirectory = test::DataDir() / "objectives";
+        deps.dataDirectory = dataDirectory_;
         return std::make_unique<CKorvaneDlg>(std::move(deps));
     }
 
@@ -78,6 +80,7 @@ protected:
     }
 
     std::filesystem::path folder_;
+    std::filesystem::path dataDirectory_ = test::DataDir() / "objectives";
     QString iniPath_;
     // What the profile holds now, as a fresh reader sees it.
     QVariant Stored(const QString& key) {
@@ -396,6 +399,24 @@ TEST_F(KorvaneDlgTest, StoredPlacesOffEveryScreenFallBackToTheDefault) {
         EXPECT_GT(Stored("Screen/OriginY2").toInt(), Stored("Screen/OriginY1").toInt());
         EXPECT_EQ(Stored("Screen/MapX").toInt(), 0);
     }
+}
+
+// A damaged objective data file is named on the status picture; the lists
+// still hold every objective from the built-in copy.
+TEST_F(KorvaneDlgTest, DamagedDataFilesAreNamedOnTheStatusPicture) {
+    auto whole = MakeWindow();
+    EXPECT_TRUE(whole->Control(ctl::kStatusPicture)->toolTip().isEmpty());
+
+    dataDirectory_ = folder_ / "data";
+    std::filesystem::create_directories(dataDirectory_);
+    std::ofstream(dataDirectory_ / "WvW Location IDs.txt")
+        << "EBG Keep:1=\"Overlook\",25,833,683\n";
+    std::filesystem::copy_file(test::DataDir() / "objectives" / "WvW Location IDs.en",
+                               dataDirectory_ / "WvW Location IDs.en");
+    auto window = MakeWindow();
+    EXPECT_EQ(window->Control(ctl::kStatusPicture)->toolTip(),
+              "Damaged data files, shipped copies used: WvW Location IDs.txt");
+    EXPECT_EQ(window->ObjectivesList()->topLevelItemCount(), 76);
 }
 
 TEST_F(KorvaneDlgTest, HomeSideButtonsShowTheHouseOnTheChosenSideOnly) {

@@ -1,10 +1,12 @@
 #include "core/catalogue/ObjectiveCatalogue.h"
 
+#include "core/catalogue/ShippedCatalogue.h"
 #include "core/catalogue/WordTables.h"
 #include "core/model/Codes.h"
 #include "core/text/TextOps.h"
 #include "core/text/TokenCursor.h"
 
+#include <bitset>
 #include <fstream>
 #include <iterator>
 
@@ -82,6 +84,47 @@ std::size_t Slot(int id) {
     return static_cast<std::size_t>(id);
 }
 
+std::vector<std::u16string> SplitLines(std::string_view bytes) {
+    std::vector<std::u16string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) {
+            end = bytes.size();
+        }
+        std::string_view line(bytes.data() + start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(FromLatin1(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Whether the lines name every objective 1..76 in a form the loader can use.
+template <typename Parse, typename Usable>
+bool NamesEveryObjective(const std::vector<std::u16string>& lines, Parse parse, Usable usable) {
+    std::bitset<kLastObjectiveId + 1> named;
+    for (const auto& line : lines) {
+        const auto parsed = parse(line);
+        if (IsObjectiveId(parsed.id) && !parsed.name.empty() && usable(parsed)) {
+            named.set(Slot(parsed.id));
+        }
+    }
+    return named.count() == static_cast<std::size_t>(kLastObjectiveId);
+}
+
+bool LocationFileComplete(const std::vector<std::u16string>& lines) {
+    return NamesEveryObjective(lines, ParseLocationLine, [](const CLocationLine& line) {
+        return ObjectiveTypeFromPointsTag(line.pointsTag) != kTypeNone;
+    });
+}
+
+bool LanguageFileComplete(const std::vector<std::u16string>& lines) {
+    return NamesEveryObjective(lines, ParseNameLine, [](const CNameLine&) { return true; });
+}
+
 } // namespace
 
 int ObjectiveTypeFromPointsTag(int tag) {
@@ -136,25 +179,28 @@ CObjectiveCatalogue::ReadLines(const std::string& fileName) const {
         return std::nullopt;
     }
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::vector<std::u16string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) {
-            end = bytes.size();
+    return SplitLines(bytes);
+}
+
+std::optional<std::vector<std::u16string>>
+CObjectiveCatalogue::ReadDataFile(const std::string& fileName, const CompleteTest& complete) {
+    auto lines = ReadLines(fileName);
+    if (lines && complete(*lines)) {
+        return lines;
+    }
+    // Missing, empty or damaged: the file is named, and the copy built into
+    // the program stands in when it may.
+    damaged_.push_back(fileName);
+    if (useShipped_) {
+        if (const auto shipped = CShippedCatalogue::File(fileName)) {
+            return SplitLines(*shipped);
         }
-        std::string_view line(bytes.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(FromLatin1(line));
-        start = end + 1;
     }
     return lines;
 }
 
 int CObjectiveCatalogue::LoadObjectiveCatalogue(bool namesOnly, const CCatalogueTargets& targets) {
-    const auto lines = ReadLines(kLocationFile);
+    const auto lines = ReadDataFile(kLocationFile, LocationFileComplete);
     if (!lines) {
         return -1;
     }
@@ -214,7 +260,8 @@ void CObjectiveCatalogue::AddFixedPlaces(SiegeTable& siege) {
 int CObjectiveCatalogue::LoadObjectiveNames(int language, const CCatalogueTargets& targets) {
     querySuffix_ = LanguageQuerySuffix(language);
     const auto lines =
-        ReadLines(std::string("WvW Location IDs.") + std::string(LanguageCode(language)));
+        ReadDataFile(std::string("WvW Location IDs.") + std::string(LanguageCode(language)),
+                     LanguageFileComplete);
     if (!lines) {
         return -1;
     }

@@ -5,6 +5,7 @@
 #include "core/model/WvWMatch.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,13 +26,20 @@ int ObjectiveTypeFromPointsTag(int tag);
 int HitSizeForType(int type);
 
 // Reads the objective data files that ship beside the executable: the
-// location file "WvW Location IDs.txt" and the four language files.
+// location file "WvW Location IDs.txt" and the four language files. A file
+// that is missing, empty or does not name every objective 1..76 is damaged:
+// it is listed in DamagedFiles, and with UseShippedCopies the copy built into
+// the program is read instead.
 class CObjectiveCatalogue {
 public:
     static constexpr const char* kLocationFile = "WvW Location IDs.txt";
     static constexpr int kFixedPlaceHitSize = 60;
 
     explicit CObjectiveCatalogue(std::filesystem::path dataDirectory);
+
+    void UseShippedCopies(bool use) { useShipped_ = use; }
+    // The names of the files found damaged by the loads so far.
+    const std::vector<std::string>& DamagedFiles() const { return damaged_; }
 
     // Ids, names, points, types and positions; with namesOnly false it also
     // appends the list rows, with true it only renames them. -1 when the file
@@ -45,9 +53,17 @@ public:
     static void AddFixedPlaces(SiegeTable& siege);
 
 private:
+    using CompleteTest = std::function<bool(const std::vector<std::u16string>&)>;
+
     std::optional<std::vector<std::u16string>> ReadLines(const std::string& fileName) const;
+    // The lines of a data file; those of its built-in copy when the file is
+    // damaged and copies are used.
+    std::optional<std::vector<std::u16string>> ReadDataFile(const std::string& fileName,
+                                                            const CompleteTest& complete);
 
     std::filesystem::path directory_;
+    bool useShipped_ = false;
+    std::vector<std::string> damaged_;
     std::u16string_view querySuffix_ = u"?lang=en";
 };
 

@@ -103,12 +103,14 @@ void CDashboardEngine::OnMatchSnapshot(std::unique_ptr<CWvWMatch> snapshot) {
 int CDashboardEngine::LoadCatalogue(const std::filesystem::path& dataDirectory, bool namesOnly,
                                     IObjectiveListRows* rows) {
     CObjectiveCatalogue catalogue(dataDirectory);
+    catalogue.UseShippedCopies(true);
     CCatalogueTargets targets;
     targets.table = &state_.objectives;
     targets.working = &state_.working;
     targets.rows = rows;
     const int result = catalogue.LoadObjectiveCatalogue(namesOnly, targets);
     catalogue.LoadObjectiveNames(language_, targets);
+    damagedDataFiles_ = catalogue.DamagedFiles();
     for (std::size_t id = kFirstObjectiveId; id <= kLastObjectiveId; ++id) {
         if (namesOnly) {
             state_.previousObjectives[id].name = state_.objectives[id].name;

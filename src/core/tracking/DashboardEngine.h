@@ -101,9 +101,12 @@ public:
     // table and the working record, with the names in the applied language,
     // and copies it to the previous table; call it before the first snapshot.
     // With namesOnly only the names change (rows are renamed, not appended).
-    // rows may be null. -1 when the location file cannot be read.
+    // rows may be null. A damaged data file is replaced by its shipped copy
+    // and named in DamagedDataFiles. -1 when the location file cannot be read.
     int LoadCatalogue(const std::filesystem::path& dataDirectory, bool namesOnly,
                       IObjectiveListRows* rows = nullptr);
+    // The data files the last catalogue load found missing, empty or damaged.
+    const std::vector<std::string>& DamagedDataFiles() const { return damagedDataFiles_; }
 
     const CTrackingState& State() const { return state_; }
     CTrackingState& MutableState() { return state_; }
@@ -136,6 +139,7 @@ private:
     CMatchStatistics stats_;
     CHourlyWindow hourly_;
     std::int64_t gameBuild_ = 0;
+    std::vector<std::string> damagedDataFiles_;
     std::vector<std::unique_ptr<CGWColor>> colours_;
     int lastResponseMs_ = 0;
     SiegeTable* siege_ = nullptr;

@@ -1,4 +1,5 @@
 #include "core/catalogue/ObjectiveCatalogue.h"
+#include "core/catalogue/ShippedCatalogue.h"
 #include "core/model/Codes.h"
 #include "core/text/FileBytes.h"
 #include "support/Fixtures.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -171,6 +173,82 @@ TEST_F(WrittenCatalogue, AHugeFileIsNotRead) {
     Write("WvW Location IDs.txt", std::string(2u << 20, 'x'));
     CObjectiveCatalogue catalogue(dir);
     EXPECT_EQ(catalogue.LoadObjectiveCatalogue(false, Targets()), -1);
+}
+
+// The built-in copies are the data files as they ship.
+TEST(BuiltInCatalogue, HoldsTheShippedDataFilesByteForByte) {
+    for (const char* language : {"txt", "en", "fr", "de", "es"}) {
+        const std::string name = std::string("WvW Location IDs.") + language;
+        const auto shipped = CShippedCatalogue::File(name);
+        ASSERT_TRUE(shipped) << name;
+        EXPECT_EQ(std::string(*shipped),
+                  ReadFileBytes(test::DataDir() / "objectives" / name, 1 << 20).value_or(""))
+            << name;
+    }
+    EXPECT_FALSE(CShippedCatalogue::File("WvW Location IDs.it"));
+}
+
+std::string ShippedFile(const std::string& name) {
+    return ReadFileBytes(test::DataDir() / "objectives" / name, 1 << 20).value_or("");
+}
+
+// Damaged data files are named; with the built-in copies in use they stand in.
+TEST_F(WrittenCatalogue, DamagedFilesAreNamedAndTheirShippedCopiesStandIn) {
+    const std::string location = ShippedFile("WvW Location IDs.txt");
+    const std::string french = ShippedFile("WvW Location IDs.fr");
+    std::string unknownKind = location;
+    unknownKind.replace(unknownKind.find(",25,"), 4, ",7,");
+    const struct {
+        const char* what;
+        std::optional<std::string> locationFile; // nothing: not there
+        std::optional<std::string> frenchFile;
+        std::vector<std::string> damaged;
+    } cases[] = {
+        {"both whole", location, french, {}},
+        {"both missing",
+         std::nullopt,
+         std::nullopt,
+         {"WvW Location IDs.txt", "WvW Location IDs.fr"}},
+        {"location empty", "", french, {"WvW Location IDs.txt"}},
+        {"location junk",
+         std::string("\x00\xff\x13garbage\n\x7f", 13),
+         french,
+         {"WvW Location IDs.txt"}},
+        {"location cut", location.substr(0, location.size() / 2), french, {"WvW Location IDs.txt"}},
+        {"a kind unknown", unknownKind, french, {"WvW Location IDs.txt"}},
+        {"names empty", location, "", {"WvW Location IDs.fr"}},
+        {"names cut", location, french.substr(0, french.size() - 200), {"WvW Location IDs.fr"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool copies : {false, true}) {
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            if (c.locationFile) {
+                Write("WvW Location IDs.txt", *c.locationFile);
+            }
+            if (c.frenchFile) {
+                Write("WvW Location IDs.fr", *c.frenchFile);
+            }
+            table = std::make_unique<ObjectiveTable>();
+            rows = {};
+            CObjectiveCatalogue catalogue(dir);
+            catalogue.UseShippedCopies(copies);
+            const int loaded = catalogue.LoadObjectiveCatalogue(false, Targets());
+            catalogue.LoadObjectiveNames(1, Targets());
+            EXPECT_EQ(catalogue.DamagedFiles(), c.damaged);
+            if (copies) {
+                ASSERT_EQ(loaded, 0);
+                EXPECT_EQ(rows.appended.size(), 76u);
+                EXPECT_EQ((*table)[9].points, 35);
+                EXPECT_EQ((*table)[9].type, kTypeCastle);
+                EXPECT_EQ((*table)[9].displayName, u"Château Brumepierre");
+                EXPECT_EQ((*table)[1].points, 25);
+            } else {
+                EXPECT_EQ(loaded, c.locationFile ? 0 : -1);
+            }
+        }
+    }
 }
 
 } // namespace

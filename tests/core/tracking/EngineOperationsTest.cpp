@@ -89,7 +89,13 @@ TEST_F(EngineOperationsTest, CatalogueLoadCopiesToThePreviousTableAndNamesOnlyKe
     EXPECT_EQ(state.objectives[1].owner, kTeamBlue);
     EXPECT_EQ(state.previousObjectives[1].owner, kTeamNone);
 
-    EXPECT_EQ(engine.LoadCatalogue(MakeTempDir("no-catalogue"), false), -1);
+    // Without data files the built-in copies stand in, and both files are named.
+    EXPECT_EQ(engine.LoadCatalogue(MakeTempDir("no-catalogue"), false), 0);
+    EXPECT_EQ(engine.DamagedDataFiles(),
+              (std::vector<std::string>{"WvW Location IDs.txt", "WvW Location IDs.fr"}));
+    EXPECT_EQ(state.objectives[1].name, u"Belvédère");
+    ASSERT_EQ(engine.LoadCatalogue(DataDir() / "objectives", true), 0);
+    EXPECT_TRUE(engine.DamagedDataFiles().empty());
 }
 
 // Guild ids come from the web and become part of a file name: only ids of the
