@@ -79,7 +79,10 @@ std::u16string CMatchLog::OpenMatchLog(const std::u16string& path) {
         std::error_code ignored;
         std::filesystem::create_directories(file.parent_path(), ignored);
     }
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    // A link planted under the log's name is never followed, and opening
+    // never waits (a named pipe without a reader would hold the window).
+    const int descriptor = ::open(
+        file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0644);
     if (descriptor < 0) {
         return OpenFailure(errno);
     }
@@ -89,6 +92,12 @@ std::u16string CMatchLog::OpenMatchLog(const std::u16string& path) {
         ::close(descriptor);
         return OpenFailure(error);
     }
+    // Only a plain file is written to: no device, pipe or socket.
+    if (!S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return OpenFailure(EINVAL);
+    }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     if (status.st_size >= kSizeLimit) {
         if (::ftruncate(descriptor, 0) != 0) {
             const int error = errno;

@@ -33,7 +33,8 @@ public:
                                      std::u16string_view red);
 
     // Creates a missing folder, opens without truncating (or truncated when
-    // the file has reached the size limit) and writes two empty lines.
+    // the file has reached the size limit) and writes two empty lines. A name
+    // that is a symbolic link or anything but a plain file is refused.
     std::u16string OpenMatchLog(const std::u16string& path) override;
     void WriteMatchLogLine(std::u16string_view text) override;
     void CloseMatchLog() override;

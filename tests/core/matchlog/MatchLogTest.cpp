@@ -7,7 +7,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace velmora::test {
 namespace {
@@ -85,6 +87,42 @@ TEST_F(MatchLogTest, CreatesMissingFolderAndReportsOpenFailures) {
     EXPECT_GT(failure.size(), 41u);
     EXPECT_FALSE(log.IsMatchLogOpen());
     log.WriteMatchLogLine(u"lost"); // nothing open: nothing happens
+}
+
+// Something planted under the next log's name is never written through: a
+// link (to a file, to a large file, to nowhere), a folder or a named pipe.
+TEST_F(MatchLogTest, ANameThatIsNotAPlainFileIsRefused) {
+    const auto target = dir / "precious.txt";
+    const auto large = dir / "large.bin";
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> plant;
+    } cases[] = {
+        {"link to a file",
+         [&](const auto& name) { std::filesystem::create_symlink(target, name); }},
+        {"link to a large file",
+         [&](const auto& name) { std::filesystem::create_symlink(large, name); }},
+        {"link to nowhere",
+         [&](const auto& name) { std::filesystem::create_symlink(dir / "nowhere.log", name); }},
+        {"folder", [](const auto& name) { std::filesystem::create_directory(name); }},
+        {"named pipe", [](const auto& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << "keep me";
+        std::ofstream(large, std::ios::binary | std::ios::trunc) << std::string(5'000'001, 'a');
+        const auto name = dir / "232005_Xa-Yb-Zc.log";
+        std::filesystem::remove_all(name);
+        c.plant(name);
+        CMatchLog log;
+        const std::u16string failure = log.OpenMatchLog(Path(name));
+        EXPECT_EQ(failure.rfind(u"The data file could not be opened Error: ", 0), 0u);
+        EXPECT_FALSE(log.IsMatchLogOpen());
+        log.WriteMatchLogLine(u"never written");
+        EXPECT_EQ(Bytes(target), "keep me");
+        EXPECT_EQ(std::filesystem::file_size(large), 5'000'001u);
+        EXPECT_FALSE(std::filesystem::exists(dir / "nowhere.log"));
+    }
 }
 
 TEST_F(MatchLogTest, FileNameUsesWeekHourMinuteAndSafeWorldNames) {
