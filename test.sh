@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Velmora and runs every test: the whole project, then the core again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then runs every fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,3 +17,7 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZ
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# Every fuzz target for a few seconds from its seed corpus (libFuzzer, clang):
+# a crash on a known input fails the run.
+./scripts/fuzz.sh 4

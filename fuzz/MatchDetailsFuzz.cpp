@@ -1,20 +1,18 @@
 // Feeds arbitrary bytes through the document decoding (in chunks of a size
-// the input chooses) and the match details reader.
+// the input chooses), the match details document check and the reader.
+#include "FuzzText.h"
+
 #include "core/model/MatchDetailsReader.h"
-#include "core/text/Utf8Decoder.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
 struct CCheckingResolver : velmora::IGuildResolver {
     std::size_t documentSize = 0;
     velmora::CResolvedGuild ResolveGuild(std::u16string_view id) override {
-        if (id.size() > documentSize) {
-            std::abort(); // a guild id can only come out of the document
-        }
+        velmora::fuzz::Require(id.size() <= documentSize); // ids come out of the document
         return {};
     }
 };
@@ -22,6 +20,7 @@ struct CCheckingResolver : velmora::IGuildResolver {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using velmora::fuzz::Require;
     if (size == 0) {
         return 0;
     }
@@ -35,15 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         decoder.Feed(bytes + offset, std::min(chunk, length - offset), text);
     }
     decoder.Finish(text);
-    if (text.size() > length * 2) {
-        std::abort(); // never more code units than two per byte
-    }
+    Require(text.size() <= length * 2);
 
+    velmora::CMatchDetailsReader::IsMatchDetails(text, u"1-5");
     CCheckingResolver guilds;
     guilds.documentSize = text.size();
     const auto snapshot = velmora::CMatchDetailsReader::ReadDocument(std::move(text), 1, guilds);
-    if (!snapshot) {
-        std::abort();
-    }
+    Require(snapshot != nullptr);
     return 0;
 }

@@ -3,19 +3,18 @@
 #include "core/catalogue/ShippedCatalogue.h"
 #include "core/catalogue/WordTables.h"
 #include "core/model/Codes.h"
+#include "core/text/FileBytes.h"
 #include "core/text/TextOps.h"
 #include "core/text/TokenCursor.h"
 
 #include <bitset>
-#include <fstream>
-#include <iterator>
 
 namespace velmora {
 
 namespace {
 
 // The data files are small; anything far larger is not ours.
-constexpr std::uintmax_t kMaxDataFileBytes = 1 << 20;
+constexpr std::size_t kMaxDataFileBytes = 1 << 20;
 
 constexpr CCharSet kEqualsSet{"="};
 constexpr CCharSet kBraceOrComma{"},"};
@@ -102,15 +101,20 @@ std::vector<std::u16string> SplitLines(std::string_view bytes) {
     return lines;
 }
 
-// Whether the lines name every objective 1..76 in a form the loader can use.
+// Whether the lines name every objective 1..76, and every line about an
+// objective is in a form the loader can use.
 template <typename Parse, typename Usable>
 bool NamesEveryObjective(const std::vector<std::u16string>& lines, Parse parse, Usable usable) {
     std::bitset<kLastObjectiveId + 1> named;
     for (const auto& line : lines) {
         const auto parsed = parse(line);
-        if (IsObjectiveId(parsed.id) && !parsed.name.empty() && usable(parsed)) {
-            named.set(Slot(parsed.id));
+        if (!IsObjectiveId(parsed.id)) {
+            continue;
         }
+        if (parsed.name.empty() || !usable(parsed)) {
+            return false;
+        }
+        named.set(Slot(parsed.id));
     }
     return named.count() == static_cast<std::size_t>(kLastObjectiveId);
 }
@@ -163,23 +167,20 @@ int HitSizeForType(int type) {
     }
 }
 
-CObjectiveCatalogue::CObjectiveCatalogue(std::filesystem::path dataDirectory)
-    : directory_(std::move(dataDirectory)) {}
+CObjectiveCatalogue::CObjectiveCatalogue(const std::filesystem::path& dataDirectory)
+    : source_([dataDirectory](const std::string& fileName) {
+          return ReadFileBytes(dataDirectory / fileName, kMaxDataFileBytes);
+      }) {}
+
+CObjectiveCatalogue::CObjectiveCatalogue(FileSource source) : source_(std::move(source)) {}
 
 std::optional<std::vector<std::u16string>>
 CObjectiveCatalogue::ReadLines(const std::string& fileName) const {
-    const std::filesystem::path path = directory_ / fileName;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxDataFileBytes) {
+    const auto bytes = source_ ? source_(fileName) : std::nullopt;
+    if (!bytes) {
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return SplitLines(bytes);
+    return SplitLines(*bytes);
 }
 
 std::optional<std::vector<std::u16string>>

@@ -35,7 +35,12 @@ public:
     static constexpr const char* kLocationFile = "WvW Location IDs.txt";
     static constexpr int kFixedPlaceHitSize = 60;
 
-    explicit CObjectiveCatalogue(std::filesystem::path dataDirectory);
+    // The bytes of a data file by its name; nothing when it cannot be read.
+    using FileSource = std::function<std::optional<std::string>(const std::string& fileName)>;
+
+    // Reads the files of a folder (at most 1 MiB each).
+    explicit CObjectiveCatalogue(const std::filesystem::path& dataDirectory);
+    explicit CObjectiveCatalogue(FileSource source);
 
     void UseShippedCopies(bool use) { useShipped_ = use; }
     // The names of the files found damaged by the loads so far.
@@ -61,7 +66,7 @@ private:
     std::optional<std::vector<std::u16string>> ReadDataFile(const std::string& fileName,
                                                             const CompleteTest& complete);
 
-    std::filesystem::path directory_;
+    FileSource source_;
     bool useShipped_ = false;
     std::vector<std::string> damaged_;
     std::u16string_view querySuffix_ = u"?lang=en";

@@ -27,6 +27,16 @@ bool IsColoursDocument(std::u16string_view text) {
 
 int ReadColoursDocument(std::u16string_view text, const std::filesystem::path& colourFolder,
                         const std::function<void(std::unique_ptr<CGWColor>)>& onColour) {
+    return ReadColours(text, [&](std::unique_ptr<CGWColor> colour) {
+        colour->SaveToFile(colourFolder);
+        if (onColour) {
+            onColour(std::move(colour));
+        }
+    });
+}
+
+int ReadColours(std::u16string_view text,
+                const std::function<void(std::unique_ptr<CGWColor>)>& onColour) {
     CTokenCursor cursor(text);
     // The material records carry over from entry to entry: a key missing in a
     // block keeps the previous colour's value.
@@ -61,7 +71,6 @@ int ReadColoursDocument(std::u16string_view text, const std::filesystem::path& c
             material.ReadBlock(cursor.NextToken(sets::kCloseBrace));
         }
         colour->materials = materials;
-        colour->SaveToFile(colourFolder);
         ++count;
         if (onColour) {
             onColour(std::move(colour));

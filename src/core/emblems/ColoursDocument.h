@@ -13,9 +13,13 @@ namespace velmora {
 // member holds one or more colours, each an object with a name.
 bool IsColoursDocument(std::u16string_view text);
 
-// Reads every colour entry of the colours document in order. Each colour's
-// file is written into colourFolder, then the record is handed to onColour.
-// Returns how many colours were read.
+// Reads every colour entry of the colours document in order and hands each
+// record to onColour. Returns how many colours were read.
+int ReadColours(std::u16string_view text,
+                const std::function<void(std::unique_ptr<CGWColor>)>& onColour);
+
+// ReadColours, with each colour's file written into colourFolder before the
+// record is handed to onColour.
 int ReadColoursDocument(std::u16string_view text, const std::filesystem::path& colourFolder,
                         const std::function<void(std::unique_ptr<CGWColor>)>& onColour);
 
