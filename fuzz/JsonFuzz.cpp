@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -71,7 +72,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         }
     }
-    const bool accepted = nlohmann::json::accept(bytes);
+    // The other parser stops at a number too large for a double or at a lone
+    // surrogate escape, both grammatical: it cannot judge the rest then.
+    bool accepted = true;
+    try {
+        (void)nlohmann::json::parse(bytes);
+    } catch (const nlohmann::json::parse_error& error) {
+        if (std::string_view(error.what()).find("surrogate") != std::string_view::npos) {
+            return 0;
+        }
+        accepted = false;
+    } catch (const nlohmann::json::out_of_range&) {
+        return 0;
+    }
     if (Nesting(bytes) <= CJsonValue::kMaxDepth) {
         velmora::fuzz::Require(accepted == !top.IsNone());
     } else {
