@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -62,6 +63,36 @@ TEST(InspectTrackingCommandsTest, TrackPrintsOneObjectPerSnapshot) {
         EXPECT_TRUE(stats.contains(key)) << key;
     }
     EXPECT_EQ(stats["score"]["total"]["green"], 319075);
+}
+
+// A junk answer between two good ones is no snapshot: no events, no change.
+TEST(InspectTrackingCommandsTest, TrackRefusesWhatIsNoMatchDetailsDocument) {
+    const auto dir = MakeTempDir("track-junk");
+    const std::string junk = (dir / "junk.json").string();
+    std::ofstream(junk) << "<html><body>Please sign in</body></html>";
+    const std::string cut = (dir / "cut.json").string();
+    const std::string good = ReadFixture("match_details-01.json");
+    std::ofstream(cut) << good.substr(0, good.size() / 2);
+    const std::string output = RunInspect("track --home-side 2 --start 1400000000 --step 30 " +
+                                          Fixture("match_details-01.json") + " " + junk + " " +
+                                          cut + " " + Fixture("match_details-01.json"));
+    std::istringstream lines(output);
+    std::vector<nlohmann::json> snapshots;
+    for (std::string line; std::getline(lines, line);) {
+        snapshots.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(snapshots.size(), 4u);
+    for (const std::size_t refused : {1u, 2u}) {
+        EXPECT_EQ(snapshots[refused]["refused"], true);
+        EXPECT_TRUE(snapshots[refused]["events"].empty());
+        EXPECT_EQ(snapshots[refused]["stats"]["snapshot_count"], 1);
+    }
+    EXPECT_FALSE(snapshots[3].contains("refused"));
+    EXPECT_EQ(snapshots[3]["stats"]["snapshot_count"], 2);
+    for (const auto& event : snapshots[3]["events"]) {
+        EXPECT_NE(event["kind"], "sound");
+        EXPECT_NE(event["kind"], "claims_row");
+    }
 }
 
 TEST(InspectTrackingCommandsTest, MatchesChoosesTheHomeWorldsMatch) {

@@ -5,6 +5,7 @@
 #include "core/matchlog/MatchLog.h"
 #include "core/model/MatchDetailsReader.h"
 #include "core/text/FileBytes.h"
+#include "core/text/JsonValue.h"
 #include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
 #include "core/tracking/DashboardEngine.h"
@@ -138,6 +139,17 @@ void WriteStats(CJson& json, const CDashboardEngine& engine) {
     json.EndObject();
 }
 
+// The match id a document names first, as written (empty when it names none).
+std::u16string MatchIdOf(std::u16string_view text) {
+    std::u16string id;
+    const CJsonValue match = CJsonValue::Parse(text).Member(u"match_id");
+    if (match.IsString()) {
+        const std::u16string_view raw = match.Raw();
+        id.assign(raw.substr(1, raw.size() - 2));
+    }
+    return id;
+}
+
 // Consecutive cell updates of one objective become one "objective_row" event.
 void WriteEvents(CJson& json, const std::vector<CViewEvent>& events) {
     json.BeginArray();
@@ -265,12 +277,18 @@ int RunTrack(const CArgs& args, std::ostream& out) {
         std::cerr << "velmora-inspect track: no objective catalogue beside the executable; "
                      "objectives have no names or types\n";
     }
+    for (const std::string& damaged : engine.DamagedDataFiles()) {
+        std::cerr << "velmora-inspect track: '" << damaged
+                  << "' beside the executable is missing or damaged; the built-in copy is used\n";
+    }
 
     // No match list: the log is named and headed with empty world names.
     engine.SetHomeSide(static_cast<int>(args.IntOption("home-side", 0)));
     engine.ToggleTracking();
 
     CIdOnlyGuildResolver guilds;
+    // As in the program, an answer that is not a whole match details document
+    // is no snapshot. Documents of different matches may follow each other.
     int index = 0;
     for (const auto& path : args.Positional()) {
         auto text = ReadDocumentText(path);
@@ -281,9 +299,16 @@ int RunTrack(const CArgs& args, std::ostream& out) {
         const TimeSec time = start + static_cast<TimeSec>(index) * step;
         clock.Set(time);
         recorder.ClearEvents();
-        engine.OnMatchSnapshot(CMatchDetailsReader::ReadDocument(std::move(*text), time, guilds));
+        const bool refused = !CMatchDetailsReader::IsMatchDetails(*text, MatchIdOf(*text));
+        if (!refused) {
+            engine.OnMatchSnapshot(
+                CMatchDetailsReader::ReadDocument(std::move(*text), time, guilds));
+        }
         CJson json(out);
         json.BeginObject().Key("snapshot").Value(index).Key("time").Value(time);
+        if (refused) {
+            json.Key("refused").Value(true);
+        }
         json.Key("events");
         WriteEvents(json, recorder.events);
         json.Key("stats");
