@@ -4,6 +4,7 @@
 #include "core/model/MatchDetailsReader.h"
 #include "core/model/Words.h"
 #include "core/text/FileBytes.h"
+#include "core/text/JsonValue.h"
 #include "core/text/Utf8Decoder.h"
 
 #include <QByteArray>
@@ -46,6 +47,24 @@ void ReadWithVelmora(benchmark::State& state, const CDocument& document) {
     CIdOnlyGuildResolver guilds;
     for (auto _ : state) {
         std::u16string text = CUtf8Decoder::Decode(document.bytes);
+        auto snapshot = CMatchDetailsReader::ReadDocument(std::move(text), 1, guilds);
+        benchmark::DoNotOptimize(snapshot.get());
+    }
+}
+
+// What the match-details worker does with an answer: the document check for
+// the match asked for, then the reading.
+void CheckAndReadWithVelmora(benchmark::State& state, const CDocument& document) {
+    CIdOnlyGuildResolver guilds;
+    const std::u16string whole = CUtf8Decoder::Decode(document.bytes);
+    const CJsonValue id = CJsonValue::Parse(whole).Member(u"match_id");
+    const std::u16string matchId(id.Raw().substr(1, id.Raw().size() - 2));
+    for (auto _ : state) {
+        std::u16string text = CUtf8Decoder::Decode(document.bytes);
+        if (!CMatchDetailsReader::IsMatchDetails(text, matchId)) {
+            state.SkipWithError("not accepted");
+            break;
+        }
         auto snapshot = CMatchDetailsReader::ReadDocument(std::move(text), 1, guilds);
         benchmark::DoNotOptimize(snapshot.get());
     }
@@ -196,10 +215,11 @@ public:
             const double velmora = Find("velmora/" + document.name);
             const double qt = Find("qjsondocument/" + document.name);
             const double simd = Find("simdjson/" + document.name);
-            std::cout << "  " << document.name << ": velmora " << velmora << ", QJsonDocument "
-                      << qt << " (x" << qt / velmora << "), simdjson " << simd << " (x"
-                      << simd / velmora << "); velmora is " << velmora / simd
-                      << " times simdjson\n";
+            const double checked = Find("velmora-checked/" + document.name);
+            std::cout << "  " << document.name << ": velmora " << velmora << " (checked first "
+                      << checked << "), QJsonDocument " << qt << " (x" << qt / velmora
+                      << "), simdjson " << simd << " (x" << simd / velmora << "); velmora is "
+                      << velmora / simd << " times simdjson\n";
         }
     }
 
@@ -233,6 +253,8 @@ int main(int argc, char** argv) {
     for (const auto& document : Documents()) {
         benchmark::RegisterBenchmark(("velmora/" + document.name).c_str(), ReadWithVelmora,
                                      document);
+        benchmark::RegisterBenchmark(("velmora-checked/" + document.name).c_str(),
+                                     CheckAndReadWithVelmora, document);
         benchmark::RegisterBenchmark(("qjsondocument/" + document.name).c_str(), ReadWithQt,
                                      document);
         benchmark::RegisterBenchmark(("simdjson/" + document.name).c_str(), ReadWithSimdjson,

@@ -73,7 +73,11 @@ velmora_pid=$!
 
 # A line of /proc/PID/status in MB (VmRSS: resident now, VmHWM: peak).
 mb() { awk -v key="$1:" '$1 == key { printf "%.1f", $2 / 1024 }' "/proc/$velmora_pid/status"; }
-report() { printf '%-8s %5d s   resident %7s MB\n' "$1" "$2" "$(mb VmRSS)"; }
+# Guilds met so far: each keeps its emblem picture in memory.
+guilds() { find "$work/Guilds" -name '*.gld' 2>/dev/null | wc -l; }
+report() {
+    printf '%-8s %5d s   resident %7s MB   guilds %3d\n' "$1" "$2" "$(mb VmRSS)" "$(guilds)"
+}
 
 start=$(date +%s)
 sleep 5
