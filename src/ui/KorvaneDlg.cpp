@@ -4,6 +4,7 @@
 
 #include "core/catalogue/ObjectiveCatalogue.h"
 #include "core/catalogue/WordTables.h"
+#include "core/charts/DashboardChartModel.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
 #include "core/selection/MatchSelection.h"
@@ -16,6 +17,7 @@
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
 #include "ui/UpDownCtrl.h"
+#include "ui/charts/ChartWidget.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -32,8 +34,6 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
 
 #include <array>
 #include <cmath>
@@ -85,18 +85,6 @@ QToolButton* MakeImageButton(QWidget* parent, const QPixmap& picture) {
     return button;
 }
 
-QChartView* MakeChartPlace(QWidget* parent) {
-    auto* chart = new QChart;
-    chart->setTheme(QChart::ChartThemeLight);
-    chart->setBackgroundBrush(QColor(236, 236, 236));
-    chart->legend()->hide();
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    auto* view = new QChartView(chart, parent);
-    view->setRenderHint(QPainter::Antialiasing, true);
-    view->setFrameShape(QFrame::NoFrame);
-    return view;
-}
-
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Text, colour);
@@ -125,6 +113,8 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     views.timers = this;
     views.workers = engineWorkers_.get();
     views.log = &matchLog_;
+    charts_ = std::make_shared<CDashboardChartModel>();
+    views.charts = charts_.get();
     engine_ = std::make_unique<CDashboardEngine>(*clock_, views);
     selection_ = std::make_unique<CMatchSelection>(*this, *engine_, deps_.texts.internalName);
     setWindowIcon(CImageFactory::AppIcon());
@@ -200,13 +190,13 @@ void CKorvaneDlg::CreateControls() {
         decoration->setPixmap(CImageFactory::TimeDecoration(i));
     }
 
-    Place(MakeChartPlace(this), 1022, 5, 45, 191, 121);
-    Place(MakeChartPlace(this), 1051, 204, 45, 189, 121);
-    Place(MakeChartPlace(this), 1065, 5, 173, 191, 110);
-    Place(MakeChartPlace(this), 1064, 204, 173, 189, 52);
-    Place(MakeChartPlace(this), 1061, 204, 231, 189, 52);
-    Place(MakeChartPlace(this), 1062, 5, 289, 388, 38);
-    Place(MakeChartPlace(this), 1021, 503, 230, 99, 91);
+    Place(new CChartWidget(charts_, 1022, this), 1022, 5, 45, 191, 121);
+    Place(new CChartWidget(charts_, 1051, this), 1051, 204, 45, 189, 121);
+    Place(new CChartWidget(charts_, 1065, this), 1065, 5, 173, 191, 110);
+    Place(new CChartWidget(charts_, 1064, this), 1064, 204, 173, 189, 52);
+    Place(new CChartWidget(charts_, 1061, this), 1061, 204, 231, 189, 52);
+    Place(new CChartWidget(charts_, 1062, this), 1062, 5, 289, 388, 38);
+    Place(new CChartWidget(charts_, 1021, this), 1021, 503, 230, 99, 91);
 
     objectivesList_ = Place(new CClaimListCtrl(this), 1043, 5, 332, 388, 126);
     claimsList_ = Place(new CClaimListCtrl(this), 1044, 400, 45, 202, 180);
@@ -324,7 +314,8 @@ void CKorvaneDlg::CreateControls() {
                        CImageFactory::Button(on ? EButton::PositionOn : EButton::PositionOff));
     });
     connect(static_cast<QToolButton*>(Control(1107)), &QToolButton::clicked, this, [this] {
-        splitHourly_ = !splitHourly_;
+        charts_->ToggleSplitScoreMode();
+        splitHourly_ = charts_->SplitScoreMode() == 1;
         SetButtonImage(
             1107, CImageFactory::Button(splitHourly_ ? EButton::SplitHourly : EButton::SplitTotal));
     });
@@ -527,6 +518,7 @@ int CKorvaneDlg::ApplySettings() {
         language_ = settings_.language;
     }
     engine_->ApplyOptions(EngineOptions());
+    charts_->SetLanguage(language_);
     selection_->SetHomeWorldId(settings_.homeWorld);
     const int index = selection_->HomeWorldIndex(settings_.homeWorld);
     if (language_ != previousLanguage) {

@@ -25,7 +25,6 @@
 #include <memory>
 #include <vector>
 
-class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -37,6 +36,7 @@ class QTreeWidgetItem;
 namespace velmora {
 
 class CClaimListCtrl;
+class CDashboardChartModel;
 class CCompanionWnd;
 class CDashboardEngine;
 class CEngineWorkerCommands;
@@ -103,6 +103,7 @@ public:
     // world's index in the world table (0 when it is not listed).
     int ApplySettings();
     CDashboardEngine& Engine() { return *engine_; }
+    CDashboardChartModel& Charts() { return *charts_; }
     CMatchSelection& Selection() { return *selection_; }
     const COptions& Settings() const { return settings_; }
     int Language() const { return language_; }
@@ -242,6 +243,8 @@ private:
 
     CMatchLog matchLog_;
     std::unique_ptr<CEngineWorkerCommands> engineWorkers_;
+    // Shared with the chart widgets, which may outlive the members.
+    std::shared_ptr<CDashboardChartModel> charts_;
     std::unique_ptr<CDashboardEngine> engine_;
     std::unique_ptr<CMatchSelection> selection_;
 
