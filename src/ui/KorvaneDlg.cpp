@@ -1,6 +1,7 @@
 #include "ui/KorvaneDlg.h"
 
 #include "core/catalogue/WordTables.h"
+#include "core/charts/DashboardChartModel.h"
 #include "core/emblems/Guild.h"
 #include "core/fetch/Endpoints.h"
 #include "core/messages/MessageCodes.h"
@@ -67,6 +68,7 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     QFont dialogFont("Microsoft Sans Serif");
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
+    charts_ = std::make_shared<CDashboardChartModel>();
     CreatePanels();
 
     CDashboardViews views;
@@ -75,6 +77,7 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     views.lastClaim = lastClaim_;
     views.fields = fields_;
     views.timers = timers_;
+    views.charts = charts_.get();
     views.workers = workers_;
     views.log = &matchLog_;
     engine_ = std::make_unique<CDashboardEngine>(*clock_, views);
@@ -95,7 +98,7 @@ CKorvaneDlg::~CKorvaneDlg() {
 void CKorvaneDlg::CreatePanels() {
     fields_ = new CScoreFieldsPanel(placer_, this);
     selectionBar_ = new CSelectionBar(placer_, this);
-    new CChartPlaces(placer_, this);
+    new CChartPlaces(placer_, charts_, this);
     objectives_ = new CObjectiveListPanel(placer_, this);
     claims_ = new CClaimsListPanel(placer_, this);
     buttons_ = new CButtonRow(placer_, this);
@@ -172,6 +175,10 @@ void CKorvaneDlg::ConnectPanels() {
         }
     });
     connect(buttons_, &CButtonRow::OptionsClicked, this, [this] { OpenOptions(); });
+    connect(buttons_, &CButtonRow::SplitScoreClicked, this, [this] {
+        charts_->ToggleSplitScoreMode();
+        buttons_->ShowSplitHourly(charts_->SplitScoreMode() == 1);
+    });
     connect(buttons_, &CButtonRow::ZoomChanged, this, [this](int zoom) {
         engine_->SetZoom(zoom);
         update();
@@ -256,6 +263,7 @@ int CKorvaneDlg::ApplySettings() {
         language_ = settings_.language;
     }
     engine_->ApplyOptions(EngineOptions());
+    charts_->SetLanguage(language_);
     selection_->SetHomeWorldId(settings_.homeWorld);
     const int index = selection_->HomeWorldIndex(settings_.homeWorld);
     if (language_ != previousLanguage) {

@@ -26,6 +26,7 @@ class CButtonRow;
 class CClaimListCtrl;
 class CClaimsListPanel;
 class CCompanionWnd;
+class CDashboardChartModel;
 class CDashboardEngine;
 class CDashboardTimerSet;
 class CLastClaimPanel;
@@ -80,6 +81,7 @@ public:
     // world's index in the world table (0 when it is not listed).
     int ApplySettings();
     CDashboardEngine& Engine() { return *engine_; }
+    CDashboardChartModel& Charts() { return *charts_; }
     CMatchSelection& Selection() { return *selection_; }
     const COptions& Settings() const { return settings_; }
     int Language() const { return language_; }
@@ -149,6 +151,8 @@ private:
     CLastClaimPanel* lastClaim_ = nullptr;
     CButtonRow* buttons_ = nullptr;
     CDashboardTimerSet* timers_ = nullptr;
+    // Shared with the chart widgets, which outlive the members.
+    std::shared_ptr<CDashboardChartModel> charts_;
     std::unique_ptr<CDashboardEngine> engine_;
     std::unique_ptr<CMatchSelection> selection_;
     CCompanionWnd* mapWindow_ = nullptr;

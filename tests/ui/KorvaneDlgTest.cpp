@@ -8,9 +8,12 @@
 #include "ui/ImageFactory.h"
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
+#include "ui/charts/ChartWidget.h"
 #include "ui/dashboard/DashboardTimerSet.h"
 #include "ui/dashboard/LastClaimPanel.h"
 
+#include "core/charts/ChartIds.h"
+#include "core/charts/DashboardChartModel.h"
 #include "core/emblems/Guild.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
@@ -580,6 +583,40 @@ TEST_F(KorvaneDlgTest, SnapshotsUpdateListsFieldsClocksAndLastClaim) {
     EXPECT_EQ(CClaimListCtrl::CellImage(claims->topLevelItem(0), 0), 22);
     window->OnTimer(timer::kClocks);
     EXPECT_NE(static_cast<QLabel*>(window->Control(1063))->text(), trackingOff);
+}
+
+TEST_F(KorvaneDlgTest, ChartPlacesShowTheChartModelAndTheSplitButtonSwitchesItsPeriod) {
+    auto window = MakeWindow();
+    for (int id : chart::kAll) {
+        auto* place = qobject_cast<CChartWidget*>(window->Control(id));
+        ASSERT_NE(place, nullptr) << id;
+        EXPECT_EQ(place->ControlId(), id);
+    }
+    window->ToggleTracking();
+    auto base = CMatchDetailsReader::ReadDocument(Fixture("match_details-01.json"), clock_.Now(),
+                                                  *std::make_unique<CIdOnlyGuildResolver>());
+    ASSERT_NE(base, nullptr);
+    CReport snapshot;
+    snapshot.code = report::kSnapshot;
+    snapshot.snapshot = std::move(base);
+    window->OnReport(std::move(snapshot));
+    for (int id : chart::kAll) {
+        EXPECT_FALSE(window->Charts().Find(id)->series.empty()) << id;
+    }
+
+    auto title = [&] { return window->Charts().Find(chart::kSplitScore)->titles.at(0).text; };
+    auto picture = [&] {
+        return static_cast<QToolButton*>(window->Control(1107))->icon().pixmap(18, 16).toImage();
+    };
+    using EButton = CImageFactory::EButton;
+    auto* split = static_cast<QToolButton*>(window->Control(1107));
+    EXPECT_EQ(title(), u"Split Score (Objectives/Kills)");
+    split->click();
+    EXPECT_EQ(title(), u"Split Score Hourly (Objectives/Kills)");
+    EXPECT_EQ(picture(), CImageFactory::Button(EButton::SplitHourly).toImage());
+    split->click();
+    EXPECT_EQ(title(), u"Split Score (Objectives/Kills)");
+    EXPECT_EQ(picture(), CImageFactory::Button(EButton::SplitTotal).toImage());
 }
 
 TEST_F(KorvaneDlgTest, WindowMenuOpensTheAboutBoxWithTheVersion) {

@@ -13,6 +13,7 @@ int RunCatalogue(const CArgs& args, std::ostream& out);
 int RunFetch(const CArgs& args, std::ostream& out);
 int RunPoll(const CArgs& args, std::ostream& out);
 int RunTrack(const CArgs& args, std::ostream& out);
+int RunCharts(const CArgs& args, std::ostream& out);
 int RunMatches(const CArgs& args, std::ostream& out);
 int RunCountdown(const CArgs& args, std::ostream& out);
 int RunGuildDetails(const CArgs& args, std::ostream& out);

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -13,20 +15,30 @@ struct CCommand {
     std::string_view name;
     int (*run)(const velmora::inspect::CArgs&, std::ostream&);
     std::string_view usage;
+    // Options that take no value.
+    std::vector<std::string> flags = {};
 };
 
 using namespace velmora::inspect;
 
-constexpr CCommand kCommands[] = {
+const CCommand kCommands[] = {
     {"match-details", RunMatchDetails, "match-details FILE"},
     {"catalogue", RunCatalogue, "catalogue [--lang N] [--dir DIR]"},
     {"fetch", RunFetch, "fetch URL [--ca FILE]"},
     {"poll", RunPoll, "poll --api URL --match ID [--interval S] [--count N]"},
     {"track", RunTrack,
-     "track [--home-side N] [--sound N] [--popups 0|1] [--ruins 0|1] [--log DIR] "
+     "track [--home-side N] [--sound N] [--popups 0|1] [--ruins 0|1] [--log DIR] [--lang N] "
      "[--interval S] [--start T] [--step S] FILE...\n"
-     "      (defaults: home side 0, sound 1, popups 1, ruins 0, interval 10, start 1400000000,\n"
-     "      step = interval; no log file without --log; local times are printed in UTC)"},
+     "      (defaults: home side 0, sound 1, popups 1, ruins 0, language 0, interval 10,\n"
+     "      start 1400000000, step = interval; no log file without --log; local times are\n"
+     "      printed in UTC)"},
+    {"charts",
+     RunCharts,
+     "charts [the options of track] [--split-hourly] FILE...\n"
+     "      (one line per snapshot with the seven charts; --split-hourly shows the split\n"
+     "      score of the last hour; the timeline gets one point per 60 s of the clock from\n"
+     "      --start on, added before the snapshot read at or after that time)",
+     {"split-hourly"}},
     {"matches", RunMatches,
      "matches MATCHES_FILE WORLD_NAMES_FILE [--home ID]\n      (times are printed in UTC)"},
     {"countdown", RunCountdown, "countdown --since T --now T [--captures N] [--guild 0|1]"},
@@ -59,7 +71,7 @@ int main(int argc, char** argv) {
                 return 0;
             }
             try {
-                const CArgs args(argc, argv, 2);
+                const CArgs args(argc, argv, 2, command.flags);
                 return command.run(args, std::cout);
             } catch (const std::exception& error) {
                 std::cerr << "velmora-inspect " << name << ": " << error.what() << '\n';

@@ -76,12 +76,7 @@ CButtonRow::CButtonRow(CControlPlacer& placer, QObject* parent) : QObject(parent
         SetButtonImage(ctl::kPositionButton,
                        CImageFactory::Button(on ? EButton::PositionOn : EButton::PositionOff));
     });
-    connect(split, &QToolButton::clicked, this, [this] {
-        splitHourly_ = !splitHourly_;
-        SetButtonImage(
-            ctl::kSplitScoreButton,
-            CImageFactory::Button(splitHourly_ ? EButton::SplitHourly : EButton::SplitTotal));
-    });
+    connect(split, &QToolButton::clicked, this, [this] { emit SplitScoreClicked(); });
     connect(zoom_, &CUpDownCtrl::PositionChanged, this,
             [this](int position) { emit ZoomChanged(position); });
 }
@@ -104,6 +99,12 @@ void CButtonRow::SetUp() {
     for (const auto& [id, text] : tooltips) {
         placer_.Control(id)->setToolTip(text);
     }
+}
+
+void CButtonRow::ShowSplitHourly(bool hourly) {
+    splitHourly_ = hourly;
+    SetButtonImage(ctl::kSplitScoreButton,
+                   CImageFactory::Button(hourly ? EButton::SplitHourly : EButton::SplitTotal));
 }
 
 void CButtonRow::SetButtonImage(int id, const QPixmap& picture) {

@@ -26,11 +26,15 @@ public:
     bool ShowsEmblems() const { return emblemsFlag_; }
     bool ShowsPosition() const { return positionFlag_; }
     bool SplitsHourly() const { return splitHourly_; }
+    // The split-score picture: the last hour or the whole tracking time.
+    void ShowSplitHourly(bool hourly);
 
 signals:
     void MapClicked();
     void SiegeClicked();
     void OptionsClicked();
+    // The split-score button: the chart decides the period, ShowSplitHourly shows it.
+    void SplitScoreClicked();
     void ZoomChanged(int zoom);
 
 private:
