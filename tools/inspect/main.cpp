@@ -34,6 +34,9 @@ constexpr CCommand kCommands[] = {
     {"colours", RunColours, "colours FILE --out DIR"},
     {"archive", RunArchive, "archive FILE"},
     {"emblem", RunEmblem, "emblem --guild FILE --colours DIR --out PNG [--layers DIR]"},
+    {"position", RunPosition,
+     "position [--name NAME]\n      (reads the game's position block once; default name "
+     "MumbleLink)"},
 };
 
 int Usage(std::ostream& out) {
