@@ -1,12 +1,14 @@
 #include "app/KorvaneApp.h"
 
 #include "app/WorkerSet.h"
+#include "core/map/PositionLinkName.h"
 #include "core/messages/MessageCodes.h"
 #include "core/version/VersionInfo.h"
 #include "net/http/UrlUtil.h"
 #include "platform/QSettingsProfile.h"
 #include "platform/QtReportBridge.h"
 #include "platform/StandardFolders.h"
+#include "platform/position/PositionLink.h"
 #include "ui/KorvaneDlg.h"
 #include "ui/SplashWnd.h"
 
@@ -149,8 +151,14 @@ int CKorvaneApp::InitInstance() {
     workers_ =
         std::make_unique<CWorkerSet>(*bridge_, GetApplicationDirectory(), commandLine_.profileFile);
 
+    positionLink_ = std::make_unique<CPositionLink>();
+    if (positionLink_->OpenPositionLink(CPositionLinkName::FromProfile(*profile_)) != 0) {
+        positionLink_.reset();
+    }
+
     CKorvaneDeps deps;
     deps.profile = profile_.get();
+    deps.positionLink = positionLink_.get();
     deps.sharedDataFolder = sharedDataFolder_;
     deps.documentsFolder = documentsFolder_;
     deps.workers = workers_.get();
@@ -238,6 +246,8 @@ void CKorvaneApp::ExitInstance() {
         workers_->Shutdown();
     }
     workers_.reset();
+    // The dashboard and its map window are gone: nothing reads the block any more.
+    positionLink_.reset();
     bridge_.reset();
     fetcher_.reset();
     if (profile_) {

@@ -16,6 +16,8 @@
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
 #include "ui/UpDownCtrl.h"
+#include "ui/map/GWPreView.h"
+#include "ui/map/WvWMapDlg.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -256,12 +258,7 @@ void CKorvaneDlg::CreateControls() {
         bloodlust->setPixmap(CImageFactory::Bloodlust(i + 1, false));
         bloodlust->setAlignment(Qt::AlignCenter);
     }
-    auto* miniMap = Place(new QLabel(this), 1089, 400, 329, 202, 129);
-    miniMap->setAutoFillBackground(true);
-    miniMap->setFrameShape(QFrame::Box);
-    QPalette miniPalette = miniMap->palette();
-    miniPalette.setColor(QPalette::Window, QColor(205, 200, 185));
-    miniMap->setPalette(miniPalette);
+    miniMap_ = Place(new CGWPreView(this), CGWPreView::kControlId, 400, 329, 202, 129);
 
     auto* link = Place(new QLabel("<a href=\"#\">New Update Available !!!</a>", this), 1087, 111,
                        32, 82, 10);
@@ -301,27 +298,32 @@ void CKorvaneDlg::CreateControls() {
         SetButtonImage(1101, CImageFactory::Button(mapType_ == 1 ? EButton::EventMapOn
                                                                  : EButton::EventMapOff));
         SetButtonImage(1102, CImageFactory::Button(EButton::HeatOff));
+        TellMapWindow(report::kMapType, mapType_);
     });
     connect(static_cast<QToolButton*>(Control(1102)), &QToolButton::clicked, this, [this] {
         mapType_ = 2;
         SetButtonImage(1101, CImageFactory::Button(EButton::EventMapHeat));
         SetButtonImage(1102, CImageFactory::Button(EButton::HeatOn));
+        TellMapWindow(report::kMapType, mapType_);
     });
     connect(static_cast<QToolButton*>(Control(1099)), &QToolButton::clicked, this, [this] {
         namesFlag_ = !namesFlag_;
         SetButtonImage(1099,
                        CImageFactory::Button(namesFlag_ ? EButton::NamesOn : EButton::NamesOff));
+        TellMapWindow(report::kMapNames, namesFlag_ ? 1 : 0);
     });
     connect(static_cast<QToolButton*>(Control(1100)), &QToolButton::clicked, this, [this] {
         emblemsFlag_ = !emblemsFlag_;
         SetButtonImage(
             1100, CImageFactory::Button(emblemsFlag_ ? EButton::EmblemsOn : EButton::EmblemsOff));
+        TellMapWindow(report::kMapEmblems, emblemsFlag_ ? 1 : 0);
     });
     connect(static_cast<QToolButton*>(Control(1106)), &QToolButton::clicked, this, [this] {
         positionFlag_ = !positionFlag_;
         const bool on = positionFlag_ && positionLinkAvailable_;
         SetButtonImage(1106,
                        CImageFactory::Button(on ? EButton::PositionOn : EButton::PositionOff));
+        TellMapWindow(report::kMapPosition, positionFlag_ ? 1 : 0);
     });
     connect(static_cast<QToolButton*>(Control(1107)), &QToolButton::clicked, this, [this] {
         splitHourly_ = !splitHourly_;
@@ -331,6 +333,7 @@ void CKorvaneDlg::CreateControls() {
     connect(zoomUpDown_, &CUpDownCtrl::PositionChanged, this, [this](int position) {
         zoom_ = position;
         engine_->SetZoom(position);
+        miniMap_->SetRegionIndex(position);
         update();
     });
     connect(static_cast<QToolButton*>(Control(1059)), &QToolButton::clicked, this,
@@ -341,6 +344,16 @@ void CKorvaneDlg::CreateControls() {
     connect(about, &QAction::triggered, this, [this] { OpenAbout(); });
     addAction(about);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void CKorvaneDlg::TellMapWindow(int command, int value) {
+    if (!mapWindow_) {
+        return;
+    }
+    mapWindow_->OnCommand(command, value);
+    if (mapWindow_->isVisible()) {
+        mapWindow_->update();
+    }
 }
 
 void CKorvaneDlg::SetButtonImage(int id, const QPixmap& picture) {
@@ -387,6 +400,9 @@ void CKorvaneDlg::OnInitDialog() {
     for (int id : {1046, 1047, 1048, 1038, 1108}) {
         Control(id)->setFont(semiBold);
     }
+
+    positionLinkAvailable_ = deps_.positionLink != nullptr;
+    Control(1106)->setEnabled(positionLinkAvailable_);
 
     ApplySettings();
     workers_->Post(kMsgMatchDetailsCommand,
@@ -436,13 +452,15 @@ void CKorvaneDlg::OnInitDialog() {
         }
     }
 
-    mapWindow_ = new CCompanionWnd("Velmora Map", QSize(1250, 875));
+    CMapWindowDeps mapDeps;
+    mapDeps.report = [this](int code, int value) { OnReport(CReport::Value(code, value)); };
+    mapDeps.clock = clock_;
+    mapDeps.dataDirectory = deps_.dataDirectory;
+    mapDeps.positionLink = deps_.positionLink;
+    mapWindow_ = new CWvWMapDlg(std::move(mapDeps));
     mapWindow_->setWindowIcon(windowIcon());
     if (deps_.profile) {
-        const int mapY = deps_.profile->GetInt(u"Screen", u"MapY", -1);
-        if (mapY >= 0) {
-            mapWindow_->move(deps_.profile->GetInt(u"Screen", u"MapX", 0), mapY);
-        }
+        mapWindow_->RestorePosition(*deps_.profile);
     }
     LoadNames(false);
     siegeWindow_ = new CCompanionWnd("Siege Timers", QSize(420, 360));
@@ -623,9 +641,13 @@ void CKorvaneDlg::OnTimer(int id) {
 void CKorvaneDlg::OnReport(CReport report) {
     switch (report.code) {
     case report::kMapRefresh:
+        // Rendered even while hidden: the mini map shows the same picture.
+        TellMapWindow(report::kMapRefresh, zoom_);
+        break;
     case report::kMapChanged:
-        if (mapWindow_ && mapWindow_->isVisible()) {
-            mapWindow_->update();
+        if (mapWindow_) {
+            miniMap_->SetSource(mapWindow_->Canvas());
+            miniMap_->update();
         }
         break;
     default:
@@ -738,8 +760,7 @@ void CKorvaneDlg::OnClose() {
     engine_->CloseMatchLog();
     if (IProfile* profile = deps_.profile) {
         if (mapWindow_) {
-            profile->SetInt(u"Screen", u"MapX", mapWindow_->x());
-            profile->SetInt(u"Screen", u"MapY", mapWindow_->y());
+            mapWindow_->StorePosition(*profile);
         }
         const QRect frame = frameGeometry();
         profile->SetInt(u"Screen", u"OriginX1", frame.left());

@@ -38,12 +38,15 @@ namespace velmora {
 
 class CClaimListCtrl;
 class CCompanionWnd;
+class CGWPreView;
 class CDashboardEngine;
 class CEngineWorkerCommands;
 class CMatchListLoader;
 class CMatchSelection;
 class CPictureCtrl;
 class CUpDownCtrl;
+class CWvWMapDlg;
+class IPositionBlockSource;
 struct CMatchListDocuments;
 
 // What the dashboard needs from the rest of the program. Every pointer must
@@ -62,6 +65,8 @@ struct CKorvaneDeps {
     // Primary language id of the user (9 English, 12 French, 7 German, 10 Spanish).
     int userLanguageId = 9;
     CProductTexts texts;
+    // The game's position block; none when the position link is not open.
+    const IPositionBlockSource* positionLink = nullptr;
     // Settings given on the command line for this run only (host addresses).
     std::function<void(COptions&)> overrideSettings;
 };
@@ -96,7 +101,8 @@ public:
     CClaimListCtrl* ObjectivesList() const { return objectivesList_; }
     CClaimListCtrl* ClaimsList() const { return claimsList_; }
     CPictureCtrl* LastClaimPicture() const { return lastClaimPicture_; }
-    CCompanionWnd* MapWindow() const { return mapWindow_; }
+    CWvWMapDlg* MapWindow() const { return mapWindow_; }
+    CGWPreView* MiniMap() const { return miniMap_; }
     CCompanionWnd* SiegeWindow() const { return siegeWindow_; }
 
     // Copies the settings into the window and the engine; returns the home
@@ -212,6 +218,8 @@ private:
     void RelabelObjectivesList();
     void LoadNames(bool namesOnly);
     void SetButtonImage(int id, const QPixmap& picture);
+    // Gives the map window a command with its value and repaints it when shown.
+    void TellMapWindow(int command, int value);
     void SetText(int id, std::u16string_view text);
     QTreeWidgetItem* ClaimsRow(int row) const;
     COptions EngineOptions() const;
@@ -255,7 +263,8 @@ private:
     QComboBox* serverCombo_ = nullptr;
     QComboBox* matchCombo_ = nullptr;
     CUpDownCtrl* zoomUpDown_ = nullptr;
-    CCompanionWnd* mapWindow_ = nullptr;
+    CWvWMapDlg* mapWindow_ = nullptr;
+    CGWPreView* miniMap_ = nullptr;
     CCompanionWnd* siegeWindow_ = nullptr;
     std::unique_ptr<CMatchListLoader> matchListLoader_;
 };

@@ -7,6 +7,7 @@
 #include "ui/ImageFactory.h"
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
+#include "ui/map/WvWMapDlg.h"
 
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
@@ -403,7 +404,8 @@ TEST_F(KorvaneDlgTest, HomeSideButtonsShowTheHouseOnTheChosenSideOnly) {
 TEST_F(KorvaneDlgTest, CompanionButtonsShowAndHideTheirWindows) {
     auto window = MakeWindow();
     for (const auto& [buttonId, companion] :
-         {std::pair{1083, window->MapWindow()}, std::pair{1096, window->SiegeWindow()}}) {
+         {std::pair<int, QWidget*>{1083, window->MapWindow()},
+          std::pair<int, QWidget*>{1096, window->SiegeWindow()}}) {
         auto* button = static_cast<QToolButton*>(window->Control(buttonId));
         button->click();
         EXPECT_TRUE(companion->isVisible());
