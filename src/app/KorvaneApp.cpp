@@ -11,6 +11,7 @@
 #include "platform/position/PositionLink.h"
 #include "ui/KorvaneDlg.h"
 #include "ui/SplashWnd.h"
+#include "ui/map/WvWMapDlg.h"
 
 #include <QLocale>
 #include <QStyleFactory>
@@ -179,7 +180,7 @@ int CKorvaneApp::InitInstance() {
             delete once;
         });
     }
-    if (!commandLine_.screenshotFile.isEmpty()) {
+    if (!commandLine_.screenshotFile.isEmpty() || !commandLine_.mapScreenshotFile.isEmpty()) {
         ScheduleScreenshot();
     }
     if (splash_) {
@@ -212,10 +213,14 @@ void CKorvaneApp::ScheduleScreenshot() {
         if (!dashboard_) {
             return;
         }
-        const bool saved = dashboard_->grab().save(commandLine_.screenshotFile, "PNG");
-        if (!saved) {
-            std::cerr << "velmora: could not write " << commandLine_.screenshotFile.toStdString()
-                      << '\n';
+        const auto save = [](QWidget* window, const QString& file) {
+            if (!file.isEmpty() && !window->grab().save(file, "PNG")) {
+                std::cerr << "velmora: could not write " << file.toStdString() << '\n';
+            }
+        };
+        save(dashboard_, commandLine_.screenshotFile);
+        if (dashboard_->MapWindow()) {
+            save(dashboard_->MapWindow(), commandLine_.mapScreenshotFile);
         }
         dashboard_->close();
     });
