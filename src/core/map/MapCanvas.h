@@ -39,7 +39,7 @@ public:
 
     // Where the borderland at the top is drawn on the backgrounds. No other
     // map reaches into it, so a second borderland layout can replace it.
-    static constexpr CCanvasRect kTopBorderlandSlot{520, 0, 1080, 570};
+    static constexpr CCanvasRect kTopBorderlandSlot{540, 0, 1064, 566};
 
     // The mini map's regions by zoom position; any other position shows the
     // whole canvas.
