@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace velmora {
 namespace {
 
@@ -52,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CZoomCase{0, {198, 104, 1409, 950}}, CZoomCase{1, {33, 431, 636, 845}},
                       CZoomCase{2, {941, 351, 1536, 765}}, CZoomCase{3, {506, 110, 1101, 524}},
                       CZoomCase{4, {570, 625, 1043, 954}}, CZoomCase{7, {0, 0, 1536, 1024}},
-                      CZoomCase{5, {0, 0, 1536, 1024}}, CZoomCase{-1, {0, 0, 1536, 1024}}));
+                      CZoomCase{5, {0, 0, 1536, 1024}}, CZoomCase{-1, {0, 0, 1536, 1024}}),
+    [](const auto& info) {
+        const int zoom = info.param.zoom;
+        return zoom < 0 ? std::string("ZoomMinus1") : "Zoom" + std::to_string(zoom);
+    });
 
 TEST(MapCanvasTest, ContinentUnitsBecomeCanvasPixelsRoundingTowardZero) {
     // 10494 / 8 = 1311.75, 14334 / 8 = 1791.75.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace velmora {
 namespace {
 
@@ -90,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {50, 100, kBlue},
                    {150, 100, kYellow},
                    {96, 60, kRed},
-                   {103, 67, kYellow}}}));
+                   {103, 67, kYellow}}}),
+    [](const auto& info) { return "Zoom" + std::to_string(info.param.zoom); });
 
 TEST(MiniMapTest, NothingIsDrawnBeforeTheFirstPicture) {
     test::EnsureApp();
