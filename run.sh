@@ -7,8 +7,9 @@ cd "$(dirname "$0")"
 
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DVELMORA_BUILD_UI=ON >/dev/null
-# The programs, and the emblem layers and sounds they find beside them.
-cmake --build build -j"$(nproc)" --target velmora velmora-replay velmora_emblem_layers velmora_sounds
+# The programs, and the emblem layers, sounds and map pictures they find beside them.
+cmake --build build -j"$(nproc)" --target velmora velmora-replay velmora_emblem_layers velmora_sounds \
+    velmora_map_pictures
 
 log=$(mktemp -t velmora-replay.XXXXXX)
 replay_pid=

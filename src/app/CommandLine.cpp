@@ -70,6 +70,10 @@ CCommandLine CCommandLine::Parse(const QStringList& arguments) {
             if (!value(result.screenshotFile)) {
                 break;
             }
+        } else if (name == "--map-screenshot") {
+            if (!value(result.mapScreenshotFile)) {
+                break;
+            }
         } else if (name == "--after") {
             if (!value(text)) {
                 break;
@@ -91,7 +95,8 @@ CCommandLine CCommandLine::Parse(const QStringList& arguments) {
 QString CCommandLine::Usage() {
     return "usage: velmora [--api-host URL] [--ratings-host URL] [--update-host URL]\n"
            "               [--ca-file FILE] [--profile INI_FILE] [--no-splash] [--track]\n"
-           "               [--screenshot PNG_FILE [--after SECONDS]]\n";
+           "               [--screenshot PNG_FILE] [--map-screenshot PNG_FILE]\n"
+           "               [--after SECONDS]\n";
 }
 
 } // namespace velmora

@@ -18,6 +18,8 @@ struct CCommandLine {
     QString profileFile;
     // Take a picture of the main window after this many seconds, then quit.
     QString screenshotFile;
+    // At the same moment, a picture of the map window (shown or not).
+    QString mapScreenshotFile;
     double screenshotAfter = 3.0;
     bool noSplash = false;
     // Switch tracking on once the first match is selected (demonstrations).

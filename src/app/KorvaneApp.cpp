@@ -1,14 +1,17 @@
 #include "app/KorvaneApp.h"
 
 #include "app/WorkerSet.h"
+#include "core/map/PositionLinkName.h"
 #include "core/messages/MessageCodes.h"
 #include "core/version/VersionInfo.h"
 #include "net/http/CurlFetcher.h"
 #include "platform/QSettingsProfile.h"
 #include "platform/QtReportBridge.h"
 #include "platform/StandardFolders.h"
+#include "platform/position/PositionLink.h"
 #include "ui/KorvaneDlg.h"
 #include "ui/SplashWnd.h"
+#include "ui/map/WvWMapDlg.h"
 
 #include <QLocale>
 #include <QStyleFactory>
@@ -137,8 +140,14 @@ int CKorvaneApp::InitInstance() {
     workers_ =
         std::make_unique<CWorkerSet>(*bridge_, GetApplicationDirectory(), commandLine_.profileFile);
 
+    positionLink_ = std::make_unique<CPositionLink>();
+    if (positionLink_->OpenPositionLink(CPositionLinkName::FromProfile(*profile_)) != 0) {
+        positionLink_.reset();
+    }
+
     CKorvaneDeps deps;
     deps.profile = profile_.get();
+    deps.positionLink = positionLink_.get();
     deps.sharedDataFolder = sharedDataFolder_;
     deps.documentsFolder = documentsFolder_;
     deps.workers = workers_.get();
@@ -159,7 +168,7 @@ int CKorvaneApp::InitInstance() {
             delete once;
         });
     }
-    if (!commandLine_.screenshotFile.isEmpty()) {
+    if (!commandLine_.screenshotFile.isEmpty() || !commandLine_.mapScreenshotFile.isEmpty()) {
         ScheduleScreenshot();
     }
     if (splash_) {
@@ -192,10 +201,14 @@ void CKorvaneApp::ScheduleScreenshot() {
         if (!dashboard_) {
             return;
         }
-        const bool saved = dashboard_->grab().save(commandLine_.screenshotFile, "PNG");
-        if (!saved) {
-            std::cerr << "velmora: could not write " << commandLine_.screenshotFile.toStdString()
-                      << '\n';
+        const auto save = [](QWidget* window, const QString& file) {
+            if (!file.isEmpty() && !window->grab().save(file, "PNG")) {
+                std::cerr << "velmora: could not write " << file.toStdString() << '\n';
+            }
+        };
+        save(dashboard_, commandLine_.screenshotFile);
+        if (dashboard_->MapWindow()) {
+            save(dashboard_->MapWindow(), commandLine_.mapScreenshotFile);
         }
         dashboard_->close();
     });
@@ -226,6 +239,8 @@ void CKorvaneApp::ExitInstance() {
         workers_->Shutdown();
     }
     workers_.reset();
+    // The dashboard and its map window are gone: nothing reads the block any more.
+    positionLink_.reset();
     bridge_.reset();
     fetcher_.reset();
     if (profile_) {

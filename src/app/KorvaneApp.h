@@ -15,6 +15,7 @@
 namespace velmora {
 
 class CKorvaneDlg;
+class CPositionLink;
 class CQSettingsProfile;
 class CQtReportBridge;
 class CSplashWnd;
@@ -54,6 +55,8 @@ private:
     std::unique_ptr<IDocumentFetcher> fetcher_;
     std::unique_ptr<CQtReportBridge> bridge_;
     std::unique_ptr<CWorkerSet> workers_;
+    // The game's position block, open while the dashboard runs; none without.
+    std::unique_ptr<CPositionLink> positionLink_;
     QPointer<CSplashWnd> splash_;
     CKorvaneDlg* dashboard_ = nullptr;
 };

@@ -24,6 +24,8 @@
 #include "ui/dashboard/ObjectiveListPanel.h"
 #include "ui/dashboard/ScoreFieldsPanel.h"
 #include "ui/dashboard/SelectionBar.h"
+#include "ui/map/GWPreView.h"
+#include "ui/map/WvWMapDlg.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -103,7 +105,7 @@ void CKorvaneDlg::CreatePanels() {
     claims_ = new CClaimsListPanel(placer_, this);
     buttons_ = new CButtonRow(placer_, this);
     lastClaim_ = new CLastClaimPanel(placer_, this);
-    new CIdleControls(placer_, this);
+    idle_ = new CIdleControls(placer_, this);
     timers_ = new CDashboardTimerSet(this);
     KeepTemplateOrder();
 
@@ -179,8 +181,11 @@ void CKorvaneDlg::ConnectPanels() {
         charts_->ToggleSplitScoreMode();
         buttons_->ShowSplitHourly(charts_->SplitScoreMode() == 1);
     });
+    connect(buttons_, &CButtonRow::MapSettingChanged, this,
+            [this](int command, int value) { TellMapWindow(command, value); });
     connect(buttons_, &CButtonRow::ZoomChanged, this, [this](int zoom) {
         engine_->SetZoom(zoom);
+        MiniMap()->SetRegionIndex(zoom);
         update();
     });
     connect(timers_, &CDashboardTimerSet::Fired, this, [this](int id) { OnTimer(id); });
@@ -203,6 +208,7 @@ void CKorvaneDlg::OnInitDialog() {
     buttons_->SetUp();
     selectionBar_->SetUp();
     fields_->SetUp();
+    buttons_->EnablePosition(deps_.positionLink != nullptr);
 
     ApplySettings();
     workers_->SendSettings(settings_);
@@ -217,13 +223,15 @@ void CKorvaneDlg::OnInitDialog() {
         }
     }
 
-    mapWindow_ = new CCompanionWnd("Velmora Map", QSize(1250, 875));
+    CMapWindowDeps mapDeps;
+    mapDeps.report = [this](int code, int value) { OnReport(CReport::Value(code, value)); };
+    mapDeps.clock = clock_;
+    mapDeps.dataDirectory = deps_.dataDirectory;
+    mapDeps.positionLink = deps_.positionLink;
+    mapWindow_ = new CWvWMapDlg(std::move(mapDeps));
     mapWindow_->setWindowIcon(windowIcon());
     if (deps_.profile) {
-        const int mapY = deps_.profile->GetInt(u"Screen", u"MapY", -1);
-        if (mapY >= 0) {
-            mapWindow_->move(deps_.profile->GetInt(u"Screen", u"MapX", 0), mapY);
-        }
+        mapWindow_->RestorePosition(*deps_.profile);
     }
     LoadNames(false);
     siegeWindow_ = new CCompanionWnd("Siege Timers", QSize(420, 360));
@@ -237,6 +245,20 @@ void CKorvaneDlg::OnInitDialog() {
 
 void CKorvaneDlg::LoadNames(bool namesOnly) {
     engine_->LoadCatalogue(deps_.dataDirectory, namesOnly, objectives_);
+}
+
+void CKorvaneDlg::TellMapWindow(int command, int value) {
+    if (!mapWindow_) {
+        return;
+    }
+    mapWindow_->OnCommand(command, value);
+    if (mapWindow_->isVisible()) {
+        mapWindow_->update();
+    }
+}
+
+CGWPreView* CKorvaneDlg::MiniMap() const {
+    return idle_->MiniMap();
 }
 
 CClaimListCtrl* CKorvaneDlg::ObjectivesList() const {
@@ -341,9 +363,13 @@ void CKorvaneDlg::OnTimer(int id) {
 void CKorvaneDlg::OnReport(CReport report) {
     switch (report.code) {
     case report::kMapRefresh:
+        // Rendered even while hidden: the mini map shows the same picture.
+        TellMapWindow(report::kMapRefresh, engine_->Zoom());
+        break;
     case report::kMapChanged:
-        if (mapWindow_ && mapWindow_->isVisible()) {
-            mapWindow_->update();
+        if (mapWindow_) {
+            MiniMap()->SetSource(mapWindow_->Canvas());
+            MiniMap()->update();
         }
         break;
     default:
@@ -447,8 +473,7 @@ void CKorvaneDlg::OnClose() {
     engine_->CloseMatchLog();
     if (IProfile* profile = deps_.profile) {
         if (mapWindow_) {
-            profile->SetInt(u"Screen", u"MapX", mapWindow_->x());
-            profile->SetInt(u"Screen", u"MapY", mapWindow_->y());
+            mapWindow_->StorePosition(*profile);
         }
         const QRect frame = frameGeometry();
         profile->SetInt(u"Screen", u"OriginX1", frame.left());

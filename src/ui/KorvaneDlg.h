@@ -29,6 +29,8 @@ class CCompanionWnd;
 class CDashboardChartModel;
 class CDashboardEngine;
 class CDashboardTimerSet;
+class CGWPreView;
+class CIdleControls;
 class CLastClaimPanel;
 class CMatchListLoader;
 class CMatchSelection;
@@ -36,6 +38,8 @@ class CObjectiveListPanel;
 class CPictureCtrl;
 class CScoreFieldsPanel;
 class CSelectionBar;
+class CWvWMapDlg;
+class IPositionBlockSource;
 struct CMatchListDocuments;
 
 // What the dashboard needs from the rest of the program. Every pointer must
@@ -54,6 +58,8 @@ struct CKorvaneDeps {
     // Primary language id of the user (9 English, 12 French, 7 German, 10 Spanish).
     int userLanguageId = 9;
     CProductTexts texts;
+    // The game's position block; none when the position link is not open.
+    const IPositionBlockSource* positionLink = nullptr;
     // Settings given on the command line for this run only (host addresses).
     std::function<void(COptions&)> overrideSettings;
 };
@@ -74,7 +80,8 @@ public:
     CPictureCtrl* LastClaimPicture() const;
     CLastClaimPanel& LastClaim() const { return *lastClaim_; }
     CDashboardTimerSet& Timers() const { return *timers_; }
-    CCompanionWnd* MapWindow() const { return mapWindow_; }
+    CWvWMapDlg* MapWindow() const { return mapWindow_; }
+    CGWPreView* MiniMap() const;
     CCompanionWnd* SiegeWindow() const { return siegeWindow_; }
 
     // Copies the settings into the window and the engine; returns the home
@@ -125,6 +132,8 @@ private:
     void OnInitDialog();
     void OnClose();
     void LoadNames(bool namesOnly);
+    // Gives the map window a command with its value and repaints it when shown.
+    void TellMapWindow(int command, int value);
     COptions EngineOptions() const;
 
     CKorvaneDeps deps_;
@@ -150,12 +159,13 @@ private:
     CClaimsListPanel* claims_ = nullptr;
     CLastClaimPanel* lastClaim_ = nullptr;
     CButtonRow* buttons_ = nullptr;
+    CIdleControls* idle_ = nullptr;
     CDashboardTimerSet* timers_ = nullptr;
     // Shared with the chart widgets, which outlive the members.
     std::shared_ptr<CDashboardChartModel> charts_;
     std::unique_ptr<CDashboardEngine> engine_;
     std::unique_ptr<CMatchSelection> selection_;
-    CCompanionWnd* mapWindow_ = nullptr;
+    CWvWMapDlg* mapWindow_ = nullptr;
     CCompanionWnd* siegeWindow_ = nullptr;
     std::unique_ptr<CMatchListLoader> matchListLoader_;
 };

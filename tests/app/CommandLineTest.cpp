@@ -14,7 +14,7 @@ TEST(CommandLineTest, HostsAndScreenshotOptions) {
     const CCommandLine line =
         Parse({"--api-host", "http://127.0.0.1:8123/", "--ratings-host", "https://r.example",
                "--ca-file", "/etc/ca.pem", "--screenshot", "/tmp/a.png", "--after", "2.5",
-               "--profile", "/tmp/p.ini", "--track"});
+               "--profile", "/tmp/p.ini", "--track", "--map-screenshot", "/tmp/m.png"});
     EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();
     EXPECT_EQ(line.apiHost, "http://127.0.0.1:8123");
     EXPECT_EQ(line.ratingsHost, "https://r.example");
@@ -22,6 +22,7 @@ TEST(CommandLineTest, HostsAndScreenshotOptions) {
     EXPECT_EQ(line.caFile, "/etc/ca.pem");
     EXPECT_EQ(line.screenshotFile, "/tmp/a.png");
     EXPECT_DOUBLE_EQ(line.screenshotAfter, 2.5);
+    EXPECT_EQ(line.mapScreenshotFile, "/tmp/m.png");
     EXPECT_EQ(line.profileFile, "/tmp/p.ini");
     EXPECT_TRUE(line.track);
     EXPECT_FALSE(line.noSplash);
@@ -33,6 +34,7 @@ TEST(CommandLineTest, BadArgumentsAreRefused) {
         {"--api-host", "ftp://host"},
         {"--api-host", "http://host/path with space"},
         {"--after", "soon"},
+        {"--map-screenshot"},
         {"--after", "-1"},
         {"--colour", "red"},
     };

@@ -11,6 +11,7 @@
 #include "ui/charts/ChartWidget.h"
 #include "ui/dashboard/DashboardTimerSet.h"
 #include "ui/dashboard/LastClaimPanel.h"
+#include "ui/map/WvWMapDlg.h"
 
 #include "core/charts/ChartIds.h"
 #include "core/charts/DashboardChartModel.h"
@@ -381,7 +382,8 @@ TEST_F(KorvaneDlgTest, HomeSideButtonsShowTheHouseOnTheChosenSideOnly) {
 TEST_F(KorvaneDlgTest, CompanionButtonsShowAndHideTheirWindows) {
     auto window = MakeWindow();
     for (const auto& [buttonId, companion] :
-         {std::pair{1083, window->MapWindow()}, std::pair{1096, window->SiegeWindow()}}) {
+         {std::pair<int, QWidget*>{1083, window->MapWindow()},
+          std::pair<int, QWidget*>{1096, window->SiegeWindow()}}) {
         auto* button = static_cast<QToolButton*>(window->Control(buttonId));
         button->click();
         EXPECT_TRUE(companion->isVisible());

@@ -20,5 +20,6 @@ int RunGuildDetails(const CArgs& args, std::ostream& out);
 int RunColours(const CArgs& args, std::ostream& out);
 int RunArchive(const CArgs& args, std::ostream& out);
 int RunEmblem(const CArgs& args, std::ostream& out);
+int RunPosition(const CArgs& args, std::ostream& out);
 
 } // namespace velmora::inspect

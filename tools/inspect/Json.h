@@ -21,6 +21,8 @@ public:
     CJson& Value(std::int64_t value);
     CJson& Value(int value) { return Value(static_cast<std::int64_t>(value)); }
     CJson& Value(double value);
+    // The shortest text that reads back as the same float; null when not finite.
+    CJson& Value(float value);
     CJson& Value(bool value);
     CJson& Value(std::string_view utf8);
     CJson& Value(const char* utf8) { return Value(std::string_view(utf8)); }

@@ -46,6 +46,9 @@ const CCommand kCommands[] = {
     {"colours", RunColours, "colours FILE --out DIR"},
     {"archive", RunArchive, "archive FILE"},
     {"emblem", RunEmblem, "emblem --guild FILE --colours DIR --out PNG [--layers DIR]"},
+    {"position", RunPosition,
+     "position [--name NAME]\n      (reads the game's position block once; default name "
+     "MumbleLink)"},
 };
 
 int Usage(std::ostream& out) {

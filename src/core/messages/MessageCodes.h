@@ -21,6 +21,7 @@ inline constexpr int kNewVersion = 52;
 inline constexpr int kMapChanged = 53;
 inline constexpr int kMapType = 54;
 inline constexpr int kMapNames = 55;
+inline constexpr int kMapShow = 56;
 inline constexpr int kMapEmblems = 57;
 inline constexpr int kMapPosition = 58;
 inline constexpr int kSiegeWarning = 59;

@@ -1,5 +1,6 @@
 #include "ui/dashboard/ButtonRow.h"
 
+#include "core/messages/MessageCodes.h"
 #include "ui/ImageFactory.h"
 #include "ui/UpDownCtrl.h"
 #include "ui/dashboard/ControlIds.h"
@@ -53,28 +54,33 @@ CButtonRow::CButtonRow(CControlPlacer& placer, QObject* parent) : QObject(parent
             ctl::kEventMapButton,
             CImageFactory::Button(mapType_ == 1 ? EButton::EventMapOn : EButton::EventMapOff));
         SetButtonImage(ctl::kHeatMapButton, CImageFactory::Button(EButton::HeatOff));
+        emit MapSettingChanged(report::kMapType, mapType_);
     });
     connect(heatMap, &QToolButton::clicked, this, [this] {
         mapType_ = 2;
         SetButtonImage(ctl::kEventMapButton, CImageFactory::Button(EButton::EventMapHeat));
         SetButtonImage(ctl::kHeatMapButton, CImageFactory::Button(EButton::HeatOn));
+        emit MapSettingChanged(report::kMapType, mapType_);
     });
     connect(names, &QToolButton::clicked, this, [this] {
         namesFlag_ = !namesFlag_;
         SetButtonImage(ctl::kNamesButton,
                        CImageFactory::Button(namesFlag_ ? EButton::NamesOn : EButton::NamesOff));
+        emit MapSettingChanged(report::kMapNames, namesFlag_ ? 1 : 0);
     });
     connect(emblems, &QToolButton::clicked, this, [this] {
         emblemsFlag_ = !emblemsFlag_;
         SetButtonImage(
             ctl::kEmblemsButton,
             CImageFactory::Button(emblemsFlag_ ? EButton::EmblemsOn : EButton::EmblemsOff));
+        emit MapSettingChanged(report::kMapEmblems, emblemsFlag_ ? 1 : 0);
     });
     connect(position, &QToolButton::clicked, this, [this] {
         positionFlag_ = !positionFlag_;
         const bool on = positionFlag_ && positionLinkAvailable_;
         SetButtonImage(ctl::kPositionButton,
                        CImageFactory::Button(on ? EButton::PositionOn : EButton::PositionOff));
+        emit MapSettingChanged(report::kMapPosition, positionFlag_ ? 1 : 0);
     });
     connect(split, &QToolButton::clicked, this, [this] { emit SplitScoreClicked(); });
     connect(zoom_, &CUpDownCtrl::PositionChanged, this,
@@ -99,6 +105,11 @@ void CButtonRow::SetUp() {
     for (const auto& [id, text] : tooltips) {
         placer_.Control(id)->setToolTip(text);
     }
+}
+
+void CButtonRow::EnablePosition(bool linked) {
+    positionLinkAvailable_ = linked;
+    placer_.Control(ctl::kPositionButton)->setEnabled(linked);
 }
 
 void CButtonRow::ShowSplitHourly(bool hourly) {

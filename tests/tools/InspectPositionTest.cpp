@@ -1,0 +1,103 @@
+#include "core/map/PositionBlock.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+struct CRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+CRun RunInspect(const std::string& arguments) {
+    const std::string command = std::string(VELMORA_INSPECT) + " " + arguments + " 2>/dev/null";
+    CRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        ADD_FAILURE() << "cannot run " << command;
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t read = 0;
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        run.output.append(buffer.data(), read);
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A position block of this test process, written as the game would.
+class InspectPositionTest : public ::testing::Test {
+protected:
+    InspectPositionTest() {
+        static int counter = 0;
+        name_ = "VelmoraInspect-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+    }
+    ~InspectPositionTest() override { shm_unlink(("/" + name_).c_str()); }
+
+    void Write(const CLinkPosition& position) {
+        const int descriptor = shm_open(("/" + name_).c_str(), O_RDWR | O_CREAT, 0600);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(ftruncate(descriptor, static_cast<off_t>(CPositionBlock::kSize)), 0);
+        void* view =
+            mmap(nullptr, CPositionBlock::kSize, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
+        close(descriptor);
+        ASSERT_NE(view, MAP_FAILED);
+        CPositionBlock::Write({static_cast<std::byte*>(view), CPositionBlock::kSize}, position);
+        munmap(view, CPositionBlock::kSize);
+    }
+
+    nlohmann::json Inspect() {
+        const CRun run = RunInspect("position --name " + name_);
+        EXPECT_EQ(run.exitCode, 0);
+        return nlohmann::json::parse(run.output);
+    }
+
+    std::string name_;
+};
+
+TEST_F(InspectPositionTest, PrintsTheMapTheMetresAndTheCanvasPixel) {
+    Write({38, 0.0f, 0.0f});
+    EXPECT_EQ(Inspect(),
+              nlohmann::json::parse(R"({"map": 38, "x": 0, "z": 0, "canvas": [799, 767]})"));
+    Write({38, 100.0f, -200.0f});
+    EXPECT_EQ(Inspect(),
+              nlohmann::json::parse(R"({"map": 38, "x": 100, "z": -200, "canvas": [820, 808]})"));
+    Write({94, 12.25f, -0.5f});
+    const nlohmann::json red = Inspect();
+    EXPECT_EQ(red["x"].get<double>(), 12.25);
+    EXPECT_EQ(red["z"].get<double>(), -0.5);
+    EXPECT_TRUE(red["canvas"].is_array());
+}
+
+TEST_F(InspectPositionTest, NoCanvasPixelOffTheTableOrForNotANumber) {
+    Write({1099, 5.0f, 5.0f});
+    EXPECT_EQ(Inspect(), nlohmann::json::parse(R"({"map": 1099, "x": 5, "z": 5, "canvas": null})"));
+    Write({38, std::nanf(""), 5.0f});
+    EXPECT_EQ(Inspect(),
+              nlohmann::json::parse(R"({"map": 38, "x": null, "z": 5, "canvas": null})"));
+}
+
+TEST_F(InspectPositionTest, AMissingBlockIsReportedAndNotCreated) {
+    const CRun run = RunInspect("position --name " + name_);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.output.empty());
+    const int descriptor = shm_open(("/" + name_).c_str(), O_RDONLY, 0);
+    EXPECT_LT(descriptor, 0);
+    EXPECT_EQ(RunInspect("position --name a/b").exitCode, 2);
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,118 @@
+// The dashboard's side of the map window: the commands it gives, the mini map
+// that follows every render and the position button.
+#include "UiTestApp.h"
+#include "support/Fixtures.h"
+#include "ui/KorvaneDlg.h"
+
+#include "core/map/PositionBlockSource.h"
+#include "core/settings/MemoryProfile.h"
+#include "core/tracking/DashboardTimers.h"
+#include "ui/UpDownCtrl.h"
+#include "ui/map/GWPreView.h"
+#include "ui/map/MapBackgrounds.h"
+#include "ui/map/WvWMapDlg.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+class CFakeBlock final : public IPositionBlockSource {
+public:
+    CFakeBlock() { CPositionBlock::Write(block_, {38, 0.0f, 0.0f}); }
+    bool CopyBlock(CPositionBlock::Bytes& out) const override {
+        out = block_;
+        return true;
+    }
+
+private:
+    CPositionBlock::Bytes block_{};
+};
+
+class MapWiringTest : public test::CUiTest {
+protected:
+    std::unique_ptr<CKorvaneDlg> MakeWindow(const IPositionBlockSource* link) {
+        CKorvaneDeps deps;
+        deps.profile = &profile_;
+        deps.clock = &clock_;
+        deps.dataDirectory = test::DataDir() / "objectives";
+        deps.positionLink = link;
+        return std::make_unique<CKorvaneDlg>(std::move(deps));
+    }
+
+    static void Click(CKorvaneDlg& window, int id) {
+        static_cast<QToolButton*>(window.Control(id))->click();
+    }
+
+    CMemoryProfile profile_;
+    CManualClock clock_{1'700'000'000};
+};
+
+TEST_F(MapWiringTest, TheRefreshTimerRendersTheHiddenMapAndTheMiniMapFollows) {
+    auto window = MakeWindow(nullptr);
+    ASSERT_EQ(window->Control(1089), window->MiniMap());
+    EXPECT_FALSE(window->MiniMap()->HasSource());
+    window->OnTimer(timer::kMapRefresh);
+    EXPECT_FALSE(window->MapWindow()->isVisible());
+    EXPECT_TRUE(window->MiniMap()->HasSource());
+    // No backgrounds beside the test: the plain canvas.
+    const QImage shown = window->MiniMap()->grab().toImage();
+    EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2), CMapBackgrounds::kPlainColour);
+}
+
+TEST_F(MapWiringTest, MapButtonsGiveTheMapWindowItsTypeAndToggles) {
+    auto window = MakeWindow(nullptr);
+    const CMapWindowState& state = window->MapWindow()->State();
+    Click(*window, 1101);
+    EXPECT_EQ(state.mapType, 1);
+    Click(*window, 1102);
+    EXPECT_EQ(state.mapType, 2);
+    Click(*window, 1101);
+    EXPECT_EQ(state.mapType, 0);
+    Click(*window, 1099);
+    Click(*window, 1100);
+    EXPECT_TRUE(state.names);
+    EXPECT_TRUE(state.emblems);
+    Click(*window, 1099);
+    EXPECT_FALSE(state.names);
+    // Every command was followed by a render the mini map took up.
+    EXPECT_TRUE(window->MiniMap()->HasSource());
+}
+
+TEST_F(MapWiringTest, ThePositionButtonWorksOnlyWithALink) {
+    auto without = MakeWindow(nullptr);
+    EXPECT_FALSE(without->Control(1106)->isEnabled());
+
+    CFakeBlock block;
+    auto with = MakeWindow(&block);
+    ASSERT_TRUE(with->Control(1106)->isEnabled());
+    Click(*with, 1106);
+    EXPECT_TRUE(with->MapWindow()->State().position);
+    // Map 38 at (0, 0): the player's mark at canvas (799, 767).
+    EXPECT_EQ(with->MapWindow()->Canvas().pixel(799, 767), qRgb(255, 255, 255));
+}
+
+TEST_F(MapWiringTest, TheZoomPositionChoosesTheMiniMapRegion) {
+    auto window = MakeWindow(nullptr);
+    auto* zoom = static_cast<CUpDownCtrl*>(window->Control(1091));
+    zoom->Step(1);
+    zoom->Step(1);
+    EXPECT_EQ(window->MiniMap()->RegionIndex(), 2);
+}
+
+TEST_F(MapWiringTest, TheMapWindowPlaceIsStoredAtClose) {
+    {
+        auto window = MakeWindow(nullptr);
+        window->MapWindow()->move(240, 160);
+        window->close();
+    }
+    EXPECT_EQ(profile_.GetInt(u"Screen", u"MapX", 0), 240);
+    EXPECT_EQ(profile_.GetInt(u"Screen", u"MapY", 0), 160);
+    auto reopened = MakeWindow(nullptr);
+    EXPECT_EQ(reopened->MapWindow()->pos(), QPoint(240, 160));
+}
+
+} // namespace
+} // namespace velmora
