@@ -19,5 +19,6 @@ int RunGuildDetails(const CArgs& args, std::ostream& out);
 int RunColours(const CArgs& args, std::ostream& out);
 int RunArchive(const CArgs& args, std::ostream& out);
 int RunEmblem(const CArgs& args, std::ostream& out);
+int RunRatings(const CArgs& args, std::ostream& out);
 
 } // namespace velmora::inspect

@@ -20,7 +20,10 @@ public:
     CJson& Key(std::string_view key);
     CJson& Value(std::int64_t value);
     CJson& Value(int value) { return Value(static_cast<std::int64_t>(value)); }
+    // Ten significant digits.
     CJson& Value(double value);
+    // The shortest text that reads back as the same double.
+    CJson& ExactValue(double value);
     CJson& Value(bool value);
     CJson& Value(std::string_view utf8);
     CJson& Value(const char* utf8) { return Value(std::string_view(utf8)); }

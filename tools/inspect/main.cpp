@@ -34,6 +34,7 @@ constexpr CCommand kCommands[] = {
     {"colours", RunColours, "colours FILE --out DIR"},
     {"archive", RunArchive, "archive FILE"},
     {"emblem", RunEmblem, "emblem --guild FILE --colours DIR --out PNG [--layers DIR]"},
+    {"ratings", RunRatings, "ratings FILE"},
 };
 
 int Usage(std::ostream& out) {
