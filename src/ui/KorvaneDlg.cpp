@@ -8,6 +8,7 @@
 #include "core/model/Codes.h"
 #include "core/selection/MatchSelection.h"
 #include "core/tracking/DashboardEngine.h"
+#include "net/http/Endpoints.h"
 #include "ui/AboutDlg.h"
 #include "ui/ClaimListCtrl.h"
 #include "ui/CompanionWnd.h"
@@ -16,6 +17,7 @@
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
 #include "ui/UpDownCtrl.h"
+#include "ui/rankings/RankingsCommand.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -295,6 +297,14 @@ void CKorvaneDlg::CreateControls() {
         if (siegeWindow_) {
             siegeWindow_->ToggleShown();
         }
+    });
+    connect(static_cast<QToolButton*>(Control(1095)), &QToolButton::clicked, this, [this] {
+        if (!rankings_) {
+            rankings_ = std::make_unique<CRankingsCommand>(
+                deps_.fetcher, [this](int icon) { SetStatusIcon(icon); }, this);
+        }
+        rankings_->Run(CEndpoints(settings_).Ratings(),
+                       QString::fromStdString(settings_.ratingsHost));
     });
     connect(static_cast<QToolButton*>(Control(1101)), &QToolButton::clicked, this, [this] {
         mapType_ = mapType_ == 0 ? 1 : 0;

@@ -43,6 +43,7 @@ class CEngineWorkerCommands;
 class CMatchListLoader;
 class CMatchSelection;
 class CPictureCtrl;
+class CRankingsCommand;
 class CUpDownCtrl;
 struct CMatchListDocuments;
 
@@ -258,6 +259,7 @@ private:
     CCompanionWnd* mapWindow_ = nullptr;
     CCompanionWnd* siegeWindow_ = nullptr;
     std::unique_ptr<CMatchListLoader> matchListLoader_;
+    std::unique_ptr<CRankingsCommand> rankings_;
 };
 
 } // namespace velmora
