@@ -30,7 +30,8 @@ public:
     static constexpr const char* kUnavailableCaption = "Rankings Status";
 
     // serviceAddress: the ratings service's web page, named by the link.
-    CRankingDlg(const RatingSlots& records, const QString& serviceAddress, QWidget* parent = nullptr);
+    CRankingDlg(const RatingSlots& records, const QString& serviceAddress,
+                QWidget* parent = nullptr);
 
     // Buttons 1093 and 1094: the region's worlds in slot order; with none, a
     // message box says the rankings are unavailable.
