@@ -3,6 +3,7 @@
 #include "core/matchlog/MatchLog.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
+#include "core/siege/SiegeWarningNotice.h"
 #include "core/text/TextOps.h"
 #include "core/tracking/ClockRules.h"
 #include "core/tracking/CountdownRules.h"
@@ -338,11 +339,11 @@ void CDashboardEngine::HandleReport(CReport report) {
         }
         break;
     case report::kSiegeWarning:
-        if (views_.notifications) {
-            const int minutes = static_cast<int>(report.value & 0xFFFF);
-            const int entry = static_cast<int>((report.value >> 16) & 0xFFFF);
+        // The entry id travels packed in the value: only ids 1..88 are used.
+        if (const auto notice = CSiegeWarningNotice::Unpack(report.value);
+            notice && views_.notifications) {
             views_.notifications->ShowNotification(
-                100, Printf("Siege expires in %lld Minutes", minutes), entry);
+                100, Printf("Siege expires in %lld Minutes", notice->minutes), notice->id);
         }
         break;
     case report::kPlaySound:
