@@ -20,5 +20,6 @@ int RunColours(const CArgs& args, std::ostream& out);
 int RunArchive(const CArgs& args, std::ostream& out);
 int RunEmblem(const CArgs& args, std::ostream& out);
 int RunRatings(const CArgs& args, std::ostream& out);
+int RunSiege(const CArgs& args, std::ostream& out);
 
 } // namespace velmora::inspect

@@ -35,6 +35,9 @@ constexpr CCommand kCommands[] = {
     {"archive", RunArchive, "archive FILE"},
     {"emblem", RunEmblem, "emblem --guild FILE --colours DIR --out PNG [--layers DIR]"},
     {"ratings", RunRatings, "ratings FILE"},
+    {"siege", RunSiege,
+     "siege --now T [--entry ID:RESET[:KINDS]]... [--dir DIR]\n"
+     "      (each entry refreshed at its RESET time, then one tick at T)"},
 };
 
 int Usage(std::ostream& out) {
