@@ -128,6 +128,7 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     views.workers = engineWorkers_.get();
     views.log = &matchLog_;
     engine_ = std::make_unique<CDashboardEngine>(*clock_, views);
+    engine_->SetSiegeTable(&siegeTable_.Places());
     selection_ = std::make_unique<CMatchSelection>(*this, *engine_, deps_.texts.internalName);
     setWindowIcon(CImageFactory::AppIcon());
     setWindowTitle("Velmora");
@@ -498,6 +499,7 @@ void CKorvaneDlg::LoadNames(bool namesOnly) {
     CCatalogueTargets targets;
     targets.table = &state.objectives;
     targets.working = &state.working;
+    targets.siege = &siegeTable_.Places();
     targets.rows = this;
     catalogue.LoadObjectiveCatalogue(namesOnly, targets);
     catalogue.LoadObjectiveNames(language_, targets);

@@ -7,6 +7,7 @@
 #include "core/selection/SelectionView.h"
 #include "core/settings/Options.h"
 #include "core/settings/Profile.h"
+#include "core/siege/SiegeTable.h"
 #include "core/time/Clock.h"
 #include "core/tracking/ClaimsListView.h"
 #include "core/tracking/DashboardFields.h"
@@ -99,6 +100,7 @@ public:
     CPictureCtrl* LastClaimPicture() const { return lastClaimPicture_; }
     CCompanionWnd* MapWindow() const { return mapWindow_; }
     CCompanionWnd* SiegeWindow() const { return siegeWindow_; }
+    const CSiegeTable& SiegeEntries() const { return siegeTable_; }
 
     // Copies the settings into the window and the engine; returns the home
     // world's index in the world table (0 when it is not listed).
@@ -242,6 +244,8 @@ private:
     bool closed_ = false;
 
     CMatchLog matchLog_;
+    // Filled by the catalogue; the engine keeps the objectives' map codes.
+    CSiegeTable siegeTable_;
     std::unique_ptr<CEngineWorkerCommands> engineWorkers_;
     std::unique_ptr<CDashboardEngine> engine_;
     std::unique_ptr<CMatchSelection> selection_;

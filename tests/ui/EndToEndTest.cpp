@@ -1,5 +1,6 @@
 #include "UiTestApp.h"
 #include "app/WorkerSet.h"
+#include "core/tracking/DashboardEngine.h"
 #include "support/Fixtures.h"
 #include "ui/ClaimListCtrl.h"
 #include "ui/KorvaneDlg.h"
@@ -89,6 +90,19 @@ TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) 
     }));
     const int itemData = CClaimListCtrl::RowData(dashboard.ClaimsList()->topLevelItem(0));
     EXPECT_TRUE((itemData >= 1 && itemData <= 76) || itemData == 998 || itemData == 999);
+
+    // The siege table knows every place, and the objectives' map codes
+    // follow the snapshots.
+    const CSiegeTable& siege = dashboard.SiegeEntries();
+    EXPECT_EQ(siege.Place(77).name, u"Citadel (Green)");
+    EXPECT_EQ(siege.Place(88).map, 4);
+    for (int id = 1; id <= 76; ++id) {
+        EXPECT_FALSE(siege.Place(id).name.empty()) << id;
+        EXPECT_EQ(siege.Place(id).map,
+                  dashboard.Engine().State().objectives[static_cast<std::size_t>(id)].map)
+            << id;
+        EXPECT_GE(siege.Place(id).map, 1) << id;
+    }
 
     dashboard.close();
     bridge.Close();
