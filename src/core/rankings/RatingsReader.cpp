@@ -2,6 +2,7 @@
 
 #include "core/text/CharSet.h"
 #include "core/text/DecimalText.h"
+#include "core/text/JsonString.h"
 #include "core/text/TextOps.h"
 #include "core/text/TokenCursor.h"
 
@@ -14,6 +15,7 @@ namespace {
 // The value trim set with white space added, so that pretty-printed
 // documents read the same as compact ones.
 constexpr CCharSet kValueTrim{"{}\", \t\r\n"};
+constexpr CCharSet kBlank{" \t\r\n"};
 
 constexpr std::u16string_view kWorldKey = u"world_id";
 constexpr std::u16string_view kDataKey = u"start_rank";
@@ -27,6 +29,26 @@ std::u16string_view NextValue(CTokenCursor& cursor, const CCharSet& end) {
 double NextFraction(CTokenCursor& cursor, const CCharSet& end) {
     const double value = ToDecimalFraction(NextValue(cursor, end));
     return std::isfinite(value) ? value : 0.0;
+}
+
+// The world name: a quoted string is taken whole, with its escapes decoded
+// (commas, braces and quotes inside it belong to the name); anything else is
+// the trimmed token up to the next comma.
+std::u16string NextName(CTokenCursor& cursor) {
+    cursor.NextToken(sets::kColon);
+    const std::u16string_view text = cursor.Text();
+    std::int32_t start = cursor.Position();
+    while (start >= 0 && static_cast<std::size_t>(start) < text.size() &&
+           kBlank.Contains(text[static_cast<std::size_t>(start)])) {
+        ++start;
+    }
+    const std::int32_t end = FindClosingQuote(text, start);
+    if (end < 0) {
+        return std::u16string(TrimChars(cursor.NextToken(sets::kComma), kValueTrim));
+    }
+    cursor.SetPosition(end + 1);
+    return DecodeJsonString(text.substr(static_cast<std::size_t>(start) + 1,
+                                        static_cast<std::size_t>(end - start - 1)));
 }
 
 // True while the cursor stopped on a delimiter inside the text, false once a
@@ -55,8 +77,10 @@ int CRatingsReader::ReadRatings(std::u16string_view text, RatingSlots& slots) {
         cursor.SetPosition(world);
         CWorldRating rating;
         rating.worldId = ToInt(NextValue(cursor, sets::kComma));
-        const std::u16string_view name = NextValue(cursor, sets::kComma);
-        rating.worldName.assign(name.substr(0, kMaxNameLength));
+        rating.worldName = NextName(cursor);
+        if (rating.worldName.size() > CRatingsReader::kMaxNameLength) {
+            rating.worldName.resize(CRatingsReader::kMaxNameLength);
+        }
         cursor.SetPosition(FindFrom(text, kDataKey, cursor.Position()));
         rating.oldRank = ToInt(NextValue(cursor, sets::kComma));
         rating.newRank = ToInt(NextValue(cursor, sets::kComma));

@@ -10,7 +10,8 @@ namespace velmora {
 // "world_id" starts a world whose values follow in the service's member
 // order (id, name, then from "start_rank": old rank, new rank, old rating,
 // three values not shown, new rating, evolution). Keys other than the two
-// searched ones are never compared.
+// searched ones are never compared. The name, text from outside, is read as
+// the JSON string it is (escapes decoded, at most kMaxNameLength characters).
 class CRatingsReader {
 public:
     // Longest world name kept; real names are far shorter.

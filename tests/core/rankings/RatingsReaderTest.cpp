@@ -133,6 +133,14 @@ std::string RecordedCutBefore(const std::string& key) {
     return compact.substr(0, compact.find(key, third));
 }
 
+Json NamedDocument() {
+    Json document = RecordedDocument();
+    document["na"]["ratings"]["1019"]["world_name"] = "Mugul\u00fa \u00c9chine d'Ettin";
+    document["na"]["ratings"]["1001"]["world_name"] = "Say \"hi\", then {go} [x]";
+    document["eu"]["ratings"]["2104"]["world_name"] = "back\\slash/and\ttab\"";
+    return document;
+}
+
 std::vector<CExpectedWorld> FirstWorlds(const Json& document, std::size_t count) {
     auto worlds = ParsedWorlds(document);
     worlds.resize(count);
@@ -162,6 +170,10 @@ const CReaderCase kReaderCases[] = {
          document["na"]["ratings"]["1001"].erase("world_id");
          return ParsedWorlds(document);
      }},
+    // Names are JSON strings: escapes (here every non-ASCII character),
+    // quotes, commas and braces inside them belong to the name.
+    {"NamesAsJsonStrings", [] { return NamedDocument().dump(-1, ' ', true); },
+     [] { return ParsedWorlds(NamedDocument()); }},
     // Cut inside the third world: the two complete worlds stay.
     {"TruncatedInsideAWorld", [] { return RecordedCutBefore("current_rating"); },
      [] { return FirstWorlds(RecordedDocument(), 2); }},
