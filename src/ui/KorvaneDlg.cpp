@@ -26,6 +26,7 @@
 #include "ui/dashboard/SelectionBar.h"
 #include "ui/map/GWPreView.h"
 #include "ui/map/WvWMapDlg.h"
+#include "ui/rankings/RankingsCommand.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -83,6 +84,7 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     views.workers = workers_;
     views.log = &matchLog_;
     engine_ = std::make_unique<CDashboardEngine>(*clock_, views);
+    engine_->SetSiegeTable(&siegeTable_.Places());
     selection_ =
         std::make_unique<CMatchSelection>(*selectionBar_, *engine_, deps_.texts.internalName);
     ConnectPanels();
@@ -177,6 +179,7 @@ void CKorvaneDlg::ConnectPanels() {
         }
     });
     connect(buttons_, &CButtonRow::OptionsClicked, this, [this] { OpenOptions(); });
+    connect(buttons_, &CButtonRow::RankingsClicked, this, [this] { ShowRankings(); });
     connect(buttons_, &CButtonRow::SplitScoreClicked, this, [this] {
         charts_->ToggleSplitScoreMode();
         buttons_->ShowSplitHourly(charts_->SplitScoreMode() == 1);
@@ -245,6 +248,14 @@ void CKorvaneDlg::OnInitDialog() {
 
 void CKorvaneDlg::LoadNames(bool namesOnly) {
     engine_->LoadCatalogue(deps_.dataDirectory, namesOnly, objectives_);
+}
+
+void CKorvaneDlg::ShowRankings() {
+    if (!rankings_) {
+        rankings_ = std::make_unique<CRankingsCommand>(
+            deps_.fetcher, [this](int icon) { SetStatusIcon(icon); }, this);
+    }
+    rankings_->Run(CEndpoints(settings_).Ratings(), QString::fromStdString(settings_.ratingsHost));
 }
 
 void CKorvaneDlg::TellMapWindow(int command, int value) {

@@ -5,6 +5,7 @@
 #include "core/messages/Report.h"
 #include "core/settings/Options.h"
 #include "core/settings/Profile.h"
+#include "core/siege/SiegeTable.h"
 #include "core/time/Clock.h"
 #include "ui/DashboardWorkers.h"
 #include "ui/OptionsDlg.h"
@@ -36,6 +37,7 @@ class CMatchListLoader;
 class CMatchSelection;
 class CObjectiveListPanel;
 class CPictureCtrl;
+class CRankingsCommand;
 class CScoreFieldsPanel;
 class CSelectionBar;
 class CWvWMapDlg;
@@ -83,6 +85,7 @@ public:
     CWvWMapDlg* MapWindow() const { return mapWindow_; }
     CGWPreView* MiniMap() const;
     CCompanionWnd* SiegeWindow() const { return siegeWindow_; }
+    const CSiegeTable& SiegeEntries() const { return siegeTable_; }
 
     // Copies the settings into the window and the engine; returns the home
     // world's index in the world table (0 when it is not listed).
@@ -132,6 +135,8 @@ private:
     void OnInitDialog();
     void OnClose();
     void LoadNames(bool namesOnly);
+    // The rankings button: downloads the ratings and opens the rankings window.
+    void ShowRankings();
     // Gives the map window a command with its value and repaints it when shown.
     void TellMapWindow(int command, int value);
     COptions EngineOptions() const;
@@ -151,6 +156,8 @@ private:
     bool closed_ = false;
 
     CMatchLog matchLog_;
+    // Filled by the catalogue load; the engine keeps the objectives' map codes.
+    CSiegeTable siegeTable_;
     CControlPlacer placer_;
     // The panels belong to the window (Qt children).
     CScoreFieldsPanel* fields_ = nullptr;
@@ -168,6 +175,7 @@ private:
     CWvWMapDlg* mapWindow_ = nullptr;
     CCompanionWnd* siegeWindow_ = nullptr;
     std::unique_ptr<CMatchListLoader> matchListLoader_;
+    std::unique_ptr<CRankingsCommand> rankings_;
 };
 
 } // namespace velmora

@@ -1,8 +1,11 @@
 #include "UiTestApp.h"
 #include "app/WorkerSet.h"
+#include "core/tracking/DashboardEngine.h"
 #include "support/Fixtures.h"
 #include "ui/ClaimListCtrl.h"
 #include "ui/KorvaneDlg.h"
+#include "ui/rankings/RankingDlg.h"
+#include "ui/rankings/RankingListCtrl.h"
 
 #include "ReplayServer.h"
 #include "SimulatedService.h"
@@ -14,8 +17,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace velmora {
 namespace {
@@ -80,9 +85,90 @@ TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) 
     const int itemData = CClaimListCtrl::RowData(dashboard.ClaimsList()->topLevelItem(0));
     EXPECT_TRUE((itemData >= 1 && itemData <= 76) || itemData == 998 || itemData == 999);
 
+    // The siege table knows every place, and the objectives' map codes
+    // follow the snapshots.
+    const CSiegeTable& siege = dashboard.SiegeEntries();
+    EXPECT_EQ(siege.Place(77).name, u"Citadel (Green)");
+    EXPECT_EQ(siege.Place(88).map, 4);
+    for (int id = 1; id <= 76; ++id) {
+        EXPECT_FALSE(siege.Place(id).name.empty()) << id;
+        EXPECT_EQ(siege.Place(id).map,
+                  dashboard.Engine().State().objectives[static_cast<std::size_t>(id)].map)
+            << id;
+        EXPECT_GE(siege.Place(id).map, 1) << id;
+    }
+
     dashboard.close();
     bridge.Close();
     workers.Shutdown();
+    server.Stop();
+}
+
+// The rankings button against the simulated ratings site: the window lists
+// each region's worlds as a JSON parser reads them from the same document.
+TEST(EndToEndTest, RankingsButtonShowsTheSimulatedRatings) {
+    test::EnsureApp();
+    const CSystemClock clock;
+    replay::CSimulatedService service(11, clock.Now());
+    replay::CReplayServer server(service, clock, clock.Now(), 1.0);
+    const int port = server.Start(0);
+    ASSERT_GT(port, 0);
+    const std::string address = "http://127.0.0.1:" + std::to_string(port);
+
+    // The document as served, read independently.
+    CCurlFetcher fetcher;
+    std::u16string served;
+    ASSERT_EQ(fetcher.Fetch(address + "/api/ratings.json", served), 200);
+    const auto document =
+        nlohmann::ordered_json::parse(QString::fromStdU16String(served).toStdString());
+    std::vector<std::pair<int, QString>> expected;
+    for (const char* region : {"na", "eu"}) {
+        for (const auto& [key, world] : document[region]["ratings"].items()) {
+            expected.emplace_back(world["world_id"].get<int>(),
+                                  QString::fromStdString(world["world_name"].get<std::string>()));
+        }
+    }
+    ASSERT_GT(expected.size(), 2u);
+    ASSERT_LE(expected.size(), 60u);
+
+    const auto folder = test::MakeTempDir("end-to-end-rankings");
+    CQSettingsProfile profile(QString::fromStdString((folder / "profile.ini").string()));
+    CKorvaneDeps deps;
+    deps.profile = &profile;
+    deps.fetcher = &fetcher;
+    deps.dataDirectory = test::DataDir() / "objectives";
+    deps.overrideSettings = [&](COptions& options) {
+        options.apiHost = address;
+        options.ratingsHost = address;
+    };
+    CKorvaneDlg dashboard(std::move(deps));
+
+    static_cast<QToolButton*>(dashboard.Control(1095))->click();
+    EXPECT_EQ(dashboard.StatusIcon(), 132);
+    CRankingDlg* window = nullptr;
+    ASSERT_TRUE(test::ProcessEventsUntil([&] {
+        window = dashboard.findChild<CRankingDlg*>();
+        return window != nullptr && window->isVisible();
+    }));
+    EXPECT_EQ(dashboard.StatusIcon(), 133);
+    EXPECT_TRUE(window->isModal());
+
+    for (const int button : {1093, 1094}) {
+        static_cast<QToolButton*>(window->Control(button))->click();
+        std::vector<QString> names;
+        for (const auto& [id, name] : expected) {
+            if ((id < 2000) == (button == 1093)) {
+                names.push_back(name);
+            }
+        }
+        const CRankingListCtrl& list = *window->List();
+        ASSERT_EQ(list.topLevelItemCount(), static_cast<int>(names.size())) << button;
+        for (int row = 0; row < list.topLevelItemCount(); ++row) {
+            EXPECT_EQ(list.topLevelItem(row)->text(0), names[static_cast<std::size_t>(row)]);
+        }
+    }
+    window->accept();
+    dashboard.close();
     server.Stop();
 }
 

@@ -1,42 +1,18 @@
+#include "InspectRun.h"
+
 #include "core/map/PositionBlock.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace velmora {
 namespace {
-
-struct CRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-CRun RunInspect(const std::string& arguments) {
-    const std::string command = std::string(VELMORA_INSPECT) + " " + arguments + " 2>/dev/null";
-    CRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot run " << command;
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.output.append(buffer.data(), read);
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 // A position block of this test process, written as the game would.
 class InspectPositionTest : public ::testing::Test {
@@ -60,9 +36,7 @@ protected:
     }
 
     nlohmann::json Inspect() {
-        const CRun run = RunInspect("position --name " + name_);
-        EXPECT_EQ(run.exitCode, 0);
-        return nlohmann::json::parse(run.output);
+        return nlohmann::json::parse(test::RunInspect("position --name " + name_));
     }
 
     std::string name_;
@@ -91,12 +65,12 @@ TEST_F(InspectPositionTest, NoCanvasPixelOffTheTableOrForNotANumber) {
 }
 
 TEST_F(InspectPositionTest, AMissingBlockIsReportedAndNotCreated) {
-    const CRun run = RunInspect("position --name " + name_);
+    const test::CInspectRun run = test::RunInspectCommand("position --name " + name_);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.output.empty());
     const int descriptor = shm_open(("/" + name_).c_str(), O_RDONLY, 0);
     EXPECT_LT(descriptor, 0);
-    EXPECT_EQ(RunInspect("position --name a/b").exitCode, 2);
+    EXPECT_EQ(test::RunInspectCommand("position --name a/b").exitCode, 2);
 }
 
 } // namespace

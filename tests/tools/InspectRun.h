@@ -8,26 +8,43 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 namespace velmora::test {
 
-// Runs velmora-inspect with the arguments and returns its standard output.
-inline std::string RunInspect(const std::string& arguments) {
-    const std::string command = std::string(VELMORA_INSPECT) + " " + arguments;
+// One run of velmora-inspect: its exit status (-1 when it did not end
+// normally) and its standard output.
+struct CInspectRun {
+    int exitCode = -1;
     std::string output;
+};
+
+// Runs velmora-inspect (at VELMORA_INSPECT) with the arguments.
+inline CInspectRun RunInspectCommand(const std::string& arguments) {
+    const std::string command = std::string(VELMORA_INSPECT) + " " + arguments;
+    CInspectRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
         ADD_FAILURE() << "cannot run " << command;
-        return output;
+        return run;
     }
     std::array<char, 4096> buffer{};
     std::size_t read = 0;
     while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        output.append(buffer.data(), read);
+        run.output.append(buffer.data(), read);
     }
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    return output;
+    const int status = pclose(pipe);
+    run.exitCode = status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The standard output of a run that must succeed.
+inline std::string RunInspect(const std::string& arguments) {
+    CInspectRun run = RunInspectCommand(arguments);
+    EXPECT_EQ(run.exitCode, 0) << arguments;
+    return std::move(run.output);
 }
 
 // One JSON document per output line.

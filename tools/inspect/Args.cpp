@@ -21,7 +21,7 @@ CArgs::CArgs(int argc, char** argv, int first, const std::vector<std::string>& f
             } else {
                 throw std::invalid_argument("option --" + name + " needs a value");
             }
-            options_[name] = value;
+            options_[name].push_back(std::move(value));
         } else {
             positional_.push_back(std::move(arg));
         }
@@ -33,7 +33,12 @@ std::optional<std::string> CArgs::Option(const std::string& name) const {
     if (found == options_.end()) {
         return std::nullopt;
     }
-    return found->second;
+    return found->second.back();
+}
+
+std::vector<std::string> CArgs::Options(const std::string& name) const {
+    const auto found = options_.find(name);
+    return found == options_.end() ? std::vector<std::string>{} : found->second;
 }
 
 long long CArgs::IntOption(const std::string& name, long long fallback) const {

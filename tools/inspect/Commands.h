@@ -21,5 +21,7 @@ int RunColours(const CArgs& args, std::ostream& out);
 int RunArchive(const CArgs& args, std::ostream& out);
 int RunEmblem(const CArgs& args, std::ostream& out);
 int RunPosition(const CArgs& args, std::ostream& out);
+int RunRatings(const CArgs& args, std::ostream& out);
+int RunSiege(const CArgs& args, std::ostream& out);
 
 } // namespace velmora::inspect

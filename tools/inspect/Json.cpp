@@ -71,11 +71,19 @@ CJson& CJson::Value(double value) {
     return *this;
 }
 
-CJson& CJson::Value(float value) {
+CJson& CJson::ExactValue(double value) {
+    return Shortest(value);
+}
+
+CJson& CJson::ExactValue(float value) {
+    return Shortest(value);
+}
+
+template <typename T> CJson& CJson::Shortest(T value) {
     Separate();
-    if (std::isfinite(value)) {
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (std::isfinite(value) && result.ec == std::errc()) {
         out_.write(buffer, result.ptr - buffer);
     } else {
         out_ << "null";

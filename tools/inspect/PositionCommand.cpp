@@ -36,8 +36,8 @@ int RunPosition(const CArgs& args, std::ostream& out) {
     CJson json(out);
     json.BeginObject();
     json.Key("map").Value(static_cast<std::int64_t>(position->mapId));
-    json.Key("x").Value(position->x);
-    json.Key("z").Value(position->z);
+    json.Key("x").ExactValue(position->x);
+    json.Key("z").ExactValue(position->z);
     json.Key("canvas");
     if (canvas) {
         json.BeginArray().Value(canvas->x).Value(canvas->y).EndArray();

@@ -49,6 +49,10 @@ const CCommand kCommands[] = {
     {"position", RunPosition,
      "position [--name NAME]\n      (reads the game's position block once; default name "
      "MumbleLink)"},
+    {"ratings", RunRatings, "ratings FILE"},
+    {"siege", RunSiege,
+     "siege --now T [--entry ID:RESET[:KINDS]]... [--dir DIR]\n"
+     "      (each entry refreshed at its RESET time, then one tick at T)"},
 };
 
 int Usage(std::ostream& out) {

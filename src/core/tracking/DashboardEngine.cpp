@@ -4,6 +4,7 @@
 #include "core/matchlog/MatchLog.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
+#include "core/siege/SiegeWarningNotice.h"
 #include "core/text/TextOps.h"
 #include "core/time/LocalTime.h"
 #include "core/tracking/ClockRules.h"
@@ -106,6 +107,7 @@ int CDashboardEngine::LoadCatalogue(const std::filesystem::path& dataDirectory, 
     CCatalogueTargets targets;
     targets.table = &state_.objectives;
     targets.working = &state_.working;
+    targets.siege = siege_;
     targets.rows = rows;
     const int result = catalogue.LoadObjectiveCatalogue(namesOnly, targets);
     catalogue.LoadObjectiveNames(language_, targets);
@@ -316,13 +318,13 @@ void CDashboardEngine::HandleReport(CReport report) {
                 99, u"New Version " + *report.text + u" available", 0);
         }
         break;
-    case report::kSiegeWarning: {
-        const int minutes = static_cast<int>(report.value & 0xFFFF);
-        const int entry = static_cast<int>((report.value >> 16) & 0xFFFF);
-        views_.notifications->ShowNotification(
-            100, Printf("Siege expires in %lld Minutes", minutes), entry);
+    case report::kSiegeWarning:
+        // The entry id travels packed in the value: only ids 1..88 are used.
+        if (const auto notice = CSiegeWarningNotice::Unpack(report.value)) {
+            views_.notifications->ShowNotification(
+                100, Printf("Siege expires in %lld Minutes", notice->minutes), notice->id);
+        }
         break;
-    }
     case report::kPlaySound:
         RequestSound(static_cast<int>(report.value));
         break;

@@ -61,7 +61,8 @@ public:
     const std::u16string& CurrentMatchId() const { return matchId_; }
     TimeSec MatchEndTime() const { return matchEndTime_; }
 
-    // The siege table whose entries follow the objectives' map codes (optional).
+    // The siege table the catalogue load fills and whose entries follow the
+    // objectives' map codes (optional).
     void SetSiegeTable(SiegeTable* siege) { siege_ = siege; }
 
     // One snapshot of the match details worker (null is ignored).
@@ -99,7 +100,8 @@ public:
 
     // Loads the objective catalogue of the data directory into the objective
     // table and the working record, with the names in the applied language,
-    // and copies it to the previous table; call it before the first snapshot.
+    // and copies it to the previous table (the siege table, when one is set,
+    // gets its places); call it before the first snapshot.
     // With namesOnly only the names change (rows are renamed, not appended).
     // rows may be null. -1 when the location file cannot be read.
     int LoadCatalogue(const std::filesystem::path& dataDirectory, bool namesOnly,

@@ -42,12 +42,13 @@ CButtonRow::CButtonRow(CControlPlacer& placer, QObject* parent) : QObject(parent
     auto* split = button(EButton::SplitTotal, ctl::kSplitScoreButton, 496, 24, 18);
     zoom_ = placer.Place(new CUpDownCtrl(window), ctl::kZoomUpDown, 516, 26, 24, 13);
     auto* siege = button(EButton::Siege, ctl::kSiegeButton, 542, 24, 18);
-    button(EButton::Rankings, ctl::kRankingsButton, 561, 24, 18);
+    auto* rankings = button(EButton::Rankings, ctl::kRankingsButton, 561, 24, 18);
     auto* options = button(EButton::Options, ctl::kOptionsButton, 581, 24, 20);
 
     connect(map, &QToolButton::clicked, this, [this] { emit MapClicked(); });
     connect(siege, &QToolButton::clicked, this, [this] { emit SiegeClicked(); });
     connect(options, &QToolButton::clicked, this, [this] { emit OptionsClicked(); });
+    connect(rankings, &QToolButton::clicked, this, [this] { emit RankingsClicked(); });
     connect(eventMap, &QToolButton::clicked, this, [this] {
         mapType_ = mapType_ == 0 ? 1 : 0;
         SetButtonImage(

@@ -35,6 +35,7 @@ signals:
     void MapClicked();
     void SiegeClicked();
     void OptionsClicked();
+    void RankingsClicked();
     // The split-score button: the chart decides the period, ShowSplitHourly shows it.
     void SplitScoreClicked();
     void ZoomChanged(int zoom);

@@ -1,0 +1,35 @@
+#include "ui/rankings/RatingsLoader.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace velmora {
+
+CRatingsLoader::CRatingsLoader(IDocumentFetcher& fetcher, Done done, QObject* parent)
+    : QObject(parent), fetcher_(fetcher), done_(std::move(done)) {
+    connect(&watcher_, &QFutureWatcher<CRatingsDocument>::finished, this, [this] {
+        if (done_) {
+            done_(watcher_.result());
+        }
+    });
+}
+
+CRatingsLoader::~CRatingsLoader() {
+    // The pool thread uses the fetcher; never leave it running behind us.
+    watcher_.disconnect(this);
+    watcher_.waitForFinished();
+}
+
+bool CRatingsLoader::Start(std::string url) {
+    if (watcher_.isRunning()) {
+        return false;
+    }
+    IDocumentFetcher* fetcher = &fetcher_;
+    watcher_.setFuture(QtConcurrent::run([fetcher, url = std::move(url)] {
+        CRatingsDocument document;
+        document.result = fetcher->Fetch(url, document.text);
+        return document;
+    }));
+    return true;
+}
+
+} // namespace velmora

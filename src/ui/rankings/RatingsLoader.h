@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/fetch/DocumentFetcher.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+// The ratings document as fetched.
+struct CRatingsDocument {
+    int result = 0;
+    std::u16string text;
+};
+
+// Fetches the ratings document off the window thread and hands it to the
+// window thread. One download at a time.
+class CRatingsLoader : public QObject {
+    Q_OBJECT
+public:
+    using Done = std::function<void(CRatingsDocument)>;
+
+    // The fetcher is used from a pool thread; it must outlive the loader.
+    CRatingsLoader(IDocumentFetcher& fetcher, Done done, QObject* parent = nullptr);
+    ~CRatingsLoader() override;
+
+    // False when a download is already running.
+    bool Start(std::string url);
+    bool IsRunning() const { return watcher_.isRunning(); }
+
+private:
+    IDocumentFetcher& fetcher_;
+    Done done_;
+    QFutureWatcher<CRatingsDocument> watcher_;
+};
+
+} // namespace velmora
