@@ -1,15 +1,13 @@
 #include "InspectRun.h"
 
 #include "core/map/PositionBlock.h"
+#include "support/GamePositionBlock.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fcntl.h>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -17,29 +15,16 @@ namespace {
 // A position block of this test process, written as the game would.
 class InspectPositionTest : public ::testing::Test {
 protected:
-    InspectPositionTest() {
-        static int counter = 0;
-        name_ = "VelmoraInspect-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
-    }
-    ~InspectPositionTest() override { shm_unlink(("/" + name_).c_str()); }
-
     void Write(const CLinkPosition& position) {
-        const int descriptor = shm_open(("/" + name_).c_str(), O_RDWR | O_CREAT, 0600);
-        ASSERT_GE(descriptor, 0);
-        ASSERT_EQ(ftruncate(descriptor, static_cast<off_t>(CPositionBlock::kSize)), 0);
-        void* view =
-            mmap(nullptr, CPositionBlock::kSize, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
-        close(descriptor);
-        ASSERT_NE(view, MAP_FAILED);
-        CPositionBlock::Write({static_cast<std::byte*>(view), CPositionBlock::kSize}, position);
-        munmap(view, CPositionBlock::kSize);
+        game_.Make(static_cast<off_t>(CPositionBlock::kSize));
+        game_.Write(position);
     }
 
     nlohmann::json Inspect() {
-        return nlohmann::json::parse(test::RunInspect("position --name " + name_));
+        return nlohmann::json::parse(test::RunInspect("position --name " + game_.Name()));
     }
 
-    std::string name_;
+    test::CGamePositionBlock game_{"VelmoraInspect"};
 };
 
 TEST_F(InspectPositionTest, PrintsTheMapTheMetresAndTheCanvasPixel) {
@@ -65,11 +50,10 @@ TEST_F(InspectPositionTest, NoCanvasPixelOffTheTableOrForNotANumber) {
 }
 
 TEST_F(InspectPositionTest, AMissingBlockIsReportedAndNotCreated) {
-    const test::CInspectRun run = test::RunInspectCommand("position --name " + name_);
+    const test::CInspectRun run = test::RunInspectCommand("position --name " + game_.Name());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.output.empty());
-    const int descriptor = shm_open(("/" + name_).c_str(), O_RDONLY, 0);
-    EXPECT_LT(descriptor, 0);
+    EXPECT_FALSE(game_.Exists());
     EXPECT_EQ(test::RunInspectCommand("position --name a/b").exitCode, 2);
 }
 

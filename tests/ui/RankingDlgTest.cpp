@@ -25,15 +25,7 @@ using ::testing::IsEmpty;
 
 CWorldRating World(int id, const char16_t* name, int oldRank, int newRank, double oldRating,
                    double newRating, double evolution) {
-    CWorldRating rating;
-    rating.worldId = id;
-    rating.worldName = name;
-    rating.oldRank = oldRank;
-    rating.newRank = newRank;
-    rating.oldRating = oldRating;
-    rating.newRating = newRating;
-    rating.evolution = evolution;
-    return rating;
+    return {id, name, oldRank, newRank, oldRating, newRating, evolution};
 }
 
 // Two worlds of each region, mixed, with an empty slot between them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/map/PixelRect.h"
+
 #include <optional>
 
 namespace velmora {
@@ -9,17 +11,6 @@ struct CCanvasPoint {
     int x = 0;
     int y = 0;
     bool operator==(const CCanvasPoint&) const = default;
-};
-
-// A rectangle of the canvas; right and bottom are exclusive.
-struct CCanvasRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool operator==(const CCanvasRect&) const = default;
 };
 
 // The map canvas: one picture of the four battle maps in the coordinates of

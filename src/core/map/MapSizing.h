@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/map/PixelRect.h"
+
 #include <optional>
 
 namespace velmora {
@@ -14,17 +16,6 @@ enum class ESizingEdge {
     TopRight,
     BottomLeft,
     BottomRight,
-};
-
-// A window rectangle in screen pixels; right and bottom are exclusive.
-struct CWindowRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool operator==(const CWindowRect&) const = default;
 };
 
 // The sizes of the map window. The whole window (client area and frame) keeps

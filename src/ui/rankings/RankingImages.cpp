@@ -1,5 +1,7 @@
 #include "ui/rankings/RankingImages.h"
 
+#include "ui/ImageFactory.h"
+
 #include <QPainter>
 #include <QPolygonF>
 
@@ -12,12 +14,6 @@ namespace {
 constexpr QColor kUpGreen{30, 160, 50};
 constexpr QColor kDownRed{210, 40, 35};
 constexpr QColor kSameBlue{40, 90, 220};
-
-QImage Blank(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 // An arrow pointing up (or down) filling `scale` of the 16 x 16 cell.
 void DrawArrow(QPainter& painter, bool up, double scale, QColor colour) {
@@ -41,18 +37,6 @@ void DrawDot(QPainter& painter, double radius, QColor colour) {
     painter.setPen(QPen(colour.darker(170), 0.8));
     painter.setBrush(colour);
     painter.drawEllipse(QPointF(8, 8), radius, radius);
-}
-
-void DrawStar(QPainter& painter, QPointF centre, double outer, QColor colour) {
-    QPolygonF star;
-    for (int i = 0; i < 10; ++i) {
-        const double radius = (i % 2 == 0) ? outer : outer * 0.42;
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        star << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawPolygon(star);
 }
 
 // Red and white stripes with a blue corner of white dots.
@@ -83,15 +67,16 @@ void DrawEuropeFlag(QPainter& painter, double w, double h) {
     const double ring = h * 0.33;
     for (int i = 0; i < 12; ++i) {
         const double angle = i * M_PI / 6.0;
-        DrawStar(painter, centre + QPointF(ring * std::sin(angle), -ring * std::cos(angle)), 1.6,
-                 QColor(255, 205, 0));
+        CImageFactory::DrawStar(painter,
+                                centre + QPointF(ring * std::sin(angle), -ring * std::cos(angle)),
+                                1.6, 0.42, QColor(255, 205, 0));
     }
 }
 
 } // namespace
 
 QPixmap CRankingImages::TrendImage(int index) {
-    QImage image = Blank(kImageSize, kImageSize);
+    QImage image = CImageFactory::Blank(kImageSize, kImageSize);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     switch (index) {
@@ -125,7 +110,7 @@ QIcon CRankingImages::TrendIcon(int index) {
 }
 
 QPixmap CRankingImages::Flag(ERegion region) {
-    QImage image = Blank(kFlagWidth, kFlagHeight);
+    QImage image = CImageFactory::Blank(kFlagWidth, kFlagHeight);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (region == ERegion::NorthAmerica) {

@@ -17,15 +17,7 @@ using ::testing::ElementsAre;
 
 CWorldRating World(int id, int oldRank, int newRank, double oldRating, double newRating,
                    double evolution, std::u16string name = u"W") {
-    CWorldRating rating;
-    rating.worldId = id;
-    rating.worldName = std::move(name);
-    rating.oldRank = oldRank;
-    rating.newRank = newRank;
-    rating.oldRating = oldRating;
-    rating.newRating = newRating;
-    rating.evolution = evolution;
-    return rating;
+    return {id, std::move(name), oldRank, newRank, oldRating, newRating, evolution};
 }
 
 struct CRowCase {

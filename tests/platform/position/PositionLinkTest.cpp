@@ -1,6 +1,7 @@
 #include "platform/position/PositionLink.h"
 
 #include "core/map/PositionTable.h"
+#include "support/GamePositionBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -14,44 +15,9 @@
 namespace velmora {
 namespace {
 
-// A block name of this test process only, removed when the test ends.
+// A block of this test process only, removed when the test ends.
 class PositionLinkTest : public ::testing::Test {
 protected:
-    PositionLinkTest() {
-        static int counter = 0;
-        name_ = "VelmoraTest-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
-        systemName_ = CPositionLink::SystemName(name_);
-    }
-    ~PositionLinkTest() override { shm_unlink(systemName_.c_str()); }
-
-    bool Exists() const {
-        const int descriptor = shm_open(systemName_.c_str(), O_RDONLY, 0);
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
-        return descriptor >= 0;
-    }
-
-    // The game's side: makes the block with the given size.
-    void MakeBlock(off_t size) {
-        const int descriptor = shm_open(systemName_.c_str(), O_RDWR | O_CREAT, 0600);
-        ASSERT_GE(descriptor, 0);
-        ASSERT_EQ(ftruncate(descriptor, size), 0);
-        close(descriptor);
-    }
-
-    // The game's side: writes a position into the block.
-    void WritePosition(const CLinkPosition& position) {
-        const int descriptor = shm_open(systemName_.c_str(), O_RDWR, 0);
-        ASSERT_GE(descriptor, 0);
-        void* view =
-            mmap(nullptr, CPositionBlock::kSize, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
-        close(descriptor);
-        ASSERT_NE(view, MAP_FAILED);
-        CPositionBlock::Write({static_cast<std::byte*>(view), CPositionBlock::kSize}, position);
-        munmap(view, CPositionBlock::kSize);
-    }
-
     std::optional<CLinkPosition> ReadThrough(const CPositionLink& link) {
         CPositionBlock::Bytes block{};
         if (!link.CopyBlock(block)) {
@@ -60,17 +26,16 @@ protected:
         return CPositionBlock::Read(block);
     }
 
-    std::string name_;
-    std::string systemName_;
+    test::CGamePositionBlock game_{"VelmoraTest"};
 };
 
 TEST_F(PositionLinkTest, AMissingBlockIsCreatedEmptyForThisUserOnly) {
     CPositionLink link;
-    ASSERT_EQ(link.OpenPositionLink(name_), 0);
+    ASSERT_EQ(link.OpenPositionLink(game_.Name()), 0);
     EXPECT_TRUE(link.IsOpen());
     EXPECT_TRUE(link.Created());
 
-    const int descriptor = shm_open(systemName_.c_str(), O_RDONLY, 0);
+    const int descriptor = shm_open(game_.SystemName().c_str(), O_RDONLY, 0);
     ASSERT_GE(descriptor, 0);
     struct stat status {};
     ASSERT_EQ(fstat(descriptor, &status), 0);
@@ -88,13 +53,13 @@ TEST_F(PositionLinkTest, AMissingBlockIsCreatedEmptyForThisUserOnly) {
 
 TEST_F(PositionLinkTest, PositionsWrittenByTheGameAreReadBack) {
     CPositionLink link;
-    ASSERT_EQ(link.OpenPositionLink(name_), 0);
+    ASSERT_EQ(link.OpenPositionLink(game_.Name()), 0);
     const CPositionTable table = CPositionTable::Standard();
     // Written after opening, as the game does once it runs.
     for (const CLinkPosition& written :
          {CLinkPosition{38, 0.0f, 0.0f}, CLinkPosition{96, 0.0f, 0.0f},
           CLinkPosition{38, 100.0f, -200.0f}}) {
-        WritePosition(written);
+        game_.Write(written);
         const auto read = ReadThrough(link);
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(read->mapId, written.mapId);
@@ -105,19 +70,19 @@ TEST_F(PositionLinkTest, PositionsWrittenByTheGameAreReadBack) {
 }
 
 TEST_F(PositionLinkTest, AnExistingBlockIsOpenedAsItIs) {
-    MakeBlock(static_cast<off_t>(CPositionBlock::kSize));
-    WritePosition({38, 0.0f, 0.0f});
+    game_.Make(static_cast<off_t>(CPositionBlock::kSize));
+    game_.Write({38, 0.0f, 0.0f});
     CPositionLink link;
-    ASSERT_EQ(link.OpenPositionLink(name_), 0);
+    ASSERT_EQ(link.OpenPositionLink(game_.Name()), 0);
     EXPECT_FALSE(link.Created());
     EXPECT_EQ(CPositionTable::Standard().ToCanvas(*ReadThrough(link)), (CCanvasPoint{799, 767}));
 }
 
 TEST_F(PositionLinkTest, ABlockShorterThanTheLayoutIsNoLink) {
-    MakeBlock(100);
+    game_.Make(100);
     for (auto mode : {CPositionLink::EOpen::OpenOrCreate, CPositionLink::EOpen::OpenExisting}) {
         CPositionLink link;
-        EXPECT_EQ(link.OpenPositionLink(name_, mode), -1);
+        EXPECT_EQ(link.OpenPositionLink(game_.Name(), mode), -1);
         EXPECT_FALSE(link.IsOpen());
         CPositionBlock::Bytes block{};
         EXPECT_FALSE(link.CopyBlock(block));
@@ -126,8 +91,8 @@ TEST_F(PositionLinkTest, ABlockShorterThanTheLayoutIsNoLink) {
 
 TEST_F(PositionLinkTest, ABlockShrunkAfterOpeningIsNotReadAnyMore) {
     CPositionLink link;
-    ASSERT_EQ(link.OpenPositionLink(name_), 0);
-    const int descriptor = shm_open(systemName_.c_str(), O_RDWR, 0);
+    ASSERT_EQ(link.OpenPositionLink(game_.Name()), 0);
+    const int descriptor = shm_open(game_.SystemName().c_str(), O_RDWR, 0);
     ASSERT_GE(descriptor, 0);
     ASSERT_EQ(ftruncate(descriptor, 16), 0);
     close(descriptor);
@@ -136,10 +101,10 @@ TEST_F(PositionLinkTest, ABlockShrunkAfterOpeningIsNotReadAnyMore) {
 }
 
 TEST_F(PositionLinkTest, NotANumberIsReadButGivesNoCanvasPoint) {
-    MakeBlock(static_cast<off_t>(CPositionBlock::kSize));
-    WritePosition({38, std::nanf(""), 10.0f});
+    game_.Make(static_cast<off_t>(CPositionBlock::kSize));
+    game_.Write({38, std::nanf(""), 10.0f});
     CPositionLink link;
-    ASSERT_EQ(link.OpenPositionLink(name_), 0);
+    ASSERT_EQ(link.OpenPositionLink(game_.Name()), 0);
     const auto read = ReadThrough(link);
     ASSERT_TRUE(read.has_value());
     EXPECT_TRUE(std::isnan(read->x));
@@ -148,8 +113,8 @@ TEST_F(PositionLinkTest, NotANumberIsReadButGivesNoCanvasPoint) {
 
 TEST_F(PositionLinkTest, OpeningAnExistingBlockOnlyNeverCreatesOne) {
     CPositionLink link;
-    EXPECT_EQ(link.OpenPositionLink(name_, CPositionLink::EOpen::OpenExisting), -1);
-    EXPECT_FALSE(Exists());
+    EXPECT_EQ(link.OpenPositionLink(game_.Name(), CPositionLink::EOpen::OpenExisting), -1);
+    EXPECT_FALSE(game_.Exists());
 }
 
 TEST_F(PositionLinkTest, NamesThatAreNoPlainNameAreRefused) {
@@ -162,15 +127,15 @@ TEST_F(PositionLinkTest, NamesThatAreNoPlainNameAreRefused) {
 
 TEST_F(PositionLinkTest, ClosingUnmapsAndLeavesTheBlockForTheGame) {
     CPositionLink link;
-    ASSERT_EQ(link.OpenPositionLink(name_), 0);
+    ASSERT_EQ(link.OpenPositionLink(game_.Name()), 0);
     link.ClosePositionLink();
     EXPECT_FALSE(link.IsOpen());
     CPositionBlock::Bytes block{};
     EXPECT_FALSE(link.CopyBlock(block));
     link.ClosePositionLink(); // twice is harmless
-    EXPECT_TRUE(Exists());
+    EXPECT_TRUE(game_.Exists());
     // Opening again finds the block made before.
-    ASSERT_EQ(link.OpenPositionLink(name_), 0);
+    ASSERT_EQ(link.OpenPositionLink(game_.Name()), 0);
     EXPECT_FALSE(link.Created());
 }
 
