@@ -262,7 +262,7 @@ int RunTrack(const CArgs& args, std::ostream& out) {
     engine.ApplyOptions(options);
     engine.SetQueryInterval(interval);
 
-    CObjectiveCatalogue catalogue(ProgramFolder());
+    CObjectiveCatalogue catalogue(DataFolder());
     CCatalogueTargets targets;
     targets.table = &engine.MutableState().objectives;
     if (catalogue.LoadObjectiveCatalogue(false, targets) != 0) {
