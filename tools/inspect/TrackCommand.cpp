@@ -261,7 +261,7 @@ int RunTrack(const CArgs& args, std::ostream& out) {
     engine.ApplyOptions(options);
     engine.SetQueryInterval(interval);
 
-    if (engine.LoadCatalogue(ProgramFolder(), false) != 0) {
+    if (engine.LoadCatalogue(DataFolder(), false) != 0) {
         std::cerr << "velmora-inspect track: no objective catalogue beside the executable; "
                      "objectives have no names or types\n";
     }
