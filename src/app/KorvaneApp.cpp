@@ -2,6 +2,7 @@
 
 #include "app/WorkerSet.h"
 #include "core/map/PositionLinkName.h"
+#include "core/files/DataFolder.h"
 #include "core/messages/MessageCodes.h"
 #include "core/version/VersionInfo.h"
 #include "net/http/CurlFetcher.h"
@@ -83,7 +84,11 @@ std::string CKorvaneApp::GetApplicationDirectory() {
 
 int CKorvaneApp::Run() {
     if (commandLine_.help) {
-        std::cout << CCommandLine::Usage().toStdString();
+        std::cout << CCommandLine::HelpText().toStdString();
+        return 0;
+    }
+    if (commandLine_.version) {
+        std::cout << CCommandLine::VersionText().toStdString();
         return 0;
     }
     if (!commandLine_.error.isEmpty()) {
@@ -99,6 +104,8 @@ int CKorvaneApp::Run() {
 int CKorvaneApp::InitInstance() {
     setOrganizationName("Lumenfold");
     setApplicationName("Velmora");
+    // Desktops match the windows to the menu entry and its icon by this name.
+    setDesktopFileName("velmora");
     if (QStyle* fusion = QStyleFactory::create("Fusion")) {
         setStyle(fusion);
     }
@@ -128,6 +135,14 @@ int CKorvaneApp::InitInstance() {
     sharedDataFolder_ = CStandardFolders::SharedDataFolder(texts_.internalName);
     documentsFolder_ = CStandardFolders::DocumentsFolder();
 
+    // Shipped files: beside the program in a build folder, else installed.
+    const std::filesystem::path programFolder = CStandardFolders::ProgramFolder();
+    const auto found = CDataFolder::Find(programFolder);
+    if (!found) {
+        std::cerr << "velmora: " << CDataFolder::NotFoundMessage(programFolder) << '\n';
+    }
+    const std::filesystem::path dataFolder = found.value_or(programFolder);
+
     // The workers start before the window; the window hands them its settings.
     COptions settings;
     settings.LoadFromProfile(*profile_, sharedDataFolder_, documentsFolder_);
@@ -137,8 +152,7 @@ int CKorvaneApp::InitInstance() {
     fetcher_ = std::make_unique<CCurlFetcher>(std::move(fetchOptions));
     bridge_ = std::make_unique<CQtReportBridge>(
         [this](CReport report) { OnWorkerReport(std::move(report)); });
-    workers_ =
-        std::make_unique<CWorkerSet>(*bridge_, GetApplicationDirectory(), commandLine_.profileFile);
+    workers_ = std::make_unique<CWorkerSet>(*bridge_, dataFolder, commandLine_.profileFile);
 
     positionLink_ = std::make_unique<CPositionLink>();
     if (positionLink_->OpenPositionLink(CPositionLinkName::FromProfile(*profile_)) != 0) {
@@ -152,7 +166,7 @@ int CKorvaneApp::InitInstance() {
     deps.documentsFolder = documentsFolder_;
     deps.workers = workers_.get();
     deps.fetcher = fetcher_.get();
-    deps.dataDirectory = GetApplicationDirectory();
+    deps.dataDirectory = dataFolder;
     deps.userLanguageId = userLanguage_;
     deps.texts = texts_;
     deps.overrideSettings = [this](COptions& options) { ApplyCommandLine(options); };

@@ -100,7 +100,7 @@ int RunSiege(const CArgs& args, std::ostream& out) {
     }
 
     const std::filesystem::path directory =
-        args.Option("dir") ? std::filesystem::path(*args.Option("dir")) : ProgramFolder();
+        args.Option("dir") ? std::filesystem::path(*args.Option("dir")) : DataFolder();
     auto table = std::make_unique<CSiegeTable>();
     CObjectiveCatalogue catalogue(directory);
     CCatalogueTargets targets;

@@ -70,7 +70,7 @@ void CTrackingRun::Start() {
     engine_->ApplyOptions(options_);
     engine_->SetQueryInterval(interval_);
 
-    if (engine_->LoadCatalogue(ProgramFolder(), false) != 0) {
+    if (engine_->LoadCatalogue(DataFolder(), false) != 0) {
         std::cerr << "velmora-inspect " << command_
                   << ": no objective catalogue beside the executable; "
                      "objectives have no names or types\n";
