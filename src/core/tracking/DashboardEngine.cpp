@@ -4,6 +4,7 @@
 #include "core/matchlog/MatchLog.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
+#include "core/popups/PopupCodes.h"
 #include "core/text/TextOps.h"
 #include "core/time/LocalTime.h"
 #include "core/tracking/ClockRules.h"
@@ -313,14 +314,16 @@ void CDashboardEngine::HandleReport(CReport report) {
         views_.fields->ShowUpdateLink();
         if (report.text) {
             views_.notifications->ShowNotification(
-                99, u"New Version " + *report.text + u" available", 0);
+                popup::kNewVersion, u"New Version " + *report.text + u" available", 0);
         }
         break;
     case report::kSiegeWarning: {
         const int minutes = static_cast<int>(report.value & 0xFFFF);
-        const int entry = static_cast<int>((report.value >> 16) & 0xFFFF);
-        views_.notifications->ShowNotification(
-            100, Printf("Siege expires in %lld Minutes", minutes), entry);
+        const int place = static_cast<int>((report.value >> 16) & 0xFFFF);
+        if (IsSiegePlaceId(place)) {
+            views_.notifications->ShowNotification(
+                popup::kSiegeWarning, Printf("Siege expires in %lld Minutes", minutes), place);
+        }
         break;
     }
     case report::kPlaySound:
