@@ -8,6 +8,7 @@
 #include "platform/QtReportBridge.h"
 #include "platform/StandardFolders.h"
 #include "ui/KorvaneDlg.h"
+#include "ui/ScreenPicture.h"
 #include "ui/SplashWnd.h"
 
 #include <QLocale>
@@ -192,7 +193,8 @@ void CKorvaneApp::ScheduleScreenshot() {
         if (!dashboard_) {
             return;
         }
-        const bool saved = dashboard_->grab().save(commandLine_.screenshotFile, "PNG");
+        const bool saved =
+            CScreenPicture::Compose(*dashboard_).save(commandLine_.screenshotFile, "PNG");
         if (!saved) {
             std::cerr << "velmora: could not write " << commandLine_.screenshotFile.toStdString()
                       << '\n';

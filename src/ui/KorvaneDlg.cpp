@@ -23,6 +23,7 @@
 #include "ui/dashboard/ObjectiveListPanel.h"
 #include "ui/dashboard/ScoreFieldsPanel.h"
 #include "ui/dashboard/SelectionBar.h"
+#include "ui/popups/PopupManager.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -57,10 +58,6 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
       deps_(std::move(deps)), placer_(*this) {
     workers_ = deps_.workers ? deps_.workers : &noWorkers_;
     clock_ = deps_.clock ? deps_.clock : &systemClock_;
-    if (deps_.profile) {
-        notifyX_ = deps_.profile->GetInt(u"Screen", u"NotifyX", -1);
-        notifyY_ = deps_.profile->GetInt(u"Screen", u"NotifyY", -1);
-    }
     setWindowIcon(CImageFactory::AppIcon());
     setWindowTitle("Velmora");
     setFixedSize(CControlPlacer::PxX(607), CControlPlacer::PxY(463));
@@ -68,6 +65,7 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
     CreatePanels();
+    popups_ = new CPopupManager(deps_.profile, *clock_, settings_, this);
 
     CDashboardViews views;
     views.objectives = objectives_;
@@ -77,7 +75,9 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     views.timers = timers_;
     views.workers = workers_;
     views.log = &matchLog_;
+    views.notifications = popups_;
     engine_ = std::make_unique<CDashboardEngine>(*clock_, views);
+    popups_->SetObjectives(&engine_->State().objectives);
     selection_ =
         std::make_unique<CMatchSelection>(*selectionBar_, *engine_, deps_.texts.internalName);
     ConnectPanels();
@@ -447,9 +447,9 @@ void CKorvaneDlg::OnClose() {
         profile->SetInt(u"Screen", u"OriginY1", frame.top());
         profile->SetInt(u"Screen", u"OriginX2", frame.right() + 1);
         profile->SetInt(u"Screen", u"OriginY2", frame.bottom() + 1);
-        profile->SetInt(u"Screen", u"NotifyX", notifyX_);
-        profile->SetInt(u"Screen", u"NotifyY", notifyY_);
     }
+    popups_->StoreAnchor();
+    popups_->CloseAll();
     delete mapWindow_;
     mapWindow_ = nullptr;
     delete siegeWindow_;

@@ -33,6 +33,7 @@ class CMatchListLoader;
 class CMatchSelection;
 class CObjectiveListPanel;
 class CPictureCtrl;
+class CPopupManager;
 class CScoreFieldsPanel;
 class CSelectionBar;
 struct CMatchListDocuments;
@@ -75,6 +76,7 @@ public:
     CDashboardTimerSet& Timers() const { return *timers_; }
     CCompanionWnd* MapWindow() const { return mapWindow_; }
     CCompanionWnd* SiegeWindow() const { return siegeWindow_; }
+    CPopupManager& Popups() const { return *popups_; }
 
     // Copies the settings into the window and the engine; returns the home
     // world's index in the world table (0 when it is not listed).
@@ -135,8 +137,6 @@ private:
     // The hosts as stored: a command-line override is never written back.
     COptions storedHosts_;
     int language_ = 0;
-    int notifyX_ = -1;
-    int notifyY_ = -1;
     bool closed_ = false;
 
     CMatchLog matchLog_;
@@ -149,6 +149,7 @@ private:
     CLastClaimPanel* lastClaim_ = nullptr;
     CButtonRow* buttons_ = nullptr;
     CDashboardTimerSet* timers_ = nullptr;
+    CPopupManager* popups_ = nullptr;
     std::unique_ptr<CDashboardEngine> engine_;
     std::unique_ptr<CMatchSelection> selection_;
     CCompanionWnd* mapWindow_ = nullptr;
