@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 namespace velmora {
@@ -112,6 +113,14 @@ TEST_F(PopupManagerTest, AnchorFromTheProfileIsKeptInsideTheWorkArea) {
     Manager().StoreAnchor();
     EXPECT_EQ(profile.GetInt(u"Screen", u"NotifyX", 0), 1280);
     EXPECT_EQ(profile.GetInt(u"Screen", u"NotifyY", 0), 0);
+}
+
+TEST_F(PopupManagerTest, ExtremeAnchorValuesStayInsideTheWorkArea) {
+    profile.SetInt(u"Screen", u"NotifyX", INT_MIN);
+    profile.SetInt(u"Screen", u"NotifyY", INT_MIN);
+    CPopupWnd& popup = Show(10);
+    EXPECT_EQ(popup.geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(Manager().Anchor(), (CPopupPoint{0, 0}));
 }
 
 TEST_F(PopupManagerTest, WithoutAStoredAnchorTheCornerIsUsedAndMinusOneStored) {

@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <climits>
 
 namespace velmora {
 
@@ -34,6 +35,13 @@ QRect AvailableAreaAround(QPoint point) {
 
 CPopupRect FromQt(const QRect& rect) {
     return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+// The last pixel of a popup whose bottom-right corner is the point; the
+// point may come from a hand-edited profile, so nothing overflows.
+QPoint PixelBefore(CPopupPoint corner) {
+    auto before = [](int value) { return value > INT_MIN ? value - 1 : value; };
+    return QPoint(before(corner.x), before(corner.y));
 }
 
 QRect ToQtRect(const CPopupRect& rect) {
@@ -70,9 +78,8 @@ void CPopupManager::ShowNotification(int code, std::u16string_view text, int ref
     auto* popup =
         new CPopupWnd(*look, CPopupContent::Compose(code, text, referenceId, objectives_, places_),
                       clock_, window_);
-    const bool anchored = CPopupPlacement::HasAnchor(anchor_);
     const CPopupRect area =
-        anchored ? WorkArea(QPoint(anchor_.x - 1, anchor_.y - 1)) : WorkArea(QPoint());
+        WorkArea(CPopupPlacement::HasAnchor(anchor_) ? PixelBefore(anchor_) : QPoint());
     anchor_ = CPopupPlacement::KeepInside(area, anchor_);
     std::vector<CPopupRect> rects;
     for (const CPopupWnd* open : open_) {

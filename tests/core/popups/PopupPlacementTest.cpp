@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 
 namespace velmora {
@@ -90,6 +91,9 @@ TEST(PopupPlacementTest, AnchorOffTheScreenIsKeptInside) {
     EXPECT_EQ(CPopupPlacement::KeepInside(kArea, {5000, -300}), (CPopupPoint{1280, 0}));
     EXPECT_EQ(CPopupPlacement::KeepInside(kArea, {-2000, 500}), (CPopupPoint{0, 500}));
     EXPECT_EQ(CPopupPlacement::KeepInside(kArea, kNone), kNone);
+    EXPECT_EQ(CPopupPlacement::KeepInside(kArea, {INT_MIN, INT_MAX}), (CPopupPoint{0, 984}));
+    EXPECT_EQ(CPopupPlacement::Place(kArea, {INT_MAX, INT_MIN}, {}, 170, 130).rect,
+              (CPopupRect{1110, 0, 1280, 130}));
 }
 
 // A second screen to the left of the first: negative positions are real ones.
