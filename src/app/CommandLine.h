@@ -16,7 +16,8 @@ struct CCommandLine {
     std::optional<std::string> caFile;
     // Settings in this INI file instead of the user's profile.
     QString profileFile;
-    // Take a picture of the main window after this many seconds, then quit.
+    // Take a picture of the program's windows (popups included) after this
+    // many seconds, then quit.
     QString screenshotFile;
     // At the same moment, a picture of the map window (shown or not).
     QString mapScreenshotFile;

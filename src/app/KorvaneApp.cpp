@@ -1,8 +1,8 @@
 #include "app/KorvaneApp.h"
 
 #include "app/WorkerSet.h"
-#include "core/map/PositionLinkName.h"
 #include "core/files/DataFolder.h"
+#include "core/map/PositionLinkName.h"
 #include "core/messages/MessageCodes.h"
 #include "core/version/VersionInfo.h"
 #include "net/http/CurlFetcher.h"
@@ -11,6 +11,7 @@
 #include "platform/StandardFolders.h"
 #include "platform/position/PositionLink.h"
 #include "ui/KorvaneDlg.h"
+#include "ui/ScreenPicture.h"
 #include "ui/SplashWnd.h"
 #include "ui/map/WvWMapDlg.h"
 
@@ -215,14 +216,16 @@ void CKorvaneApp::ScheduleScreenshot() {
         if (!dashboard_) {
             return;
         }
-        const auto save = [](QWidget* window, const QString& file) {
-            if (!file.isEmpty() && !window->grab().save(file, "PNG")) {
-                std::cerr << "velmora: could not write " << file.toStdString() << '\n';
-            }
-        };
-        save(dashboard_, commandLine_.screenshotFile);
-        if (dashboard_->MapWindow()) {
-            save(dashboard_->MapWindow(), commandLine_.mapScreenshotFile);
+        if (!commandLine_.screenshotFile.isEmpty() &&
+            !CScreenPicture::Compose(*dashboard_).save(commandLine_.screenshotFile, "PNG")) {
+            std::cerr << "velmora: could not write " << commandLine_.screenshotFile.toStdString()
+                      << '\n';
+        }
+        QWidget* map = dashboard_->MapWindow();
+        if (map && !commandLine_.mapScreenshotFile.isEmpty() &&
+            !map->grab().save(commandLine_.mapScreenshotFile, "PNG")) {
+            std::cerr << "velmora: could not write " << commandLine_.mapScreenshotFile.toStdString()
+                      << '\n';
         }
         dashboard_->close();
     });

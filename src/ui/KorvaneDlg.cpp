@@ -26,6 +26,7 @@
 #include "ui/dashboard/SelectionBar.h"
 #include "ui/map/GWPreView.h"
 #include "ui/map/WvWMapDlg.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/rankings/RankingsCommand.h"
 
 #include <QAction>
@@ -61,10 +62,6 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
       deps_(std::move(deps)), placer_(*this) {
     workers_ = deps_.workers ? deps_.workers : &noWorkers_;
     clock_ = deps_.clock ? deps_.clock : &systemClock_;
-    if (deps_.profile) {
-        notifyX_ = deps_.profile->GetInt(u"Screen", u"NotifyX", -1);
-        notifyY_ = deps_.profile->GetInt(u"Screen", u"NotifyY", -1);
-    }
     setWindowIcon(CImageFactory::AppIcon());
     setWindowTitle("Velmora");
     setFixedSize(CControlPlacer::PxX(607), CControlPlacer::PxY(463));
@@ -73,6 +70,7 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     setFont(dialogFont);
     charts_ = std::make_shared<CDashboardChartModel>();
     CreatePanels();
+    popups_ = new CPopupManager(deps_.profile, *clock_, settings_, this);
 
     CDashboardViews views;
     views.objectives = objectives_;
@@ -83,8 +81,11 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     views.charts = charts_.get();
     views.workers = workers_;
     views.log = &matchLog_;
+    views.notifications = popups_;
     engine_ = std::make_unique<CDashboardEngine>(*clock_, views);
     engine_->SetSiegeTable(&siegeTable_.Places());
+    popups_->SetObjectives(&engine_->State().objectives);
+    popups_->SetSiegePlaces(&siegeTable_.Places());
     selection_ =
         std::make_unique<CMatchSelection>(*selectionBar_, *engine_, deps_.texts.internalName);
     ConnectPanels();
@@ -491,9 +492,9 @@ void CKorvaneDlg::OnClose() {
         profile->SetInt(u"Screen", u"OriginY1", frame.top());
         profile->SetInt(u"Screen", u"OriginX2", frame.right() + 1);
         profile->SetInt(u"Screen", u"OriginY2", frame.bottom() + 1);
-        profile->SetInt(u"Screen", u"NotifyX", notifyX_);
-        profile->SetInt(u"Screen", u"NotifyY", notifyY_);
     }
+    popups_->StoreAnchor();
+    popups_->CloseAll();
     delete mapWindow_;
     mapWindow_ = nullptr;
     delete siegeWindow_;

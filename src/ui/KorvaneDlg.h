@@ -38,6 +38,7 @@ class CMatchSelection;
 class CObjectiveListPanel;
 class CPictureCtrl;
 class CRankingsCommand;
+class CPopupManager;
 class CScoreFieldsPanel;
 class CSelectionBar;
 class CWvWMapDlg;
@@ -86,6 +87,7 @@ public:
     CGWPreView* MiniMap() const;
     CCompanionWnd* SiegeWindow() const { return siegeWindow_; }
     const CSiegeTable& SiegeEntries() const { return siegeTable_; }
+    CPopupManager& Popups() const { return *popups_; }
 
     // Copies the settings into the window and the engine; returns the home
     // world's index in the world table (0 when it is not listed).
@@ -151,8 +153,6 @@ private:
     // The hosts as stored: a command-line override is never written back.
     COptions storedHosts_;
     int language_ = 0;
-    int notifyX_ = -1;
-    int notifyY_ = -1;
     bool closed_ = false;
 
     CMatchLog matchLog_;
@@ -170,6 +170,7 @@ private:
     CDashboardTimerSet* timers_ = nullptr;
     // Shared with the chart widgets, which outlive the members.
     std::shared_ptr<CDashboardChartModel> charts_;
+    CPopupManager* popups_ = nullptr;
     std::unique_ptr<CDashboardEngine> engine_;
     std::unique_ptr<CMatchSelection> selection_;
     CWvWMapDlg* mapWindow_ = nullptr;

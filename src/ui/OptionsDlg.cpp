@@ -118,6 +118,7 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
     layout->addLayout(groups);
 
     version_ = new QLabel(ToQt(texts.VersionLine()), this);
+    version_->setTextFormat(Qt::PlainText);
     version_->setObjectName(Name(1067));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(Name(1));

@@ -62,6 +62,7 @@ TEST_F(OptionsDlgTest, ShowsEverySettingAndTheVersion) {
         EXPECT_FALSE(Find<QRadioButton>(id)->icon().isNull()) << id;
     }
     EXPECT_EQ(dialog_.VersionText(), "Velmora  Ver. 1.7.4");
+    EXPECT_EQ(Find<QLabel>(1067)->textFormat(), Qt::PlainText);
 }
 
 TEST_F(OptionsDlgTest, SlidersKeepTheirRanges) {

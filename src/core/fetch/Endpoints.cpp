@@ -87,4 +87,8 @@ std::string CEndpoints::UpdateList() const {
     return updateHost_.empty() ? std::string() : updateHost_ + "/updates_new.txt";
 }
 
+std::string CEndpoints::UpdatePage() const {
+    return updateHost_.empty() ? std::string() : updateHost_ + "/";
+}
+
 } // namespace velmora

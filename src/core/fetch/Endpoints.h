@@ -27,6 +27,9 @@ public:
     std::string Ratings() const;
     // Empty when no update host is set: the update check does not run.
     std::string UpdateList() const;
+    // The update host's front page, where a new version is offered; empty
+    // when no update host is set.
+    std::string UpdatePage() const;
 
     // Every byte outside A-Z a-z 0-9 - . _ ~ becomes %XX.
     static std::string PercentEncode(std::string_view value);

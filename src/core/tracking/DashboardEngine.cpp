@@ -4,6 +4,7 @@
 #include "core/matchlog/MatchLog.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
+#include "core/popups/PopupCodes.h"
 #include "core/siege/SiegeWarningNotice.h"
 #include "core/text/TextOps.h"
 #include "core/time/LocalTime.h"
@@ -315,14 +316,15 @@ void CDashboardEngine::HandleReport(CReport report) {
         views_.fields->ShowUpdateLink();
         if (report.text) {
             views_.notifications->ShowNotification(
-                99, u"New Version " + *report.text + u" available", 0);
+                popup::kNewVersion, u"New Version " + *report.text + u" available", 0);
         }
         break;
     case report::kSiegeWarning:
         // The entry id travels packed in the value: only ids 1..88 are used.
         if (const auto notice = CSiegeWarningNotice::Unpack(report.value)) {
             views_.notifications->ShowNotification(
-                100, Printf("Siege expires in %lld Minutes", notice->minutes), notice->id);
+                popup::kSiegeWarning, Printf("Siege expires in %lld Minutes", notice->minutes),
+                notice->id);
         }
         break;
     case report::kPlaySound:

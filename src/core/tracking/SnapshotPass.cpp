@@ -4,6 +4,7 @@
 #include "core/emblems/Guild.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
+#include "core/popups/PopupCodes.h"
 #include "core/text/TextOps.h"
 #include "core/time/LocalTime.h"
 #include "core/tracking/CountdownRules.h"
@@ -214,18 +215,21 @@ void CSnapshotPass::AddClaimsRow(const CWvWObjective& entry, const CWvWObjective
     }
 }
 
+// Popups concern the home side only: without one (home side 0) a change to
+// or from neutral is nobody's gain or loss.
 void CSnapshotPass::NotifyHome(const CWvWObjective& entry, const CWvWObjective& previous) {
     const int home = homeSide_;
-    if (options_.popupMessage == 0 || (entry.owner != home && previous.owner != home)) {
+    if (options_.popupMessage == 0 || !IsTeam(home) ||
+        (entry.owner != home && previous.owner != home)) {
         return;
     }
     int code = 0;
     if (entry.owner == previous.owner) {
-        code = entry.guildName.empty() ? 0 : 10;
-    } else if (entry.owner == home) {
-        code = entry.type;
+        code = entry.guildName.empty() ? popup::kClaimLost : popup::kClaimed;
+    } else if (entry.type < kTypeCamp || entry.type > kTypeLastRuin) {
+        return; // no catalogue type: the code would read as a claim change
     } else {
-        code = -entry.type;
+        code = entry.owner == home ? entry.type : -entry.type;
     }
     views_.notifications->ShowNotification(code, entry.name, entry.id);
 }

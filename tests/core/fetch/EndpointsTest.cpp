@@ -26,6 +26,7 @@ TEST(Endpoints, BuildsEveryAddressFromTheHosts) {
         {endpoints.WorldNames(3), "http://127.0.0.1:8080/v1/world_names.json?lang=es"},
         {endpoints.Ratings(), "http://ratings.local/api/ratings.json"},
         {endpoints.UpdateList(), "http://updates.local/updates_new.txt"},
+        {endpoints.UpdatePage(), "http://updates.local/"},
     };
     for (const auto& [built, expected] : cases) {
         EXPECT_EQ(built, expected);
@@ -37,6 +38,7 @@ TEST(Endpoints, DefaultHostsAndNoUpdateHost) {
     EXPECT_EQ(endpoints.Build(), "https://api.guildwars2.com/v1/build.json");
     EXPECT_EQ(endpoints.Ratings(), "http://gw2stats.net/api/ratings.json");
     EXPECT_EQ(endpoints.UpdateList(), "");
+    EXPECT_EQ(endpoints.UpdatePage(), "");
 }
 
 TEST(Endpoints, OutsideValuesCannotChangeTheRequest) {
