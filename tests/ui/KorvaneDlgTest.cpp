@@ -624,177 +624,178 @@ TEST_F(KorvaneDlgTest, ChartPlacesShowTheChartModelAndTheSplitButtonSwitchesItsP
     split->click();
     EXPECT_EQ(title(), u"Split Score (Objectives/Kills)");
     EXPECT_EQ(picture(), CImageFactory::Button(EButton::SplitTotal).toImage());
-    // Guild names, tags and world names come from the web. A name that looks
-    // like markup is shown as it is written, in the last-claim panel, the world
-    // labels and the home side's popup.
-    constexpr const char16_t* kMarkupName = u"<img src=x><b>bold</b>";
+}
 
-    std::unique_ptr<CWvWMatch> ReadBase(TimeSec time) {
-        CIdOnlyGuildResolver guilds;
-        return CMatchDetailsReader::ReadDocument(Fixture("match_details-01.json"), time, guilds);
+// Guild names, tags and world names come from the web. A name that looks
+// like markup is shown as it is written, in the last-claim panel, the world
+// labels and the home side's popup.
+constexpr const char16_t* kMarkupName = u"<img src=x><b>bold</b>";
+
+std::unique_ptr<CWvWMatch> ReadBase(TimeSec time) {
+    CIdOnlyGuildResolver guilds;
+    return CMatchDetailsReader::ReadDocument(Fixture("match_details-01.json"), time, guilds);
+}
+
+void Feed(CKorvaneDlg& window, std::unique_ptr<CWvWMatch> snapshot) {
+    CReport report;
+    report.code = report::kSnapshot;
+    report.snapshot = std::move(snapshot);
+    window.OnReport(std::move(report));
+}
+
+TEST_F(KorvaneDlgTest, HomeSideEventsUpdateNoticeAndSiegeWarningOpenStackedPopups) {
+    auto window = MakeWindow();
+    CPopupManager& popups = window->Popups();
+    window->Engine().SetHomeSide(kTeamRed);
+    window->ToggleTracking();
+    auto base = ReadBase(clock_.Now());
+    ASSERT_NE(base, nullptr);
+    Feed(*window, std::make_unique<CWvWMatch>(*base));
+    EXPECT_TRUE(popups.OpenPopups().empty());
+
+    // Objective 38 goes to the home side (red) or leaves it, claimed by a
+    // guild whose name is markup.
+    clock_.Advance(10);
+    auto changed = std::make_unique<CWvWMatch>(*base);
+    changed->snapshotTime = clock_.Now();
+    CWvWObjective& objective = changed->objectives[38];
+    const bool won = objective.owner != kTeamRed;
+    objective.owner = won ? kTeamRed : kTeamGreen;
+    objective.guildId = u"4BBB52AA-D768-4FC6-8EDE-C299F2822F0F";
+    objective.guildTag = u"<b>";
+    objective.guildName = kMarkupName;
+    Feed(*window, std::move(changed));
+
+    ASSERT_EQ(popups.OpenPopups().size(), 1u);
+    const CPopupWnd& event = *popups.OpenPopups()[0];
+    EXPECT_EQ(event.Look().caption, won ? u"Won" : u"Lost");
+    EXPECT_EQ(event.Content().name, kMarkupName);
+    EXPECT_EQ(event.Content().tag, u"<b>");
+    EXPECT_EQ(event.Content().message, window->Engine().State().objectives[38].name);
+    for (int id : {1037, 1038, 1039}) {
+        EXPECT_EQ(static_cast<QLabel*>(window->Control(id))->textFormat(), Qt::PlainText) << id;
+    }
+    EXPECT_EQ(static_cast<QLabel*>(window->Control(1037))->text(), QString::fromUtf16(kMarkupName));
+    EXPECT_EQ(static_cast<QLabel*>(window->Control(1038))->text(), "<b>");
+
+    CReport update;
+    update.code = report::kNewVersion;
+    update.text = std::make_unique<std::u16string>(u"1.8.0<br>");
+    window->OnReport(std::move(update));
+    window->OnReport(CReport::Value(report::kSiegeWarning, (80 << 16) | 15));
+    window->OnReport(CReport::Value(report::kSiegeWarning, (89 << 16) | 15)); // no such place
+    ASSERT_EQ(popups.OpenPopups().size(), 3u);
+    const CPopupWnd& notice = *popups.OpenPopups()[1];
+    EXPECT_EQ(notice.Look().caption, u"NEW Version available !");
+    EXPECT_EQ(notice.Content().message, u"New Version 1.8.0<br> available");
+    EXPECT_TRUE(notice.Content().linked);
+    const CPopupWnd& siege = *popups.OpenPopups()[2];
+    EXPECT_EQ(siege.Look().caption, u"Siege Refresh Warning !");
+    EXPECT_EQ(siege.Content().message, u"Siege expires in 15 Minutes");
+    EXPECT_EQ(siege.Content().lastLine, u"Citadel (Blue)");
+    for (const CPopupWnd* a : popups.OpenPopups()) {
+        EXPECT_TRUE(a->isVisible());
+        for (const CPopupWnd* b : popups.OpenPopups()) {
+            EXPECT_TRUE(a == b || !a->geometry().intersects(b->geometry()));
+        }
     }
 
-    void Feed(CKorvaneDlg & window, std::unique_ptr<CWvWMatch> snapshot) {
-        CReport report;
-        report.code = report::kSnapshot;
-        report.snapshot = std::move(snapshot);
-        window.OnReport(std::move(report));
-    }
+    // Closing the window closes them all.
+    window->close();
+    EXPECT_TRUE(popups.OpenPopups().empty());
+}
 
-    TEST_F(KorvaneDlgTest, HomeSideEventsUpdateNoticeAndSiegeWarningOpenStackedPopups) {
+TEST_F(KorvaneDlgTest, WorldNamesThatLookLikeMarkupAreShownAsWritten) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("General/Home Server", 2104);
+    auto window = MakeWindow();
+    std::u16string worlds = Fixture("world_names-en-01.json");
+    const std::u16string name = u"Vizunah Square [FR]";
+    worlds.replace(worlds.find(name), name.size(), u"<img src=x><b>bold</b>");
+    CMatchListDocuments documents;
+    documents.matchesResult = 200;
+    documents.matches = Fixture("matches-01.json");
+    documents.worldsResult = 200;
+    documents.worlds = worlds;
+    ASSERT_GT(window->ApplyMatchListDocuments(documents), 0);
+    // World 2104 is red in the first match.
+    auto* red = static_cast<QLabel*>(window->Control(1048));
+    EXPECT_EQ(red->textFormat(), Qt::PlainText);
+    EXPECT_EQ(red->text(), QString::fromUtf16(kMarkupName));
+    for (int id : {1046, 1047, 1057, 1063, 1108}) {
+        EXPECT_EQ(static_cast<QLabel*>(window->Control(id))->textFormat(), Qt::PlainText) << id;
+    }
+}
+
+// The match log's name is made of world names; the message about a log that
+// cannot be opened shows them as written.
+TEST_F(KorvaneDlgTest, MatchLogFailureMessageIsPlainText) {
+    // A file where the logs folder should be: the log cannot be opened.
+    const std::filesystem::path notAFolder = folder_ / "<b>logs";
+    std::ofstream(notAFolder) << "x";
+    auto window = MakeWindow();
+    COptions edited = window->Settings();
+    edited.logMatch = 1;
+    edited.logsFolder = notAFolder.u16string();
+    window->AcceptSettings(edited);
+    window->ToggleTracking();
+    auto* box = window->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(box->text().startsWith("The data file could not be opened Error: "));
+    box->close();
+}
+
+// The notify duration of the options dialog applies to the next popup.
+TEST_F(KorvaneDlgTest, AcceptedNotifyDurationAppliesToTheNextPopup) {
+    auto window = MakeWindow();
+    COptions edited = window->Settings();
+    edited.notifyDuration = 12;
+    window->AcceptSettings(edited);
+    window->Popups().ShowNotification(3, u"Overlook", 1);
+    ASSERT_EQ(window->Popups().OpenPopups().size(), 1u);
+    EXPECT_EQ(window->Popups().OpenPopups()[0]->Look().displayMs, 12000);
+}
+
+// A popup dragged elsewhere moves the anchor; it is stored when the window
+// closes and the next run's popups show up there.
+TEST_F(KorvaneDlgTest, DraggedPopupAnchorIsStoredAtCloseAndUsedAfterARestart) {
+    QPoint anchor;
+    {
         auto window = MakeWindow();
-        CPopupManager& popups = window->Popups();
-        window->Engine().SetHomeSide(kTeamRed);
-        window->ToggleTracking();
-        auto base = ReadBase(clock_.Now());
-        ASSERT_NE(base, nullptr);
-        Feed(*window, std::make_unique<CWvWMatch>(*base));
-        EXPECT_TRUE(popups.OpenPopups().empty());
-
-        // Objective 38 goes to the home side (red) or leaves it, claimed by a
-        // guild whose name is markup.
-        clock_.Advance(10);
-        auto changed = std::make_unique<CWvWMatch>(*base);
-        changed->snapshotTime = clock_.Now();
-        CWvWObjective& objective = changed->objectives[38];
-        const bool won = objective.owner != kTeamRed;
-        objective.owner = won ? kTeamRed : kTeamGreen;
-        objective.guildId = u"4BBB52AA-D768-4FC6-8EDE-C299F2822F0F";
-        objective.guildTag = u"<b>";
-        objective.guildName = kMarkupName;
-        Feed(*window, std::move(changed));
-
-        ASSERT_EQ(popups.OpenPopups().size(), 1u);
-        const CPopupWnd& event = *popups.OpenPopups()[0];
-        EXPECT_EQ(event.Look().caption, won ? u"Won" : u"Lost");
-        EXPECT_EQ(event.Content().name, kMarkupName);
-        EXPECT_EQ(event.Content().tag, u"<b>");
-        EXPECT_EQ(event.Content().message, window->Engine().State().objectives[38].name);
-        for (int id : {1037, 1038, 1039}) {
-            EXPECT_EQ(static_cast<QLabel*>(window->Control(id))->textFormat(), Qt::PlainText) << id;
-        }
-        EXPECT_EQ(static_cast<QLabel*>(window->Control(1037))->text(),
-                  QString::fromUtf16(kMarkupName));
-        EXPECT_EQ(static_cast<QLabel*>(window->Control(1038))->text(), "<b>");
-
-        CReport update;
-        update.code = report::kNewVersion;
-        update.text = std::make_unique<std::u16string>(u"1.8.0<br>");
-        window->OnReport(std::move(update));
-        window->OnReport(CReport::Value(report::kSiegeWarning, (80 << 16) | 15));
-        window->OnReport(CReport::Value(report::kSiegeWarning, (89 << 16) | 15)); // no such place
-        ASSERT_EQ(popups.OpenPopups().size(), 3u);
-        const CPopupWnd& notice = *popups.OpenPopups()[1];
-        EXPECT_EQ(notice.Look().caption, u"NEW Version available !");
-        EXPECT_EQ(notice.Content().message, u"New Version 1.8.0<br> available");
-        EXPECT_TRUE(notice.Content().linked);
-        const CPopupWnd& siege = *popups.OpenPopups()[2];
-        EXPECT_EQ(siege.Look().caption, u"Siege Refresh Warning !");
-        EXPECT_EQ(siege.Content().message, u"Siege expires in 15 Minutes");
-        EXPECT_EQ(siege.Content().lastLine, u"Citadel (Blue)");
-        for (const CPopupWnd* a : popups.OpenPopups()) {
-            EXPECT_TRUE(a->isVisible());
-            for (const CPopupWnd* b : popups.OpenPopups()) {
-                EXPECT_TRUE(a == b || !a->geometry().intersects(b->geometry()));
-            }
-        }
-
-        // Closing the window closes them all.
+        window->Popups().ShowNotification(10, u"Overlook", 1);
+        CPopupWnd& popup = *window->Popups().OpenPopups()[0];
+        test::Drag(popup, QPoint(30, 60), QPoint(-200, -150));
+        anchor = popup.geometry().bottomRight() + QPoint(1, 1);
         window->close();
-        EXPECT_TRUE(popups.OpenPopups().empty());
     }
+    EXPECT_EQ(Stored("Screen/NotifyX").toInt(), anchor.x());
+    EXPECT_EQ(Stored("Screen/NotifyY").toInt(), anchor.y());
 
-    TEST_F(KorvaneDlgTest, WorldNamesThatLookLikeMarkupAreShownAsWritten) {
-        QSettings(iniPath_, QSettings::IniFormat).setValue("General/Home Server", 2104);
-        auto window = MakeWindow();
-        std::u16string worlds = Fixture("world_names-en-01.json");
-        const std::u16string name = u"Vizunah Square [FR]";
-        worlds.replace(worlds.find(name), name.size(), u"<img src=x><b>bold</b>");
-        CMatchListDocuments documents;
-        documents.matchesResult = 200;
-        documents.matches = Fixture("matches-01.json");
-        documents.worldsResult = 200;
-        documents.worlds = worlds;
-        ASSERT_GT(window->ApplyMatchListDocuments(documents), 0);
-        // World 2104 is red in the first match.
-        auto* red = static_cast<QLabel*>(window->Control(1048));
-        EXPECT_EQ(red->textFormat(), Qt::PlainText);
-        EXPECT_EQ(red->text(), QString::fromUtf16(kMarkupName));
-        for (int id : {1046, 1047, 1057, 1063, 1108}) {
-            EXPECT_EQ(static_cast<QLabel*>(window->Control(id))->textFormat(), Qt::PlainText) << id;
+    auto reopened = MakeWindow();
+    reopened->Popups().ShowNotification(-1, u"Overlook", 1);
+    const CPopupWnd& next = *reopened->Popups().OpenPopups()[0];
+    EXPECT_EQ(next.geometry().bottomRight() + QPoint(1, 1), anchor);
+}
+
+TEST_F(KorvaneDlgTest, WindowMenuOpensTheAboutBoxWithTheVersion) {
+    auto window = MakeWindow();
+    auto* about = window->findChild<QAction*>("aboutAction");
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->text(), "&About Velmora ...");
+    EXPECT_TRUE(window->actions().contains(about));
+    QString shown;
+    bool plain = false;
+    test::OnNextModalDialog([&](QDialog& dialog) {
+        if (auto* version = dialog.findChild<QLabel*>("ctl1067")) {
+            shown = version->text();
+            plain = version->textFormat() == Qt::PlainText;
         }
-    }
-
-    // The match log's name is made of world names; the message about a log that
-    // cannot be opened shows them as written.
-    TEST_F(KorvaneDlgTest, MatchLogFailureMessageIsPlainText) {
-        // A file where the logs folder should be: the log cannot be opened.
-        const std::filesystem::path notAFolder = folder_ / "<b>logs";
-        std::ofstream(notAFolder) << "x";
-        auto window = MakeWindow();
-        COptions edited = window->Settings();
-        edited.logMatch = 1;
-        edited.logsFolder = notAFolder.u16string();
-        window->AcceptSettings(edited);
-        window->ToggleTracking();
-        auto* box = window->findChild<QMessageBox*>();
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->textFormat(), Qt::PlainText);
-        EXPECT_TRUE(box->text().startsWith("The data file could not be opened Error: "));
-        box->close();
-    }
-
-    // The notify duration of the options dialog applies to the next popup.
-    TEST_F(KorvaneDlgTest, AcceptedNotifyDurationAppliesToTheNextPopup) {
-        auto window = MakeWindow();
-        COptions edited = window->Settings();
-        edited.notifyDuration = 12;
-        window->AcceptSettings(edited);
-        window->Popups().ShowNotification(3, u"Overlook", 1);
-        ASSERT_EQ(window->Popups().OpenPopups().size(), 1u);
-        EXPECT_EQ(window->Popups().OpenPopups()[0]->Look().displayMs, 12000);
-    }
-
-    // A popup dragged elsewhere moves the anchor; it is stored when the window
-    // closes and the next run's popups show up there.
-    TEST_F(KorvaneDlgTest, DraggedPopupAnchorIsStoredAtCloseAndUsedAfterARestart) {
-        QPoint anchor;
-        {
-            auto window = MakeWindow();
-            window->Popups().ShowNotification(10, u"Overlook", 1);
-            CPopupWnd& popup = *window->Popups().OpenPopups()[0];
-            test::Drag(popup, QPoint(30, 60), QPoint(-200, -150));
-            anchor = popup.geometry().bottomRight() + QPoint(1, 1);
-            window->close();
-        }
-        EXPECT_EQ(Stored("Screen/NotifyX").toInt(), anchor.x());
-        EXPECT_EQ(Stored("Screen/NotifyY").toInt(), anchor.y());
-
-        auto reopened = MakeWindow();
-        reopened->Popups().ShowNotification(-1, u"Overlook", 1);
-        const CPopupWnd& next = *reopened->Popups().OpenPopups()[0];
-        EXPECT_EQ(next.geometry().bottomRight() + QPoint(1, 1), anchor);
-    }
-
-    TEST_F(KorvaneDlgTest, WindowMenuOpensTheAboutBoxWithTheVersion) {
-        auto window = MakeWindow();
-        auto* about = window->findChild<QAction*>("aboutAction");
-        ASSERT_NE(about, nullptr);
-        EXPECT_EQ(about->text(), "&About Velmora ...");
-        EXPECT_TRUE(window->actions().contains(about));
-        QString shown;
-        bool plain = false;
-        test::OnNextModalDialog([&](QDialog& dialog) {
-            if (auto* version = dialog.findChild<QLabel*>("ctl1067")) {
-                shown = version->text();
-                plain = version->textFormat() == Qt::PlainText;
-            }
-            dialog.accept();
-        });
-        about->trigger();
-        EXPECT_EQ(shown, "Velmora  Ver. 1.7.4");
-        EXPECT_TRUE(plain);
-    }
+        dialog.accept();
+    });
+    about->trigger();
+    EXPECT_EQ(shown, "Velmora  Ver. 1.7.4");
+    EXPECT_TRUE(plain);
+}
 
 } // namespace
 } // namespace velmora
