@@ -88,7 +88,9 @@ void CDashboardEngine::OnMatchSnapshot(std::unique_ptr<CWvWMatch> snapshot) {
     if (!state_.tracking) {
         return;
     }
-    CSnapshotPass(*this, *snapshot, clock_.Now()).Run();
+    const TimeSec now = clock_.Now();
+    stale_.Observe(*snapshot, now);
+    CSnapshotPass(*this, *snapshot, now).Run();
     snapshot.reset();
     if (views_.fields) {
         views_.fields->SetActivityIcon(icon::kDone);
@@ -106,6 +108,7 @@ void CDashboardEngine::ResetTracking() {
     }
     state_.tickCount = 0;
     hourly_.Clear();
+    stale_.Reset();
     state_.trackingSince = CLocalTime::Sentinel();
     stats_ = CMatchStatistics{};
     for (ObjectiveTable* table : {&state_.objectives, &state_.previousObjectives}) {

@@ -8,6 +8,7 @@
 #include "core/tracking/DashboardViews.h"
 #include "core/tracking/HourlyWindow.h"
 #include "core/tracking/MatchStatistics.h"
+#include "core/tracking/StaleDataRule.h"
 #include "core/tracking/TrackingState.h"
 
 #include <memory>
@@ -104,6 +105,8 @@ public:
     CTrackingState& MutableState() { return state_; }
     const CMatchStatistics& Statistics() const { return stats_; }
     const CHourlyWindow& HourlyWindow() const { return hourly_; }
+    // Whether the service has stopped moving (fed with every tracked snapshot).
+    const CStaleDataRule& StaleData() const { return stale_; }
     const CLabels& Labels() const { return labels_; }
     // Kept from reports: the game build, colour records and response time.
     std::int64_t GameBuild() const { return gameBuild_; }
@@ -132,6 +135,7 @@ private:
     CTrackingState state_;
     CMatchStatistics stats_;
     CHourlyWindow hourly_;
+    CStaleDataRule stale_;
     std::int64_t gameBuild_ = 0;
     std::vector<std::unique_ptr<CGWColor>> colours_;
     int lastResponseMs_ = 0;

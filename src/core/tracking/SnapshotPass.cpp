@@ -97,7 +97,7 @@ void CSnapshotPass::InitialiseFirstSnapshot() {
         CWvWObjective& entry = state.objectives[static_cast<std::size_t>(id)];
         state.previousObjectives[static_cast<std::size_t>(id)].owner = entry.owner;
         entry.holder = entry.owner;
-        entry.since = snapshot_.snapshotTime;
+        entry.since = entry.FlipTime(snapshot_.snapshotTime);
         entry.refresh = 1;
         if (views.objectives) {
             views.objectives->SetObjectiveText(id, 0, TimeOfDay(entry.since));
@@ -141,7 +141,7 @@ void CSnapshotPass::UpdateChangedObjective(int id) {
     const CWvWObjective& previous = state.previousObjectives[static_cast<std::size_t>(id)];
     if (entry.owner != previous.owner) {
         ++changes_;
-        entry.UpdateHeldTime(false, entry.owner, snapshot_.snapshotTime);
+        entry.UpdateHeldTime(false, entry.owner, entry.FlipTime(snapshot_.snapshotTime));
         if (state.snapshotCount >= 2) {
             ++entry.captureCount;
         }
@@ -153,8 +153,13 @@ void CSnapshotPass::UpdateChangedObjective(int id) {
         state.snapshotCount >= 2 && (options.notifyRuins != 0 || entry.type < kTypeFirstRuin);
     if (eventGate) {
         AddClaimsRow(entry, previous);
-        NotifyHome(entry, previous);
-        RequestObjectiveSounds(entry, previous);
+        // Flips the service only now reports after a freeze are old news.
+        const bool oldNews =
+            entry.owner != previous.owner && engine_.stale_.IsQuietFlip(entry.lastFlipped, now_);
+        if (!oldNews) {
+            NotifyHome(entry, previous);
+            RequestObjectiveSounds(entry, previous);
+        }
     }
     if (options.logMatch != 0) {
         WriteLogLine(entry, previous);
