@@ -4,10 +4,17 @@
 
 namespace velmora::inspect {
 
+namespace {
+// Options that take no value.
+const std::set<std::string> kFlags = {"v2"};
+} // namespace
+
 CArgs::CArgs(int argc, char** argv, int first) {
     for (int i = first; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg.size() > 2 && arg.starts_with("--")) {
+        if (arg.size() > 2 && arg.starts_with("--") && kFlags.contains(arg.substr(2))) {
+            flags_.insert(arg.substr(2));
+        } else if (arg.size() > 2 && arg.starts_with("--")) {
             std::string name = arg.substr(2);
             std::string value;
             if (const auto eq = name.find('='); eq != std::string::npos) {

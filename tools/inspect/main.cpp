@@ -18,7 +18,10 @@ struct CCommand {
 using namespace velmora::inspect;
 
 constexpr CCommand kCommands[] = {
-    {"match-details", RunMatchDetails, "match-details FILE"},
+    {"match-details", RunMatchDetails,
+     "match-details [--v2 [--dir DIR]] FILE\n"
+     "      (--v2: a match of the current service, with each slot's v2_id, since and\n"
+     "      claimed_at; objectives left out of the slots are counted on stderr)"},
     {"catalogue", RunCatalogue, "catalogue [--lang N] [--dir DIR]"},
     {"fetch", RunFetch, "fetch URL [--ca FILE]"},
     {"poll", RunPoll, "poll --api URL --match ID [--interval S] [--count N]"},
@@ -28,7 +31,9 @@ constexpr CCommand kCommands[] = {
      "      (defaults: home side 0, sound 1, popups 1, ruins 0, interval 10, start 1400000000,\n"
      "      step = interval; no log file without --log; local times are printed in UTC)"},
     {"matches", RunMatches,
-     "matches MATCHES_FILE WORLD_NAMES_FILE [--home ID]\n      (times are printed in UTC)"},
+     "matches MATCHES_FILE WORLD_NAMES_FILE [--home ID]\n"
+     "      matches --v2 OVERVIEW_FILE WORLDS_FILE [--home ID] [--lang N] [--dir DIR]\n"
+     "      (times are printed in UTC; --v2 names the teams from the data folder)"},
     {"countdown", RunCountdown, "countdown --since T --now T [--captures N] [--guild 0|1]"},
     {"guild-details", RunGuildDetails, "guild-details FILE"},
     {"colours", RunColours, "colours FILE --out DIR"},
