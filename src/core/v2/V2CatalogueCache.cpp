@@ -43,8 +43,14 @@ bool ParseRect(const std::string_view* fields, CServiceRect& rect) {
            ParseNumber(fields[2], rect.x2) && ParseNumber(fields[3], rect.y2);
 }
 
-// Tab-separated fields of a line; false when there are more than kMaxFields.
+// Tab-separated fields of a line; false when there are more than kMaxFields
+// or the line holds a control character other than the tab.
 bool Split(std::string_view line, std::vector<std::string_view>& fields) {
+    for (const char c : line) {
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) {
+            return false;
+        }
+    }
     fields.clear();
     while (true) {
         if (fields.size() == kMaxFields) {

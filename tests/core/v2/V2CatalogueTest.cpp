@@ -190,6 +190,7 @@ TEST(V2CatalogueCache, DamagedFilesAreNotUsed) {
         {"an objective line short of a field", replace("\tCamp\t", "\t")},
         {"a half position", replace("\t-\t-\t", "\t-\t5\t")},
         {"an unknown record", replace("map\t38", "mop\t38")},
+        {"a control character", replace("\tCamp\t", "\tCa\rmp\t")},
         {"larger than the limit", good + std::string(CV2CatalogueCache::kMaxFileBytes, '#')},
     };
     for (const auto& [name, text] : damaged) {
