@@ -4,20 +4,24 @@ namespace velmora {
 
 namespace {
 
-// Exactly count decimal digits at text[at]; false when any is missing.
-bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& value) {
-    if (at + count > text.size()) {
-        return false;
-    }
-    value = 0;
+// The digit at text[at] as a number, or -1.
+int Digit(std::string_view text, std::size_t at) {
+    const int value = text[at] - '0';
+    return value >= 0 && value <= 9 ? value : -1;
+}
+
+// count digits at text[at] (the caller checked the length); -1 when any is
+// not a digit.
+int Number(std::string_view text, std::size_t at, std::size_t count) {
+    int value = 0;
     for (std::size_t i = at; i < at + count; ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') {
-            return false;
+        const int digit = Digit(text, i);
+        if (digit < 0) {
+            return -1;
         }
-        value = value * 10 + (c - '0');
+        value = value * 10 + digit;
     }
-    return true;
+    return value;
 }
 
 bool IsLeapYear(int year) {
@@ -44,23 +48,25 @@ std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day) {
 
 std::optional<TimeSec> CServiceTime::ParseUtc(std::string_view text) {
     // YYYY-MM-DDTHH:MM:SS[.fff]Z
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    if (text.size() < 20 || !ReadDigits(text, 0, 4, year) || text[4] != '-' ||
-        !ReadDigits(text, 5, 2, month) || text[7] != '-' || !ReadDigits(text, 8, 2, day) ||
-        text[10] != 'T' || !ReadDigits(text, 11, 2, hour) || text[13] != ':' ||
-        !ReadDigits(text, 14, 2, minute) || text[16] != ':' || !ReadDigits(text, 17, 2, second)) {
+    if (text.size() < 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':') {
+        return std::nullopt;
+    }
+    const int year = Number(text, 0, 4);
+    const int month = Number(text, 5, 2);
+    const int day = Number(text, 8, 2);
+    const int hour = Number(text, 11, 2);
+    const int minute = Number(text, 14, 2);
+    const int second = Number(text, 17, 2);
+    if (year < 0 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
         return std::nullopt;
     }
     std::size_t at = 19;
     if (text[at] == '.') {
         ++at;
         const std::size_t digits = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        while (at < text.size() && Digit(text, at) >= 0) {
             ++at;
         }
         if (at == digits) {
@@ -68,10 +74,6 @@ std::optional<TimeSec> CServiceTime::ParseUtc(std::string_view text) {
         }
     }
     if (at + 1 != text.size() || text[at] != 'Z') {
-        return std::nullopt;
-    }
-    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
-        minute > 59 || second > 59) {
         return std::nullopt;
     }
     const std::int64_t days =

@@ -73,6 +73,16 @@ bool SplitObjectiveId(std::string_view id, int& mapId, int& number) {
     return whole(id.substr(0, dash), mapId) && whole(id.substr(dash + 1), number);
 }
 
+// Ids are ASCII; anything else goes through the decoder.
+std::u16string TextOf(std::string_view utf8) {
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return CUtf8Decoder::Decode(utf8);
+        }
+    }
+    return std::u16string(utf8.begin(), utf8.end());
+}
+
 int TeamFromUtf8(std::string_view word) {
     return word == "Green" ? kTeamGreen : word == "Blue" ? kTeamBlue : word == "Red" ? kTeamRed : 0;
 }
@@ -198,7 +208,7 @@ void FillSlot(int slot, int home, const CObjectiveFacts& facts, const CV2Objecti
     CWvWObjective& objective = read.snapshot.objectives[static_cast<std::size_t>(slot)];
     objective.map = home;
     objective.owner = facts.owner;
-    objective.guildId = CUtf8Decoder::Decode(facts.guild);
+    objective.guildId = TextOf(facts.guild);
     if (!objective.guildId.empty()) {
         CResolvedGuild guild = read.guilds.ResolveGuild(objective.guildId);
         objective.guild = std::move(guild.record);
@@ -206,7 +216,7 @@ void FillSlot(int slot, int home, const CObjectiveFacts& facts, const CV2Objecti
         objective.guildTag = std::move(guild.tag);
     }
     objective.UpdateHeldTime(false, 0, read.snapshotTime);
-    objective.v2Id = CUtf8Decoder::Decode(facts.id);
+    objective.v2Id = TextOf(facts.id);
     objective.lastFlipped = facts.lastFlipped;
     objective.claimedAt = objective.guildId.empty() ? 0 : facts.claimedAt;
     if (facts.lastFlipped > 0) {
