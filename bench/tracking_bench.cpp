@@ -5,7 +5,7 @@
 #include "core/text/FileBytes.h"
 #include "core/text/Utf8Decoder.h"
 #include "core/tracking/DashboardEngine.h"
-#include "core/tracking/RecordingViews.h"
+#include "support/RecordingViews.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "core/version/VersionInfo.h"
+
 namespace velmora {
 
 namespace {
@@ -41,6 +43,8 @@ CCommandLine CCommandLine::Parse(const QStringList& arguments) {
         QString text;
         if (name == "--help" || name == "-h") {
             result.help = true;
+        } else if (name == "--version") {
+            result.version = true;
         } else if (name == "--no-splash") {
             result.noSplash = true;
         } else if (name == "--track") {
@@ -91,7 +95,65 @@ CCommandLine CCommandLine::Parse(const QStringList& arguments) {
 QString CCommandLine::Usage() {
     return "usage: velmora [--api-host URL] [--ratings-host URL] [--update-host URL]\n"
            "               [--ca-file FILE] [--profile INI_FILE] [--no-splash] [--track]\n"
-           "               [--screenshot PNG_FILE [--after SECONDS]]\n";
+           "               [--screenshot PNG_FILE [--after SECONDS]] [--help] [--version]\n";
+}
+
+QString CCommandLine::HelpText() {
+    // The manual page is written from this text: paths name the usual places,
+    // never the ones of the machine it is built on.
+    return "Usage: velmora [OPTION]...\n"
+           "Follow a Guild Wars 2 World versus World match: scores and points per tick,\n"
+           "claims with their protection countdowns, popups and sounds for your side,\n"
+           "a match log, charts, guild emblems and world rankings.\n"
+           "\n"
+           "Options:\n"
+           "      --api-host URL         the game's web service for this run\n"
+           "                             (setting Network/ApiHost, default\n"
+           "                             https://api.guildwars2.com)\n"
+           "      --ratings-host URL     the world ratings service for this run\n"
+           "                             (setting Network/RatingsHost, default\n"
+           "                             http://gw2stats.net)\n"
+           "      --update-host URL      the update host for this run (setting\n"
+           "                             Network/UpdateHost, empty by default: no check)\n"
+           "      --ca-file FILE         an extra certificate authority file for HTTPS\n"
+           "      --profile INI_FILE     read and write the settings in this INI file\n"
+           "      --track                switch tracking on once the first match is selected\n"
+           "      --no-splash            start without the splash window\n"
+           "      --screenshot PNG_FILE  save a picture of the main window, then quit\n"
+           "      --after SECONDS        take that picture after this many seconds\n"
+           "                             (default 3)\n"
+           "  -h, --help                 show this help and exit\n"
+           "      --version              show the version and exit\n"
+           "\n"
+           "Host options apply to this run only; they are never stored in the settings.\n"
+           "\n"
+           "Files:\n"
+           "  ~/.config/Lumenfold/Velmora.ini\n"
+           "                             the settings ($XDG_CONFIG_HOME/Lumenfold/Velmora.ini\n"
+           "                             when XDG_CONFIG_HOME is set)\n"
+           "  ~/.local/share/Lumenfold/Velmora/\n"
+           "                             guild records, emblem pictures and dye colours, in\n"
+           "                             the folders Guilds, Emblems and Colors (below\n"
+           "                             $XDG_DATA_HOME when that is set)\n"
+           "  ~/Documents/\n"
+           "                             the match logs, written when \"Log Match\" is on;\n"
+           "                             the options dialog chooses their folder\n"
+           "                             (\"Match Logs\")\n"
+           "  /usr/share/velmora/\n"
+           "                             objective names, sounds and emblem layers shipped\n"
+           "                             with Velmora: share/velmora beside the folder of\n"
+           "                             the program, or that folder itself in a build\n";
+}
+
+QString CCommandLine::VersionText() {
+    CVersionInfo info;
+    constexpr std::uint16_t kEnglish = 0x0409;
+    if (!info.Read(kEnglish)) {
+        return "velmora\n";
+    }
+    return "velmora (" + QString::fromStdU16String(info.GetProductName()) + ") " +
+           QString::fromStdU16String(info.GetProductVersion()) + "\n" +
+           QString::fromStdU16String(info.GetLegalCopyright()) + "\n";
 }
 
 } // namespace velmora

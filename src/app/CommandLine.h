@@ -23,10 +23,16 @@ struct CCommandLine {
     // Switch tracking on once the first match is selected (demonstrations).
     bool track = false;
     bool help = false;
+    bool version = false;
     QString error;
 
     static CCommandLine Parse(const QStringList& arguments);
+    // The short form shown with a mistake on the command line.
     static QString Usage();
+    // --help: what Velmora does, every option, and where it keeps its files.
+    static QString HelpText();
+    // --version: name, version and copyright.
+    static QString VersionText();
 };
 
 } // namespace velmora

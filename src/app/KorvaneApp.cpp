@@ -1,9 +1,10 @@
 #include "app/KorvaneApp.h"
 
 #include "app/WorkerSet.h"
+#include "core/files/DataFolder.h"
 #include "core/messages/MessageCodes.h"
 #include "core/version/VersionInfo.h"
-#include "net/http/UrlUtil.h"
+#include "net/http/CurlFetcher.h"
 #include "platform/QSettingsProfile.h"
 #include "platform/QtReportBridge.h"
 #include "platform/StandardFolders.h"
@@ -19,20 +20,6 @@
 namespace velmora {
 
 namespace {
-
-// Documents over the libcurl fetcher, with the certificate file of the settings.
-class CHttpDocumentFetcher final : public IDocumentFetcher {
-public:
-    explicit CHttpDocumentFetcher(std::string caFile) : caFile_(std::move(caFile)) {}
-    int Fetch(const std::string& url, std::u16string& body) override {
-        CFetchOptions options;
-        options.caFile = caFile_;
-        return CUrlUtil::GetURLSite(url, body, options);
-    }
-
-private:
-    std::string caFile_;
-};
 
 int PrimaryLanguageId(QLocale::Language language) {
     switch (language) {
@@ -94,7 +81,11 @@ std::string CKorvaneApp::GetApplicationDirectory() {
 
 int CKorvaneApp::Run() {
     if (commandLine_.help) {
-        std::cout << CCommandLine::Usage().toStdString();
+        std::cout << CCommandLine::HelpText().toStdString();
+        return 0;
+    }
+    if (commandLine_.version) {
+        std::cout << CCommandLine::VersionText().toStdString();
         return 0;
     }
     if (!commandLine_.error.isEmpty()) {
@@ -110,6 +101,8 @@ int CKorvaneApp::Run() {
 int CKorvaneApp::InitInstance() {
     setOrganizationName("Lumenfold");
     setApplicationName("Velmora");
+    // Desktops match the windows to the menu entry and its icon by this name.
+    setDesktopFileName("velmora");
     if (QStyle* fusion = QStyleFactory::create("Fusion")) {
         setStyle(fusion);
     }
@@ -139,15 +132,24 @@ int CKorvaneApp::InitInstance() {
     sharedDataFolder_ = CStandardFolders::SharedDataFolder(texts_.internalName);
     documentsFolder_ = CStandardFolders::DocumentsFolder();
 
+    // Shipped files: beside the program in a build folder, else installed.
+    const std::filesystem::path programFolder = CStandardFolders::ProgramFolder();
+    const auto found = CDataFolder::Find(programFolder);
+    if (!found) {
+        std::cerr << "velmora: " << CDataFolder::NotFoundMessage(programFolder) << '\n';
+    }
+    const std::filesystem::path dataFolder = found.value_or(programFolder);
+
     // The workers start before the window; the window hands them its settings.
     COptions settings;
     settings.LoadFromProfile(*profile_, sharedDataFolder_, documentsFolder_);
     ApplyCommandLine(settings);
-    fetcher_ = std::make_unique<CHttpDocumentFetcher>(settings.caFile);
+    CFetchOptions fetchOptions;
+    fetchOptions.caFile = settings.caFile;
+    fetcher_ = std::make_unique<CCurlFetcher>(std::move(fetchOptions));
     bridge_ = std::make_unique<CQtReportBridge>(
         [this](CReport report) { OnWorkerReport(std::move(report)); });
-    workers_ =
-        std::make_unique<CWorkerSet>(*bridge_, GetApplicationDirectory(), commandLine_.profileFile);
+    workers_ = std::make_unique<CWorkerSet>(*bridge_, dataFolder, commandLine_.profileFile);
 
     CKorvaneDeps deps;
     deps.profile = profile_.get();
@@ -155,7 +157,7 @@ int CKorvaneApp::InitInstance() {
     deps.documentsFolder = documentsFolder_;
     deps.workers = workers_.get();
     deps.fetcher = fetcher_.get();
-    deps.dataDirectory = GetApplicationDirectory();
+    deps.dataDirectory = dataFolder;
     deps.userLanguageId = userLanguage_;
     deps.texts = texts_;
     deps.overrideSettings = [this](COptions& options) { ApplyCommandLine(options); };

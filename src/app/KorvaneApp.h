@@ -3,8 +3,8 @@
 #include "app/CommandLine.h"
 #include "core/fetch/DocumentFetcher.h"
 #include "core/messages/Report.h"
+#include "core/settings/Options.h"
 #include "ui/ProductTexts.h"
-#include "ui/WorkerPorts.h"
 
 #include <QApplication>
 #include <QPointer>

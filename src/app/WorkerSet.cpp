@@ -46,34 +46,62 @@ CWorkerSet::~CWorkerSet() {
     Shutdown();
 }
 
-bool CWorkerSet::Post(int workerMessage, CWorkerCommand command) {
-    switch (workerMessage) {
-    case kMsgMatchDetailsCommand:
-        if (!matchDetails_) {
-            return false;
-        }
-        matchDetails_->PostCommand(command.command, command.value, command.settings.get());
-        return true;
-    case kMsgDownloadCommand:
-        if (!download_) {
-            return false;
-        }
-        download_->PostCommand(command.command, command.value, command.settings.get());
-        return true;
-    case kMsgUtilityCommand:
-        if (!utility_) {
-            return false;
-        }
-        utility_->PostCommand(command.command, command.value);
-        return true;
-    default:
-        return false;
-    }
-}
+// After Shutdown the workers are gone: what is sent then is dropped.
 
 void CWorkerSet::SetMatchId(const std::u16string& matchId) {
     if (matchDetails_) {
         matchDetails_->SetMatchId(matchId);
+    }
+}
+
+void CWorkerSet::SetPollPeriod(int seconds) {
+    if (matchDetails_) {
+        matchDetails_->PostCommand(matchcmd::kPeriod, seconds);
+    }
+}
+
+void CWorkerSet::StartPolling(const COptions& settings) {
+    if (matchDetails_) {
+        matchDetails_->PostCommand(matchcmd::kPoll, 0, &settings);
+    }
+}
+
+void CWorkerSet::StopPolling() {
+    if (matchDetails_) {
+        matchDetails_->PostCommand(matchcmd::kPoll);
+    }
+}
+
+void CWorkerSet::RequestColours(std::int64_t build) {
+    if (download_) {
+        download_->PostCommand(downloadcmd::kColours, build);
+    }
+}
+
+void CWorkerSet::PlaySound(int soundId) {
+    if (utility_) {
+        utility_->PostCommand(utilcmd::kPlaySound, soundId);
+    }
+}
+
+void CWorkerSet::SendSettings(const COptions& settings) {
+    if (matchDetails_) {
+        matchDetails_->PostCommand(matchcmd::kSettings, 0, &settings);
+    }
+    if (download_) {
+        download_->PostCommand(downloadcmd::kSettings, 0, &settings);
+    }
+}
+
+void CWorkerSet::CheckBuild() {
+    if (download_) {
+        download_->PostCommand(downloadcmd::kBuildCheck);
+    }
+}
+
+void CWorkerSet::CheckForUpdate() {
+    if (download_) {
+        download_->PostCommand(downloadcmd::kUpdateCheck);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/messages/Report.h"
-#include "ui/WorkerPorts.h"
+#include "ui/DashboardWorkers.h"
 
 #include <QString>
 
@@ -14,9 +14,10 @@ class CDownloadThread;
 class CMatchDetailThread;
 class CUtilThread;
 
-// The three workers of the program behind the window's worker ports. Their
-// reports go to the sink (the bridge to the window thread).
-class CWorkerSet final : public IWorkerPorts {
+// The three workers of the program, each request of the window posted to the
+// worker that serves it. Their reports go to the sink (the bridge to the
+// window thread).
+class CWorkerSet final : public IDashboardWorkers {
 public:
     // programFolder holds the sounds and the emblem layers; profileFile is the
     // INI file of the settings (empty: the user's profile).
@@ -24,8 +25,16 @@ public:
                const QString& profileFile);
     ~CWorkerSet() override;
 
-    bool Post(int workerMessage, CWorkerCommand command) override;
     void SetMatchId(const std::u16string& matchId) override;
+    void SetPollPeriod(int seconds) override;
+    void StartPolling(const COptions& settings) override;
+    void StopPolling() override;
+    void RequestColours(std::int64_t build) override;
+    bool HasUtilityWorker() const override { return utility_ != nullptr; }
+    void PlaySound(int soundId) override;
+    void SendSettings(const COptions& settings) override;
+    void CheckBuild() override;
+    void CheckForUpdate() override;
     void HaltMatchAndDownload() override;
     // Halts all three without waiting for their work, then lets them end.
     void Shutdown();

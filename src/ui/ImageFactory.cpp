@@ -196,30 +196,32 @@ void DrawCross(QPainter& painter, QRectF box, QColor colour, double width) {
 }
 
 void DrawStripIcon(QPainter& painter, int index) {
-    if (index < 16) {
+    if (index < strip::kOwnerBall) {
         static constexpr std::array<QColor, 4> kMapColours = {kGreen, kBlue, kRed, kDarkGrey};
-        DrawObjective(painter, index % 4 + 1, kMapColours[index / 4]);
-    } else if (index < 20) {
-        DrawBall(painter, {8, 8}, 6.5, TeamColour(index - 16));
-        if (index > 16) {
+        const int objective = index - strip::kObjective;
+        DrawObjective(painter, objective % 4 + 1, kMapColours[objective / 4]);
+    } else if (index < strip::kBlank) {
+        DrawBall(painter, {8, 8}, 6.5, TeamColour(index - strip::kOwnerBall));
+        if (index > strip::kOwnerBall) {
             DrawStar(painter, {8, 8.3}, 4.2, Qt::white);
         }
-    } else if (index == 20) {
+    } else if (index == strip::kBlank) {
         // empty: no status
-    } else if (index < 26) {
+    } else if (index < strip::kClaimed) {
         static constexpr std::array<QColor, 5> kMinutes = {
             QColor(225, 30, 30), QColor(245, 130, 20), QColor(250, 180, 90), QColor(240, 220, 40),
             QColor(60, 190, 60)};
-        DrawBall(painter, {8, 8}, 6, kMinutes[index - 21]);
-    } else if (index == 26) {
+        DrawBall(painter, {8, 8}, 6, kMinutes[index - strip::kProtectionMinute]);
+    } else if (index == strip::kClaimed) {
         DrawShield(painter, QRectF(2.5, 1.5, 11, 13), QColor(240, 140, 30));
-    } else if (index < 31) {
-        DrawArrow(painter, TeamColour(index - 27));
-    } else if (index == 31) {
+    } else if (index < strip::kReleased) {
+        DrawArrow(painter, TeamColour(index - strip::kPreviousOwner));
+    } else if (index == strip::kReleased) {
         DrawShield(painter, QRectF(2.5, 1.5, 11, 13), QColor(170, 170, 175));
         DrawCross(painter, QRectF(5, 4.5, 6, 7), Qt::black, 2);
-    } else if (index < 47) {
-        DrawRuin(painter, (index - 32) % 5, TeamColour((index - 32) / 5 + 1));
+    } else if (index < strip::kCount) {
+        const int ruin = index - strip::kRuin;
+        DrawRuin(painter, ruin % 5, TeamColour(ruin / 5 + 1));
     }
 }
 
@@ -493,11 +495,11 @@ QImage StatusImage(int id) {
     Prepare(painter);
     const QRectF box(3, 3, 26, 26);
     switch (id) {
-    case 132: // working: yellow ball with turning arrows
+    case icon::kWorking: // yellow ball with turning arrows
         DrawBall(painter, box.center(), 13, QColor(240, 200, 40));
         DrawCircularArrows(painter, box.center(), 7, QColor(80, 60, 0));
         break;
-    case 133: { // done: green ball with a check mark
+    case icon::kDone: { // green ball with a check mark
         DrawBall(painter, box.center(), 13, QColor(50, 170, 60));
         painter.setPen(QPen(Qt::white, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         QPolygonF tick;
@@ -505,11 +507,11 @@ QImage StatusImage(int id) {
         painter.drawPolyline(tick);
         break;
     }
-    case 138: // failed: red ball with a cross
+    case icon::kFailed: // red ball with a cross
         DrawBall(painter, box.center(), 13, QColor(215, 35, 35));
         DrawCross(painter, QRectF(10, 10, 12, 12), Qt::white, 3.2);
         break;
-    case 195: { // downloading colours: a palette with three dots
+    case icon::kDownloadingColours: { // a palette with three dots
         painter.setPen(QPen(QColor(120, 85, 40), 1));
         painter.setBrush(QColor(225, 190, 130));
         painter.drawEllipse(box);
@@ -717,11 +719,11 @@ QPixmap CImageFactory::Bloodlust(int team, bool held) {
 
 QPixmap CImageFactory::BloodlustIcon(int iconId) {
     switch (iconId) {
-    case 233:
+    case icon::kBloodlustGreen:
         return Bloodlust(1, true);
-    case 232:
+    case icon::kBloodlustBlue:
         return Bloodlust(2, true);
-    case 234:
+    case icon::kBloodlustRed:
         return Bloodlust(3, true);
     default:
         return Bloodlust(0, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/messages/MessageCodes.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -37,7 +39,7 @@ public:
     static constexpr int kListFailedIcon = 1302;
     static constexpr int kListReadyIcon = 1303;
     static constexpr int kListIncompleteIcon = 1304;
-    static constexpr int kStripIcons = 47;
+    static constexpr int kStripIcons = strip::kCount;
     static constexpr int kStripIconSize = 16;
 
     static QPixmap Button(EButton which);

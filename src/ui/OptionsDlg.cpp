@@ -1,6 +1,7 @@
 #include "ui/OptionsDlg.h"
 
 #include "ui/ImageFactory.h"
+#include "ui/QtText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,10 +25,6 @@ namespace {
 
 QString Name(int id) {
     return QString("ctl%1").arg(id);
-}
-
-QString ToQt(const std::u16string& text) {
-    return QString::fromStdU16String(text);
 }
 
 std::u16string FromQt(const QString& text) {

@@ -2,10 +2,10 @@
 #include "RecordedService.h"
 #include "SimulatedService.h"
 
+#include "core/fetch/Endpoints.h"
 #include "core/model/MatchDetailsReader.h"
 #include "core/text/FileBytes.h"
 #include "core/text/TextOps.h"
-#include "net/http/Endpoints.h"
 #include "net/http/UrlUtil.h"
 #include "support/Fixtures.h"
 

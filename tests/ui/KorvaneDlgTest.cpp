@@ -1,13 +1,17 @@
 #include "ui/KorvaneDlg.h"
-#include "RecordingWorkerPorts.h"
+#include "RecordingWorkers.h"
 #include "UiTestApp.h"
+#include "support/FakeFetcher.h"
 #include "support/Fixtures.h"
 #include "ui/ClaimListCtrl.h"
 #include "ui/CompanionWnd.h"
 #include "ui/ImageFactory.h"
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
+#include "ui/dashboard/DashboardTimerSet.h"
+#include "ui/dashboard/LastClaimPanel.h"
 
+#include "core/emblems/Guild.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
 #include "core/model/MatchDetailsReader.h"
@@ -31,51 +35,22 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <mutex>
-
 namespace velmora {
 namespace {
 
-using test::CRecordingWorkerPorts;
+using test::CRecordingWorkers;
 
 std::u16string Fixture(const std::string& name) {
     return CUtf8Decoder::Decode(test::ReadFixture(name));
 }
-
-// Answers with one result and body, or the body given for a path; remembers
-// the addresses.
-class CFakeFetcher final : public IDocumentFetcher {
-public:
-    int Fetch(const std::string& url, std::u16string& body) override {
-        std::lock_guard lock(mutex_);
-        urls.push_back(url);
-        body = this->body;
-        for (const auto& [path, document] : byPath) {
-            if (url.find(path) != std::string::npos) {
-                body = document;
-            }
-        }
-        return result;
-    }
-    std::vector<std::string> Urls() {
-        std::lock_guard lock(mutex_);
-        return urls;
-    }
-
-    int result = 0;
-    std::u16string body;
-    std::map<std::string, std::u16string> byPath;
-
-private:
-    std::mutex mutex_;
-    std::vector<std::string> urls;
-};
 
 class KorvaneDlgTest : public test::CUiTest {
 protected:
     void SetUp() override {
         test::EnsureApp();
         folder_ = test::MakeTempDir("korvane-dlg");
+        // No service answers unless a test says otherwise.
+        fetcher_.SetDefault({0, {}});
         iniPath_ = QString::fromStdString((folder_ / "profile.ini").string());
         clock_.Set(1'700'000'000);
     }
@@ -113,8 +88,8 @@ protected:
     }
 
     std::unique_ptr<CQSettingsProfile> profile_;
-    CRecordingWorkerPorts workers_;
-    CFakeFetcher fetcher_;
+    CRecordingWorkers workers_;
+    test::CFakeFetcher fetcher_;
     CManualClock clock_;
 };
 
@@ -208,10 +183,10 @@ TEST_F(KorvaneDlgTest, OpeningSendsSettingsToWorkersAndTimer121AsksForBuildAndUp
         EXPECT_EQ(workers_.posted[0].workerMessage, kMsgMatchDetailsCommand);
         EXPECT_EQ(workers_.posted[1].workerMessage, kMsgDownloadCommand);
         EXPECT_TRUE(workers_.posted[0].hasSettings && workers_.posted[1].hasSettings);
-        EXPECT_TRUE(window->IsTimerRunning(CKorvaneDlg::kBuildCheckTimer));
+        EXPECT_TRUE(window->IsTimerRunning(timer::kBuildCheck));
 
-        window->OnTimer(CKorvaneDlg::kBuildCheckTimer);
-        EXPECT_FALSE(window->IsTimerRunning(CKorvaneDlg::kBuildCheckTimer));
+        window->OnTimer(timer::kBuildCheck);
+        EXPECT_FALSE(window->IsTimerRunning(timer::kBuildCheck));
         ASSERT_EQ(workers_.posted.size(), checkUpdates ? 4u : 3u);
         EXPECT_EQ(workers_.posted[2].command, downloadcmd::kBuildCheck);
         if (checkUpdates) {
@@ -237,7 +212,7 @@ TEST_F(KorvaneDlgTest, TrackingButtonSendsTheWorkerCommandsInOrder) {
     EXPECT_EQ(workers_.posted[1].command, matchcmd::kPoll);
     EXPECT_TRUE(workers_.posted[1].hasSettings);
     EXPECT_EQ(workers_.posted[1].queryTime, 20);
-    EXPECT_TRUE(window->IsTimerRunning(CKorvaneDlg::kTimelineTimer));
+    EXPECT_TRUE(window->IsTimerRunning(timer::kTimeline));
 
     button->click();
     EXPECT_FALSE(window->IsTracking());
@@ -305,12 +280,12 @@ TEST_F(KorvaneDlgTest, LanguageSwitchRelabelsTheObjectivesListAndReloadsTheLists
     auto window = MakeWindow();
     EXPECT_EQ(ObjectiveHeadings(*window),
               QStringList({"Time", "Type", "Claimer", "Objective", "Tag", "Guild"}));
-    window->StopTimer(CKorvaneDlg::kMatchListTimer);
+    window->Timers().StopTimer(timer::kMatchSelection);
 
     COptions sameLanguage = window->Settings();
     sameLanguage.sound = 2;
     window->AcceptSettings(sameLanguage);
-    EXPECT_FALSE(window->IsTimerRunning(CKorvaneDlg::kMatchListTimer));
+    EXPECT_FALSE(window->IsTimerRunning(timer::kMatchSelection));
 
     COptions german = window->Settings();
     german.language = 2;
@@ -318,7 +293,7 @@ TEST_F(KorvaneDlgTest, LanguageSwitchRelabelsTheObjectivesListAndReloadsTheLists
     EXPECT_EQ(ObjectiveHeadings(*window),
               QStringList({"Zeit", "Typ", "Beanspruchen", "Objekt", "Marke", "Gilde"}));
     EXPECT_EQ(window->ObjectivesList()->headerItem()->text(6), "#");
-    EXPECT_TRUE(window->IsTimerRunning(CKorvaneDlg::kMatchListTimer));
+    EXPECT_TRUE(window->IsTimerRunning(timer::kMatchSelection));
     EXPECT_EQ(Stored("General/Language").toInt(), 2);
 }
 
@@ -448,7 +423,8 @@ TEST_F(KorvaneDlgTest, ClickOnAnUnclaimedObjectiveShowsItsNameAndNoGuild) {
 }
 
 // Guild ids come from the web and name emblem files: the last-claim panel
-// opens only files whose id has the service's form.
+// opens only files whose id has the service's form (the path is composed once,
+// by the guild record, and the panel trusts it).
 TEST_F(KorvaneDlgTest, LastClaimPanelOpensOnlyEmblemsOfPlainGuildIds) {
     auto window = MakeWindow();
     QImage picture(8, 8, QImage::Format_RGB32);
@@ -462,7 +438,9 @@ TEST_F(KorvaneDlgTest, LastClaimPanelOpensOnlyEmblemsOfPlainGuildIds) {
     for (const auto& [id, opened] : cases) {
         const auto path = folder_ / ("Guild-" + id + ".png");
         ASSERT_TRUE(picture.save(QString::fromStdString(path.string()), "PNG"));
-        window->ShowEmblem(path.u16string());
+        const std::u16string folder = folder_.u16string();
+        window->LastClaim().ShowEmblem(
+            CGuild::EmblemFile(folder, std::u16string(id.begin(), id.end())).value_or(u""));
         EXPECT_EQ(window->LastClaimPicture()->IsLoaded(), opened) << id;
         window->LastClaimPicture()->ClearPicture();
     }
@@ -499,13 +477,13 @@ TEST_F(KorvaneDlgTest, OptionsDialogCancelLeavesNoTraceAndOkStoresAndApplies) {
 }
 
 TEST_F(KorvaneDlgTest, FailedMatchListLoadShowsTheFlameAndRetriesEveryFiveSeconds) {
-    fetcher_.result = 503;
+    fetcher_.SetDefault({503, {}});
     auto window = MakeWindow();
-    window->OnTimer(CKorvaneDlg::kMatchListTimer);
-    EXPECT_FALSE(window->IsTimerRunning(CKorvaneDlg::kMatchListTimer));
-    ASSERT_TRUE(test::ProcessEventsUntil(
-        [&] { return window->IsTimerRunning(CKorvaneDlg::kMatchListTimer); }));
-    EXPECT_EQ(window->TimerInterval(CKorvaneDlg::kMatchListTimer), 5000);
+    window->OnTimer(timer::kMatchSelection);
+    EXPECT_FALSE(window->IsTimerRunning(timer::kMatchSelection));
+    ASSERT_TRUE(
+        test::ProcessEventsUntil([&] { return window->IsTimerRunning(timer::kMatchSelection); }));
+    EXPECT_EQ(window->TimerInterval(timer::kMatchSelection), 5000);
     EXPECT_EQ(window->StatusIcon(), CImageFactory::kListFailedIcon);
     const auto urls = fetcher_.Urls();
     ASSERT_EQ(urls.size(), 1u); // the world names are not asked for after a failure
@@ -514,14 +492,14 @@ TEST_F(KorvaneDlgTest, FailedMatchListLoadShowsTheFlameAndRetriesEveryFiveSecond
 
 TEST_F(KorvaneDlgTest, LoadedMatchListSelectsTheHomeWorldsMatchAndSide) {
     QSettings(iniPath_, QSettings::IniFormat).setValue("General/Home Server", 2104);
-    fetcher_.result = 200;
-    fetcher_.byPath = {{"/v1/wvw/matches.json", Fixture("matches-01.json")},
-                       {"/v1/world_names.json", Fixture("world_names-en-01.json")}};
+    fetcher_.SetDefault({200, {}});
+    fetcher_.AnswerContaining("/v1/wvw/matches.json", {200, Fixture("matches-01.json")});
+    fetcher_.AnswerContaining("/v1/world_names.json", {200, Fixture("world_names-en-01.json")});
     auto window = MakeWindow();
-    window->OnTimer(CKorvaneDlg::kMatchListTimer);
+    window->OnTimer(timer::kMatchSelection);
     ASSERT_TRUE(test::ProcessEventsUntil([&] { return window->Selection().MatchCount() > 0; }));
 
-    EXPECT_FALSE(window->IsTimerRunning(CKorvaneDlg::kMatchListTimer));
+    EXPECT_FALSE(window->IsTimerRunning(timer::kMatchSelection));
     EXPECT_EQ(window->StatusIcon(), CImageFactory::kListReadyIcon);
     auto* matches = static_cast<QComboBox*>(window->Control(1045));
     auto* servers = static_cast<QComboBox*>(window->Control(1049));
@@ -547,7 +525,7 @@ TEST_F(KorvaneDlgTest, LoadedMatchListSelectsTheHomeWorldsMatchAndSide) {
 
 TEST_F(KorvaneDlgTest, SnapshotsUpdateListsFieldsClocksAndLastClaim) {
     auto window = MakeWindow();
-    window->OnTimer(CKorvaneDlg::kClockTimer);
+    window->OnTimer(timer::kClocks);
     const QString trackingOff = static_cast<QLabel*>(window->Control(1063))->text();
     window->ToggleTracking();
 
@@ -593,14 +571,14 @@ TEST_F(KorvaneDlgTest, SnapshotsUpdateListsFieldsClocksAndLastClaim) {
     EXPECT_EQ(static_cast<QLabel*>(window->Control(1038))->text(), "KRV");
     EXPECT_EQ(static_cast<QLabel*>(window->Control(1037))->text(), "Korvane Wardens");
     EXPECT_EQ(static_cast<QLabel*>(window->Control(1039))->text(), row->text(3));
-    EXPECT_TRUE(window->IsTimerRunning(CKorvaneDlg::kCountdownTimer));
+    EXPECT_TRUE(window->IsTimerRunning(timer::kCountdown));
 
     // A minute and a bit later the countdown has moved on, in the second minute.
     clock_.Advance(61);
-    window->OnTimer(CKorvaneDlg::kCountdownTimer);
+    window->OnTimer(timer::kCountdown);
     EXPECT_EQ(claims->topLevelItem(0)->text(0), "03:59");
     EXPECT_EQ(CClaimListCtrl::CellImage(claims->topLevelItem(0), 0), 22);
-    window->OnTimer(CKorvaneDlg::kClockTimer);
+    window->OnTimer(timer::kClocks);
     EXPECT_NE(static_cast<QLabel*>(window->Control(1063))->text(), trackingOff);
 }
 

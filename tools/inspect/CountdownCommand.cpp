@@ -1,8 +1,9 @@
 #include "Commands.h"
 #include "Json.h"
 
+#include "core/tracking/CountdownRules.h"
 #include "core/tracking/DashboardEngine.h"
-#include "core/tracking/RecordingViews.h"
+#include "support/RecordingViews.h"
 
 #include <iostream>
 
@@ -55,7 +56,7 @@ int RunCountdown(const CArgs& args, std::ostream& out) {
     json.Key("data").Value(shown.itemData);
     json.EndObject();
     json.Key("objectives").BeginObject();
-    json.Key("in_protection").Value(now - since < 300 && captures != 0);
+    json.Key("in_protection").Value(CCountdownRules::InProtection(now - since, captures));
     json.Key("image").Value(views.ObjectiveImage(kId, 0));
     json.EndObject();
     json.Key("countdown_stopped").Value(!views.OfKind("timer_stop").empty());

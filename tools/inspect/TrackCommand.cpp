@@ -2,14 +2,13 @@
 #include "InputFiles.h"
 #include "Json.h"
 
-#include "core/catalogue/ObjectiveCatalogue.h"
 #include "core/matchlog/MatchLog.h"
 #include "core/model/MatchDetailsReader.h"
 #include "core/text/FileBytes.h"
 #include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
 #include "core/tracking/DashboardEngine.h"
-#include "core/tracking/RecordingViews.h"
+#include "support/RecordingViews.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -262,15 +261,10 @@ int RunTrack(const CArgs& args, std::ostream& out) {
     engine.ApplyOptions(options);
     engine.SetQueryInterval(interval);
 
-    CObjectiveCatalogue catalogue(ProgramFolder());
-    CCatalogueTargets targets;
-    targets.table = &engine.MutableState().objectives;
-    if (catalogue.LoadObjectiveCatalogue(false, targets) != 0) {
+    if (engine.LoadCatalogue(DataFolder(), false) != 0) {
         std::cerr << "velmora-inspect track: no objective catalogue beside the executable; "
                      "objectives have no names or types\n";
     }
-    catalogue.LoadObjectiveNames(0, targets);
-    engine.MutableState().previousObjectives = engine.State().objectives;
 
     // No match list: the log is named and headed with empty world names.
     engine.SetHomeSide(static_cast<int>(args.IntOption("home-side", 0)));

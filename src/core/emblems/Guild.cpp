@@ -103,6 +103,18 @@ std::filesystem::path CGuild::CachePath(const std::filesystem::path& guildFolder
     return guildFolder / (ToUtf8(id) + ".gld");
 }
 
+std::optional<std::u16string> CGuild::EmblemFile(std::u16string_view emblemFolder,
+                                                 std::u16string_view guildId) {
+    if (!IsStorableId(guildId)) {
+        return std::nullopt;
+    }
+    std::u16string path(emblemFolder);
+    path += u"/Guild-";
+    path += guildId;
+    path += u".png";
+    return path;
+}
+
 std::filesystem::path CGuild::EmblemPath(const std::filesystem::path& emblemFolder) const {
     return emblemFolder / ("Guild-" + ToUtf8(id) + ".png");
 }

@@ -46,6 +46,10 @@ public:
     // Only ids of the service's form (hexadecimal digits and dashes, at most
     // 64 characters) become file names; any other id never touches the disk.
     static bool IsStorableId(std::u16string_view id);
+    // The emblem picture of a guild id: "<folder>/Guild-<id>.png", or nothing
+    // when the id may not name a file.
+    static std::optional<std::u16string> EmblemFile(std::u16string_view emblemFolder,
+                                                    std::u16string_view guildId);
 
     void Serialize(CArchiveWriter& archive) const;
     // Reads any schema: below 2 the record ends after the five ids, 2 adds

@@ -3,6 +3,7 @@
 #include "core/emblems/Guild.h"
 #include "core/emblems/GuildFolders.h"
 #include "core/fetch/DocumentFetcher.h"
+#include "core/fetch/Endpoints.h"
 #include "core/messages/Report.h"
 #include "core/model/GuildResolver.h"
 #include "core/time/Clock.h"
@@ -29,8 +30,6 @@ public:
     std::shared_ptr<CGuild> Find(std::u16string_view guildId) const;
     std::size_t Size() const { return entries_.size(); }
 
-    // The guild details address of an id, the id percent-encoded.
-    static std::string DetailsUrl(const std::string& apiHost, std::u16string_view guildId);
     // Whole hours since the record was stamped above 24; a record stamped in
     // the future is never stale.
     static bool IsStale(TimeSec lastUpdate, TimeSec now);
@@ -42,7 +41,7 @@ private:
     IReportSink* sink_;
     const IClock& clock_;
     CGuildFolders folders_;
-    std::string apiHost_;
+    CEndpoints endpoints_;
     std::map<std::u16string, std::shared_ptr<CGuild>, std::less<>> entries_;
 };
 

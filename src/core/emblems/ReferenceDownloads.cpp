@@ -9,7 +9,7 @@ namespace velmora {
 
 CReferenceDownloads::CReferenceDownloads(IDocumentFetcher& fetcher, IReportSink* sink,
                                          std::string apiHost)
-    : fetcher_(fetcher), sink_(sink), apiHost_(std::move(apiHost)) {}
+    : fetcher_(fetcher), sink_(sink), endpoints_(std::move(apiHost), "", "") {}
 
 void CReferenceDownloads::Post(CReport report) {
     if (sink_ != nullptr) {
@@ -24,7 +24,7 @@ void CReferenceDownloads::PostStatusIcon(int icon) {
 std::optional<int> CReferenceDownloads::CheckBuild() {
     PostStatusIcon(icon::kWorking);
     std::u16string text;
-    const int result = fetcher_.Fetch(apiHost_ + "/v1/build.json", text);
+    const int result = fetcher_.Fetch(endpoints_.Build(), text);
     if (IsFetchFailure(result)) {
         PostStatusIcon(icon::kFailed);
         return std::nullopt;
@@ -61,7 +61,7 @@ bool CReferenceDownloads::DownloadColours(int build, const std::filesystem::path
     }
     PostStatusIcon(icon::kDownloadingColours);
     std::u16string text;
-    const int result = fetcher_.Fetch(apiHost_ + "/v1/colors.json", text);
+    const int result = fetcher_.Fetch(endpoints_.Colours(), text);
     if (IsFetchFailure(result)) {
         PostStatusIcon(icon::kFailed);
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/emblems/StoredBuild.h"
 #include "core/fetch/DocumentFetcher.h"
+#include "core/fetch/Endpoints.h"
 #include "core/messages/Report.h"
 
 #include <filesystem>
@@ -39,7 +40,7 @@ private:
 
     IDocumentFetcher& fetcher_;
     IReportSink* sink_;
-    std::string apiHost_;
+    CEndpoints endpoints_;
 };
 
 } // namespace velmora

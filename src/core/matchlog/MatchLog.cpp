@@ -1,7 +1,7 @@
 #include "core/matchlog/MatchLog.h"
 
 #include "core/text/TextOps.h"
-#include "core/tracking/LocalTime.h"
+#include "core/time/LocalTime.h"
 
 #include <cerrno>
 #include <cstring>

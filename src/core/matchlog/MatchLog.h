@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/matchlog/MatchLogWriter.h"
 #include "core/time/Clock.h"
-#include "core/tracking/MatchLogWriter.h"
 
 #include <cstdint>
 #include <string>

@@ -54,6 +54,46 @@ inline constexpr int kWorking = 132;
 inline constexpr int kDone = 133;
 inline constexpr int kFailed = 138;
 inline constexpr int kDownloadingColours = 195;
+// The home bloodlust fields: the borderland whose bonus the home side holds.
+inline constexpr int kBloodlustBlue = 232;
+inline constexpr int kBloodlustGreen = 233;
+inline constexpr int kBloodlustRed = 234;
+inline constexpr int kBloodlustNone = 235;
 } // namespace icon
+
+// Sound ids of the utility worker's sound table.
+namespace sound {
+inline constexpr int kNone = 0;
+inline constexpr int kCaptured = 1; // any capture; the home side took a tower
+inline constexpr int kGuildClaim = 2;
+inline constexpr int kTowerLost = 3;
+inline constexpr int kOtherSides = 4; // a capture between the other two sides
+inline constexpr int kKeepWon = 5;
+inline constexpr int kKeepLost = 6;
+inline constexpr int kCampWon = 7;
+inline constexpr int kCampLost = 8;
+inline constexpr int kRuinWon = 9;
+inline constexpr int kRuinLost = 10;
+inline constexpr int kCastleWon = 11;
+inline constexpr int kCastleLost = 12;
+inline constexpr int kBloodlustWon = 13;
+inline constexpr int kBloodlustLost = 14;
+inline constexpr int kSiegeTimer = 15;
+// Sounds from this id on play even with the sounds switched off.
+inline constexpr int kFirstAlwaysPlayed = kSiegeTimer;
+} // namespace sound
+
+// Indexes into the icon strip of the lists.
+namespace strip {
+inline constexpr int kObjective = 0;         // + 4 * (map - 1) + (type - 1): camp .. castle
+inline constexpr int kOwnerBall = 16;        // + team code (16: neutral)
+inline constexpr int kBlank = 20;            // no status
+inline constexpr int kProtectionMinute = 21; // + minutes since the capture, 0..4
+inline constexpr int kClaimed = 26;          // protection over, claimed by a guild
+inline constexpr int kPreviousOwner = 27;    // + team code: the side that lost it
+inline constexpr int kReleased = 31;         // a guild dropped its claim
+inline constexpr int kRuin = 32;             // + 5 * (map - 1) + ruin kind: borderland ruins
+inline constexpr int kCount = 47;
+} // namespace strip
 
 } // namespace velmora

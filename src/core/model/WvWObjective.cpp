@@ -40,7 +40,7 @@ std::u16string CWvWObjective::CaptureCountText() const {
 }
 
 bool CWvWObjective::IsRuin() const {
-    return type >= kTypeFirstRuin;
+    return type >= kTypeFirstRuin && type <= kTypeLastRuin;
 }
 
 TimeSec CWvWObjective::FlipTime(TimeSec seen) const {

@@ -23,6 +23,7 @@ public:
     // interval to its holder and start the next one for the current owner.
     void UpdateHeldTime(bool explicitStart, int newHolder, TimeSec time);
     std::u16string CaptureCountText() const;
+    // Types 5..9: the ruins of the borderlands.
     bool IsRuin() const;
     // When the current owner took the objective: the service's exact flip
     // time when it has one that is not after seen, otherwise seen.

@@ -3,8 +3,8 @@
 #include "core/text/FileBytes.h"
 #include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
+#include "core/time/LocalTime.h"
 #include "core/tracking/DashboardEngine.h"
-#include "core/tracking/LocalTime.h"
 #include "core/v2/V2MatchOverviewReader.h"
 #include "core/v2/V2WorldsReader.h"
 

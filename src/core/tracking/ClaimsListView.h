@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/messages/MessageCodes.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,17 +13,20 @@ inline constexpr int kClaimRowDone = 0;
 inline constexpr int kClaimRowRuin = 998;
 inline constexpr int kClaimRowReleased = 999;
 
+// Claims-list rows kept before a new row is inserted.
+inline constexpr int kClaimsRowLimit = 16;
+
 // One new row of the claims list. Images are indexes into the icon strip.
 struct CClaimsRow {
-    std::u16string timeText; // column 0: "05:00", "RoP" or "Rel."
-    int timeImage = 21;      // column 0 image: status
-    int typeImage = 20;      // column 1 image: objective icon
-    int ownerImage = 27;     // column 2 image: previous owner, 27 + team code
-    int claimerImage = 16;   // column 3 image: new owner, 16 + team code
-    std::u16string name;     // column 4: objective name
-    std::u16string tag;      // column 5: guild tag
-    int itemData = 0;        // objective id, or 998 / 999
-    int objectiveId = 0;     // the objective the row is about (not shown)
+    std::u16string timeText;                  // column 0: "05:00", "RoP" or "Rel."
+    int timeImage = strip::kProtectionMinute; // column 0 image: status
+    int typeImage = strip::kBlank;            // column 1 image: objective icon
+    int ownerImage = strip::kPreviousOwner;   // column 2 image: previous owner + team code
+    int claimerImage = strip::kOwnerBall;     // column 3 image: new owner + team code
+    std::u16string name;                      // column 4: objective name
+    std::u16string tag;                       // column 5: guild tag
+    int itemData = 0;                         // objective id, or 998 / 999
+    int objectiveId = 0;                      // the objective the row is about (not shown)
 };
 
 // The claims list, newest row on top (row 0). Rows are addressed by their

@@ -1,6 +1,6 @@
 #include "core/tracking/ClockRules.h"
 
-#include "core/tracking/LocalTime.h"
+#include "core/time/LocalTime.h"
 
 namespace velmora {
 

@@ -1,7 +1,9 @@
 #include "core/tracking/CountdownRules.h"
 
+#include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
-#include "core/tracking/LocalTime.h"
+#include "core/model/WvWObjective.h"
+#include "core/time/LocalTime.h"
 
 namespace velmora {
 
@@ -12,9 +14,9 @@ std::u16string CCountdownRules::CountdownText(std::int64_t left) {
 int CCountdownRules::StatusImage(std::int64_t elapsed, bool claimed) {
     if (elapsed < kProtectionSeconds) {
         const std::int64_t minute = elapsed < 0 ? 0 : elapsed / 60;
-        return 21 + static_cast<int>(minute);
+        return strip::kProtectionMinute + static_cast<int>(minute);
     }
-    return claimed ? 26 : 20;
+    return claimed ? strip::kClaimed : strip::kBlank;
 }
 
 bool CCountdownRules::InProtection(std::int64_t elapsed, int captureCount) {
@@ -25,14 +27,16 @@ int CCountdownRules::DisplaySign(int ownerImage, int claimerImage, int owner) {
     return ownerImage - claimerImage == 10 ? -owner : owner;
 }
 
-int CCountdownRules::ObjectiveIcon(int map, int type) {
+int CCountdownRules::ObjectiveIcon(const CWvWObjective& objective) {
+    const int map = objective.map;
+    const int type = objective.type;
     if (map >= kMapGreen && map <= kMapCenter && type >= kTypeCamp && type <= kTypeCastle) {
-        return 4 * (map - 1) + (type - 1);
+        return strip::kObjective + 4 * (map - 1) + (type - kTypeCamp);
     }
-    if (map >= kMapGreen && map <= kMapRed && type >= kTypeFirstRuin && type <= kTypeLastRuin) {
-        return 32 + 5 * (map - 1) + (type - kTypeFirstRuin);
+    if (map >= kMapGreen && map <= kMapRed && objective.IsRuin()) {
+        return strip::kRuin + 5 * (map - 1) + (type - kTypeFirstRuin);
     }
-    return 20;
+    return strip::kBlank;
 }
 
 } // namespace velmora

@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+class CWvWObjective;
+
 // The five-minute protection after a capture, as the lists show it.
 class CCountdownRules {
 public:
@@ -22,9 +24,9 @@ public:
     // row's previous-owner icon minus its new-owner icon is 10 (the new
     // owner's code is the previous owner's plus one).
     static int DisplaySign(int ownerImage, int claimerImage, int owner);
-    // Index into the icon strip for an objective: 0..15 for camps, towers,
-    // keeps and castles, 32..46 for ruins on the borderlands, 20 otherwise.
-    static int ObjectiveIcon(int map, int type);
+    // Index into the icon strip for an objective: camps, towers, keeps and
+    // castles by map, ruins on the borderlands by map and kind, blank otherwise.
+    static int ObjectiveIcon(const CWvWObjective& objective);
 };
 
 } // namespace velmora

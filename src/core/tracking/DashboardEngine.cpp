@@ -1,12 +1,13 @@
 #include "core/tracking/DashboardEngine.h"
 
+#include "core/catalogue/ObjectiveCatalogue.h"
 #include "core/matchlog/MatchLog.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
 #include "core/text/TextOps.h"
+#include "core/time/LocalTime.h"
 #include "core/tracking/ClockRules.h"
 #include "core/tracking/CountdownRules.h"
-#include "core/tracking/LocalTime.h"
 #include "core/tracking/SnapshotPass.h"
 
 #include <algorithm>
@@ -27,13 +28,16 @@ int ClampToInt(std::int64_t value) {
                                                      std::numeric_limits<int>::max()));
 }
 
+// The keyboard display's timer list shows this many entries at most.
+constexpr std::size_t kDisplayTimerEntries = 11;
+
 int LanguageIndex(int language) {
     return language >= 0 && language <= 3 ? language : 0;
 }
 } // namespace
 
 CDashboardEngine::CDashboardEngine(const IClock& clock, CDashboardViews views)
-    : clock_(clock), views_(views), labels_(LoadLabels(0)), state_(clock.Now()) {
+    : clock_(clock), views_(nullViews_.Fill(views)), labels_(LoadLabels(0)), state_(clock.Now()) {
     state_.trackingSince = CLocalTime::Sentinel();
     hourly_.SetLength(CHourlyWindow::LengthForInterval(queryInterval_));
 }
@@ -90,22 +94,39 @@ void CDashboardEngine::OnMatchSnapshot(std::unique_ptr<CWvWMatch> snapshot) {
     }
     const TimeSec now = clock_.Now();
     stale_.Observe(*snapshot, now);
-    CSnapshotPass(*this, *snapshot, now).Run();
+    const CSnapshotContext context{state_,    stats_,    hourly_, views_, options_,
+                                   language_, homeSide_, siege_,  &stale_};
+    CSnapshotPass(context, *snapshot, now).Run();
+    RefreshHomeBloodlust();
     snapshot.reset();
-    if (views_.fields) {
-        views_.fields->SetActivityIcon(icon::kDone);
+    views_.fields->SetActivityIcon(icon::kDone);
+}
+
+int CDashboardEngine::LoadCatalogue(const std::filesystem::path& dataDirectory, bool namesOnly,
+                                    IObjectiveListRows* rows) {
+    CObjectiveCatalogue catalogue(dataDirectory);
+    CCatalogueTargets targets;
+    targets.table = &state_.objectives;
+    targets.working = &state_.working;
+    targets.rows = rows;
+    const int result = catalogue.LoadObjectiveCatalogue(namesOnly, targets);
+    catalogue.LoadObjectiveNames(language_, targets);
+    for (std::size_t id = kFirstObjectiveId; id <= kLastObjectiveId; ++id) {
+        if (namesOnly) {
+            state_.previousObjectives[id].name = state_.objectives[id].name;
+            state_.previousObjectives[id].displayName = state_.objectives[id].displayName;
+        } else {
+            state_.previousObjectives[id] = state_.objectives[id];
+        }
     }
+    return result;
 }
 
 void CDashboardEngine::ResetTracking() {
     const TimeSec now = clock_.Now();
-    if (views_.timers) {
-        views_.timers->StopTimer(timer::kTimeline);
-    }
+    views_.timers->StopTimer(timer::kTimeline);
     state_.tracking = false;
-    if (views_.fields) {
-        views_.fields->SetTrackingButton(false);
-    }
+    views_.fields->SetTrackingButton(false);
     state_.tickCount = 0;
     hourly_.Clear();
     stale_.Reset();
@@ -130,56 +151,41 @@ void CDashboardEngine::ResetTracking() {
             objective.refresh = 1;
         }
     }
-    if (IObjectiveListView* rows = views_.objectives) {
-        for (int id = kFirstObjectiveId; id <= kLastObjectiveId; ++id) {
-            rows->SetObjectiveText(id, 0, u"00:00:00");
-            rows->SetObjectiveImage(id, 0, 20);
-            rows->SetObjectiveImage(id, 1, 20);
-            rows->SetObjectiveText(id, 2, u"");
-            rows->SetObjectiveImage(id, 2, 20);
-            rows->SetObjectiveText(id, 4, u"");
-            rows->SetObjectiveText(id, 5, u"");
-            rows->SetObjectiveText(id, 6, u"");
-        }
+    IObjectiveListView& rows = *views_.objectives;
+    for (int id = kFirstObjectiveId; id <= kLastObjectiveId; ++id) {
+        rows.SetObjectiveText(id, 0, u"00:00:00");
+        rows.SetObjectiveImage(id, 0, strip::kBlank);
+        rows.SetObjectiveImage(id, 1, strip::kBlank);
+        rows.SetObjectiveText(id, 2, u"");
+        rows.SetObjectiveImage(id, 2, strip::kBlank);
+        rows.SetObjectiveText(id, 4, u"");
+        rows.SetObjectiveText(id, 5, u"");
+        rows.SetObjectiveText(id, 6, u"");
     }
-    if (views_.fields) {
-        views_.fields->SetTimeLeftText(u"No Match Active");
-        views_.fields->SetPptTexts(u"", u"", u"");
-        views_.fields->SetScoreTexts(u"", u"", u"");
-    }
-    if (views_.charts) {
-        views_.charts->ClearAllCharts();
-    }
-    if (views_.display) {
-        views_.display->BlankEventLine();
-    }
-    if (views_.lastClaim) {
-        views_.lastClaim->ClearClaim();
-    }
+    views_.fields->SetTimeLeftText(u"No Match Active");
+    views_.fields->SetPptTexts(u"", u"", u"");
+    views_.fields->SetScoreTexts(u"", u"", u"");
+    views_.charts->ClearAllCharts();
+    views_.display->BlankEventLine();
+    views_.lastClaim->ClearClaim();
 }
 
 void CDashboardEngine::StopTrackingForSelection() {
     state_.tracking = false;
     // The worker must stop polling the old match too: its snapshots would keep
     // writing that match's owners into the objective table.
-    if (views_.workers) {
-        views_.workers->StopPolling();
-    }
-    if (views_.timers) {
-        views_.timers->StopTimer(timer::kPolling);
-        views_.timers->StopTimer(timer::kCountdown);
-    }
+    views_.workers->StopPolling();
+    views_.timers->StopTimer(timer::kPolling);
+    views_.timers->StopTimer(timer::kCountdown);
     ResetTracking();
 }
 
 void CDashboardEngine::ClearClaims() {
-    if (views_.claims) {
-        views_.claims->DeleteAllRows();
-    }
+    views_.claims->DeleteAllRows();
 }
 
 void CDashboardEngine::CloseMatchLog() {
-    if (views_.log && views_.log->IsMatchLogOpen()) {
+    if (views_.log->IsMatchLogOpen()) {
         views_.log->CloseMatchLog();
     }
 }
@@ -188,39 +194,27 @@ void CDashboardEngine::ToggleTracking() {
     const TimeSec now = clock_.Now();
     const std::u16string logName =
         CMatchLog::FileName(options_.logsFolder, now, greenName_, blueName_, redName_);
-    if (views_.log && views_.log->IsMatchLogOpen()) {
+    if (views_.log->IsMatchLogOpen()) {
         views_.log->CloseMatchLog();
     }
     if (state_.tracking) {
-        if (views_.fields) {
-            views_.fields->SetTrackingButton(false);
-        }
+        views_.fields->SetTrackingButton(false);
         state_.tracking = false;
-        if (views_.workers) {
-            views_.workers->StopPolling();
-        }
+        views_.workers->StopPolling();
         state_.trackingSince = CLocalTime::Sentinel();
         return;
     }
-    if (views_.fields) {
-        views_.fields->SetTrackingButton(true);
-    }
+    views_.fields->SetTrackingButton(true);
     state_.tracking = true;
-    if (views_.workers) {
-        views_.workers->SetMatchId(matchId_);
-        views_.workers->SetPollPeriod(queryInterval_);
-        views_.workers->StartPolling(options_);
-    }
+    views_.workers->SetMatchId(matchId_);
+    views_.workers->SetPollPeriod(queryInterval_);
+    views_.workers->StartPolling(options_);
     state_.trackingSince = now;
-    if (views_.timers) {
-        views_.timers->StartTimer(timer::kTimeline, 60000);
-    }
-    if (options_.logMatch != 0 && views_.log) {
+    views_.timers->StartTimer(timer::kTimeline, 60000);
+    if (options_.logMatch != 0) {
         const std::u16string failure = views_.log->OpenMatchLog(logName);
         if (!failure.empty()) {
-            if (views_.fields) {
-                views_.fields->ShowMessage(failure);
-            }
+            views_.fields->ShowMessage(failure);
             return;
         }
         views_.log->WriteMatchLogLine(CMatchLog::HeaderLine(greenName_, blueName_, redName_));
@@ -229,42 +223,38 @@ void CDashboardEngine::ToggleTracking() {
 
 void CDashboardEngine::OnCountdownTimer() {
     const TimeSec now = clock_.Now();
-    if (IClaimsListView* claims = views_.claims) {
-        std::vector<CDisplayTimerEntry> entries;
-        claims->SetRedraw(false);
-        for (int row = 0; row < claims->RowCount(); ++row) {
-            const int id = claims->RowItemData(row);
-            if (!IsObjectiveId(id)) {
-                continue; // 0 done, 998 ruin, 999 released, or no objective
-            }
-            CWvWObjective& objective = state_.objectives[static_cast<std::size_t>(id)];
-            const std::int64_t elapsed = now - objective.since;
-            const std::int64_t left = CCountdownRules::kProtectionSeconds - elapsed;
-            const std::u16string text = CCountdownRules::CountdownText(left);
-            if (left < 0) {
-                claims->SetRowItemData(row, kClaimRowDone);
-            }
-            objective.protectionLeft = ClampToInt(left);
-            const int image = CCountdownRules::StatusImage(elapsed, !objective.guildId.empty());
-            if (text == claims->RowTimeText(row) && image == claims->RowTimeImage(row)) {
-                continue;
-            }
-            claims->SetRowTime(row, text, image);
-            if ((zoom_ == 0 || objective.map == zoom_) && entries.size() < 11) {
-                std::u16string line = text + u" - " + objective.name + u" " + objective.guildTag;
-                entries.push_back(
-                    {std::move(line),
-                     CCountdownRules::DisplaySign(claims->RowOwnerImage(row),
-                                                  claims->RowClaimerImage(row), objective.owner)});
-            }
+    IClaimsListView& claims = *views_.claims;
+    std::vector<CDisplayTimerEntry> entries;
+    claims.SetRedraw(false);
+    for (int row = 0; row < claims.RowCount(); ++row) {
+        const int id = claims.RowItemData(row);
+        if (!IsObjectiveId(id)) {
+            continue; // 0 done, 998 ruin, 999 released, or no objective
         }
-        claims->SetRedraw(true);
-        if (views_.display) {
-            views_.display->SetTimerList(entries);
+        CWvWObjective& objective = state_.objectives[static_cast<std::size_t>(id)];
+        const std::int64_t elapsed = now - objective.since;
+        const std::int64_t left = CCountdownRules::kProtectionSeconds - elapsed;
+        const std::u16string text = CCountdownRules::CountdownText(left);
+        if (left < 0) {
+            claims.SetRowItemData(row, kClaimRowDone);
         }
-        while (claims->RowCount() > kClaimsRowLimit + 1) {
-            claims->DeleteLastRow();
+        objective.protectionLeft = ClampToInt(left);
+        const int image = CCountdownRules::StatusImage(elapsed, !objective.guildId.empty());
+        if (text == claims.RowTimeText(row) && image == claims.RowTimeImage(row)) {
+            continue;
         }
+        claims.SetRowTime(row, text, image);
+        if ((zoom_ == 0 || objective.map == zoom_) && entries.size() < kDisplayTimerEntries) {
+            std::u16string line = text + u" - " + objective.name + u" " + objective.guildTag;
+            entries.push_back({std::move(line), CCountdownRules::DisplaySign(
+                                                    claims.RowOwnerImage(row),
+                                                    claims.RowClaimerImage(row), objective.owner)});
+        }
+    }
+    claims.SetRedraw(true);
+    views_.display->SetTimerList(entries);
+    while (claims.RowCount() > kClaimsRowLimit + 1) {
+        claims.DeleteLastRow();
     }
     bool anyProtected = false;
     for (int id = kFirstObjectiveId; id <= kLastObjectiveId; ++id) {
@@ -272,41 +262,36 @@ void CDashboardEngine::OnCountdownTimer() {
         const std::int64_t elapsed = now - objective.since;
         const bool protectedNow = CCountdownRules::InProtection(elapsed, objective.captureCount);
         anyProtected = anyProtected || protectedNow;
-        const int image = protectedNow ? CCountdownRules::StatusImage(elapsed, false)
-                                       : (objective.guildId.empty() ? 20 : 26);
-        IObjectiveListView* rows = views_.objectives;
-        if (rows && objective.type < kTypeFirstRuin && rows->ObjectiveImage(id, 0) != image) {
-            rows->SetObjectiveText(id, 0, CLocalTime::Format(objective.since, "%H:%M:%S"));
-            rows->SetObjectiveImage(id, 0, image);
+        const int image = protectedNow
+                              ? CCountdownRules::StatusImage(elapsed, false)
+                              : (objective.guildId.empty() ? strip::kBlank : strip::kClaimed);
+        IObjectiveListView& rows = *views_.objectives;
+        if (!objective.IsRuin() && rows.ObjectiveImage(id, 0) != image) {
+            rows.SetObjectiveText(id, 0, CLocalTime::Format(objective.since, "%H:%M:%S"));
+            rows.SetObjectiveImage(id, 0, image);
         }
     }
-    if (!anyProtected && views_.timers) {
+    if (!anyProtected) {
         views_.timers->StopTimer(timer::kCountdown);
     }
 }
 
 void CDashboardEngine::OnClockTimer() {
     const TimeSec now = clock_.Now();
-    if (views_.fields) {
-        views_.fields->SetTimeLeftText(CClockRules::TimeLeftText(matchEndTime_, now, labels_));
-        views_.fields->SetTrackedText(CClockRules::TrackedText(state_.trackingSince, now, labels_));
-        views_.fields->SetNextTickText(CClockRules::NextTickText(state_.nextTickNotBefore, now));
-    }
+    views_.fields->SetTimeLeftText(CClockRules::TimeLeftText(matchEndTime_, now, labels_));
+    views_.fields->SetTrackedText(CClockRules::TrackedText(state_.trackingSince, now, labels_));
+    views_.fields->SetNextTickText(CClockRules::NextTickText(state_.nextTickNotBefore, now));
     CClockRules::AgeKillActivity(state_.working, now);
 }
 
 void CDashboardEngine::OnTimelineTimer() {
-    if (views_.charts) {
-        views_.charts->AddTimelinePoint(stats_.ppt[0][1], stats_.ppt[0][2], stats_.ppt[0][3]);
-    }
+    views_.charts->AddTimelinePoint(stats_.ppt[0][1], stats_.ppt[0][2], stats_.ppt[0][3]);
 }
 
 void CDashboardEngine::HandleReport(CReport report) {
     switch (report.code) {
     case report::kStatusIcon:
-        if (views_.fields) {
-            views_.fields->SetActivityIcon(static_cast<int>(report.value & 0xFFFF));
-        }
+        views_.fields->SetActivityIcon(static_cast<int>(report.value & 0xFFFF));
         break;
     case report::kSnapshot:
         OnMatchSnapshot(std::move(report.snapshot));
@@ -315,9 +300,7 @@ void CDashboardEngine::HandleReport(CReport report) {
         if (report.value != 0) {
             gameBuild_ = report.value;
         }
-        if (views_.workers) {
-            views_.workers->RequestColours(report.value);
-        }
+        views_.workers->RequestColours(report.value);
         break;
     case report::kColour:
         if (report.colour) {
@@ -326,28 +309,23 @@ void CDashboardEngine::HandleReport(CReport report) {
         break;
     case report::kLatency:
         lastResponseMs_ = ClampToInt(report.value);
-        if (views_.fields) {
-            views_.fields->SetResponseTime(Printf("%lld ms", lastResponseMs_),
-                                           CClockRules::ResponseColour(lastResponseMs_));
-        }
+        views_.fields->SetResponseTime(Printf("%lld ms", lastResponseMs_),
+                                       CClockRules::ResponseColour(lastResponseMs_));
         break;
     case report::kNewVersion:
-        if (views_.fields) {
-            views_.fields->ShowUpdateLink();
-        }
-        if (report.text && views_.notifications) {
+        views_.fields->ShowUpdateLink();
+        if (report.text) {
             views_.notifications->ShowNotification(
                 99, u"New Version " + *report.text + u" available", 0);
         }
         break;
-    case report::kSiegeWarning:
-        if (views_.notifications) {
-            const int minutes = static_cast<int>(report.value & 0xFFFF);
-            const int entry = static_cast<int>((report.value >> 16) & 0xFFFF);
-            views_.notifications->ShowNotification(
-                100, Printf("Siege expires in %lld Minutes", minutes), entry);
-        }
+    case report::kSiegeWarning: {
+        const int minutes = static_cast<int>(report.value & 0xFFFF);
+        const int entry = static_cast<int>((report.value >> 16) & 0xFFFF);
+        views_.notifications->ShowNotification(
+            100, Printf("Siege expires in %lld Minutes", minutes), entry);
         break;
+    }
     case report::kPlaySound:
         RequestSound(static_cast<int>(report.value));
         break;
@@ -357,20 +335,18 @@ void CDashboardEngine::HandleReport(CReport report) {
 }
 
 void CDashboardEngine::RequestSound(int soundId) {
-    if (!views_.workers || !views_.workers->HasUtilityWorker()) {
+    if (!views_.workers->HasUtilityWorker()) {
         return;
     }
-    if (options_.sound != 0 || soundId > 14) {
+    if (options_.sound != 0 || soundId >= sound::kFirstAlwaysPlayed) {
         views_.workers->PlaySound(soundId);
     }
 }
 
 void CDashboardEngine::RefreshHomeBloodlust() {
-    if (!views_.fields) {
-        return;
-    }
-    static constexpr int kIcons[] = {233, 232, 234};
-    std::array<int, 3> icons{235, 235, 235};
+    static constexpr int kIcons[] = {icon::kBloodlustGreen, icon::kBloodlustBlue,
+                                     icon::kBloodlustRed};
+    std::array<int, 3> icons{icon::kBloodlustNone, icon::kBloodlustNone, icon::kBloodlustNone};
     std::size_t next = 0;
     if (IsTeam(homeSide_)) {
         for (int map = kMapGreen; map <= kMapRed; ++map) {

@@ -8,16 +8,18 @@
 #include "core/tracking/DashboardViews.h"
 #include "core/tracking/HourlyWindow.h"
 #include "core/tracking/MatchStatistics.h"
+#include "core/tracking/NullViews.h"
 #include "core/tracking/StaleDataRule.h"
 #include "core/tracking/TrackingState.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace velmora {
 
-class CSnapshotPass;
+class IObjectiveListRows;
 
 // The dashboard without its window: turns snapshots into events and
 // statistics, runs the timer rules and the worker reports, and drives the
@@ -26,14 +28,11 @@ class CSnapshotPass;
 // The window calls:
 //   HandleReport            for every worker report (code 4 ends in OnMatchSnapshot)
 //   ToggleTracking          for the tracking button
-//   OnCountdownTimer        on timer 124, OnClockTimer on 160, OnTimelineTimer on 169
+//   OnCountdownTimer        on timer::kCountdown, OnClockTimer on timer::kClocks,
+//                           OnTimelineTimer on timer::kTimeline
 //   ApplyOptions, SetHomeSide, SetZoom, SelectMatch ... when the user changes them
 class CDashboardEngine {
 public:
-    // Claims-list rows kept before a new row is inserted.
-    static constexpr int kClaimsRowLimit = 16;
-    static constexpr int kProtectionSeconds = 300;
-
     CDashboardEngine(const IClock& clock, CDashboardViews views);
     ~CDashboardEngine();
     CDashboardEngine(const CDashboardEngine&) = delete;
@@ -99,8 +98,14 @@ public:
     // The play-sound rule: sounds off still plays ids 15 and above.
     void RequestSound(int soundId);
 
-    // The objective catalogue is loaded into MutableState().objectives (and
-    // copied to previousObjectives) before the first snapshot.
+    // Loads the objective catalogue of the data directory into the objective
+    // table and the working record, with the names in the applied language,
+    // and copies it to the previous table; call it before the first snapshot.
+    // With namesOnly only the names change (rows are renamed, not appended).
+    // rows may be null. -1 when the location file cannot be read.
+    int LoadCatalogue(const std::filesystem::path& dataDirectory, bool namesOnly,
+                      IObjectiveListRows* rows = nullptr);
+
     const CTrackingState& State() const { return state_; }
     CTrackingState& MutableState() { return state_; }
     const CMatchStatistics& Statistics() const { return stats_; }
@@ -114,12 +119,10 @@ public:
     int LastResponseMs() const { return lastResponseMs_; }
 
 private:
-    friend class CSnapshotPass;
-
     void RefreshHomeBloodlust();
-    void ComposeAndOpenLog(TimeSec now);
 
     const IClock& clock_;
+    CNullViews nullViews_;
     CDashboardViews views_;
     COptions options_;
     CLabels labels_;

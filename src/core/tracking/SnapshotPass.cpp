@@ -1,13 +1,12 @@
 #include "core/tracking/SnapshotPass.h"
 
-#include "core/emblems/Guild.h"
-
 #include "core/catalogue/WordTables.h"
+#include "core/emblems/Guild.h"
+#include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
 #include "core/text/TextOps.h"
+#include "core/time/LocalTime.h"
 #include "core/tracking/CountdownRules.h"
-#include "core/tracking/DashboardEngine.h"
-#include "core/tracking/LocalTime.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,33 +26,33 @@ std::u16string TimeOfDay(TimeSec time) {
     return CLocalTime::Format(time, "%H:%M:%S");
 }
 
-int WonSound(int type) {
-    switch (type) {
+int WonSound(const CWvWObjective& objective) {
+    switch (objective.type) {
     case kTypeCamp:
-        return 7;
+        return sound::kCampWon;
     case kTypeTower:
-        return 1;
+        return sound::kCaptured;
     case kTypeKeep:
-        return 5;
+        return sound::kKeepWon;
     case kTypeCastle:
-        return 11;
+        return sound::kCastleWon;
     default:
-        return type >= kTypeFirstRuin ? 9 : 0;
+        return objective.IsRuin() ? sound::kRuinWon : sound::kNone;
     }
 }
 
-int LostSound(int type) {
-    switch (type) {
+int LostSound(const CWvWObjective& objective) {
+    switch (objective.type) {
     case kTypeCamp:
-        return 8;
+        return sound::kCampLost;
     case kTypeTower:
-        return 3;
+        return sound::kTowerLost;
     case kTypeKeep:
-        return 6;
+        return sound::kKeepLost;
     case kTypeCastle:
-        return 12;
+        return sound::kCastleLost;
     default:
-        return type >= kTypeFirstRuin ? 10 : 0;
+        return objective.IsRuin() ? sound::kRuinLost : sound::kNone;
     }
 }
 
@@ -63,19 +62,20 @@ bool IsMap(int map) {
 
 } // namespace
 
-CSnapshotPass::CSnapshotPass(CDashboardEngine& engine, CWvWMatch& snapshot, TimeSec now)
-    : engine_(engine), snapshot_(snapshot), now_(now) {}
+CSnapshotPass::CSnapshotPass(const CSnapshotContext& context, CWvWMatch& snapshot, TimeSec now)
+    : state_(context.state), stats_(context.stats), hourly_(context.hourly), views_(context.views),
+      options_(context.options), language_(context.language), homeSide_(context.homeSide),
+      siege_(context.siege), stale_(context.stale), snapshot_(snapshot), now_(now) {}
 
 void CSnapshotPass::Run() {
-    CTrackingState& state = engine_.state_;
-    ++state.snapshotCount;
-    if (state.snapshotCount == 1) {
+    ++state_.snapshotCount;
+    if (state_.snapshotCount == 1) {
         InitialiseFirstSnapshot();
     }
     ObjectivePass();
     Bloodlust();
-    if (changes_ != 0 && engine_.views_.timers) {
-        engine_.views_.timers->StartTimer(timer::kCountdown, 1000);
+    if (changes_ != 0) {
+        views_.timers->StartTimer(timer::kCountdown, 1000);
     }
     PublishSums();
     ScoreShares();
@@ -83,51 +83,43 @@ void CSnapshotPass::Run() {
     SplitSums();
     KillActivity();
     Texts();
-    state.working.CopyFrom(snapshot_);
-    state.previous.CopyFrom(snapshot_);
+    state_.working.CopyFrom(snapshot_);
+    state_.previous.CopyFrom(snapshot_);
     Refresh();
     CommitObjectives();
 }
 
 void CSnapshotPass::InitialiseFirstSnapshot() {
-    CTrackingState& state = engine_.state_;
-    const CDashboardViews& views = engine_.views_;
-    state.trackingSince = now_;
+    IObjectiveListView& rows = *views_.objectives;
+    state_.trackingSince = now_;
     for (int id = kFirstObjectiveId; id <= kLastObjectiveId; ++id) {
-        CWvWObjective& entry = state.objectives[static_cast<std::size_t>(id)];
-        state.previousObjectives[static_cast<std::size_t>(id)].owner = entry.owner;
+        CWvWObjective& entry = state_.objectives[static_cast<std::size_t>(id)];
+        state_.previousObjectives[static_cast<std::size_t>(id)].owner = entry.owner;
         entry.holder = entry.owner;
         entry.since = entry.FlipTime(snapshot_.snapshotTime);
         entry.refresh = 1;
-        if (views.objectives) {
-            views.objectives->SetObjectiveText(id, 0, TimeOfDay(entry.since));
-            views.objectives->SetObjectiveImage(
-                id, 1, CCountdownRules::ObjectiveIcon(entry.map, entry.type));
-            views.objectives->SetObjectiveText(id, 2,
-                                               TeamWordLocalized(engine_.language_, entry.owner));
-            views.objectives->SetObjectiveImage(id, 2, 16 + entry.owner);
-        }
+        rows.SetObjectiveText(id, 0, TimeOfDay(entry.since));
+        rows.SetObjectiveImage(id, 1, CCountdownRules::ObjectiveIcon(entry));
+        rows.SetObjectiveText(id, 2, TeamWordLocalized(language_, entry.owner));
+        rows.SetObjectiveImage(id, 2, strip::kOwnerBall + entry.owner);
     }
-    if (IDashboardCharts* charts = views.charts) {
-        charts->BuildPptPie();
-        charts->BuildScoreShareChart();
-        charts->BuildPptShareChart();
-        charts->BuildPptTimeline();
-        charts->BuildHeldObjectivesChart();
-        charts->BuildSplitScoreChart();
-        charts->BuildOwnershipStrip();
-    }
+    IDashboardCharts& charts = *views_.charts;
+    charts.BuildPptPie();
+    charts.BuildScoreShareChart();
+    charts.BuildPptShareChart();
+    charts.BuildPptTimeline();
+    charts.BuildHeldObjectivesChart();
+    charts.BuildSplitScoreChart();
+    charts.BuildOwnershipStrip();
 }
 
 void CSnapshotPass::ObjectivePass() {
-    CMatchStatistics& stats = engine_.stats_;
-    stats.counts = CountBlock{};
-    stats.ppt = PerMapTeam<int>{};
+    stats_.counts = CountBlock{};
+    stats_.ppt = PerMapTeam<int>{};
     changes_ = 0;
     for (int id = kFirstObjectiveId; id <= kLastObjectiveId; ++id) {
-        const CWvWObjective& entry = engine_.state_.objectives[static_cast<std::size_t>(id)];
-        const CWvWObjective& previous =
-            engine_.state_.previousObjectives[static_cast<std::size_t>(id)];
+        const CWvWObjective& entry = state_.objectives[static_cast<std::size_t>(id)];
+        const CWvWObjective& previous = state_.previousObjectives[static_cast<std::size_t>(id)];
         if (entry.owner != previous.owner || entry.guildId != previous.guildId) {
             UpdateChangedObjective(id);
         }
@@ -136,121 +128,101 @@ void CSnapshotPass::ObjectivePass() {
 }
 
 void CSnapshotPass::UpdateChangedObjective(int id) {
-    CTrackingState& state = engine_.state_;
-    CWvWObjective& entry = state.objectives[static_cast<std::size_t>(id)];
-    const CWvWObjective& previous = state.previousObjectives[static_cast<std::size_t>(id)];
+    CWvWObjective& entry = state_.objectives[static_cast<std::size_t>(id)];
+    const CWvWObjective& previous = state_.previousObjectives[static_cast<std::size_t>(id)];
     if (entry.owner != previous.owner) {
         ++changes_;
         entry.UpdateHeldTime(false, entry.owner, entry.FlipTime(snapshot_.snapshotTime));
-        if (state.snapshotCount >= 2) {
+        if (state_.snapshotCount >= 2) {
             ++entry.captureCount;
         }
     }
     UpdateObjectiveRow(entry);
     ShowClaimingGuild(entry);
-    const COptions& options = engine_.options_;
     const bool eventGate =
-        state.snapshotCount >= 2 && (options.notifyRuins != 0 || entry.type < kTypeFirstRuin);
+        state_.snapshotCount >= 2 && (options_.notifyRuins != 0 || !entry.IsRuin());
     if (eventGate) {
         AddClaimsRow(entry, previous);
         // Flips the service only now reports after a freeze are old news.
         const bool oldNews =
-            entry.owner != previous.owner && engine_.stale_.IsQuietFlip(entry.lastFlipped, now_);
+            entry.owner != previous.owner && stale_ != nullptr &&
+            stale_->IsQuietFlip(entry.lastFlipped, now_);
         if (!oldNews) {
             NotifyHome(entry, previous);
             RequestObjectiveSounds(entry, previous);
         }
     }
-    if (options.logMatch != 0) {
+    if (options_.logMatch != 0) {
         WriteLogLine(entry, previous);
     }
 }
 
 void CSnapshotPass::UpdateObjectiveRow(const CWvWObjective& entry) {
-    IObjectiveListView* rows = engine_.views_.objectives;
-    if (!rows) {
-        return;
-    }
-    const bool counting = engine_.state_.snapshotCount >= 2;
+    IObjectiveListView& rows = *views_.objectives;
+    const bool counting = state_.snapshotCount >= 2;
     const int id = entry.id;
-    rows->SetObjectiveText(id, 0, TimeOfDay(entry.since));
-    rows->SetObjectiveImage(id, 0, counting && entry.type < kTypeFirstRuin ? 21 : 20);
-    rows->SetObjectiveImage(id, 1, CCountdownRules::ObjectiveIcon(entry.map, entry.type));
-    rows->SetObjectiveText(id, 2, TeamWordLocalized(engine_.language_, entry.owner));
-    rows->SetObjectiveImage(id, 2, 16 + entry.owner);
-    rows->SetObjectiveText(id, 6, counting ? Formatted("%04d", entry.captureCount) : u"");
-    rows->EnsureObjectiveVisible(id);
+    rows.SetObjectiveText(id, 0, TimeOfDay(entry.since));
+    rows.SetObjectiveImage(id, 0,
+                           counting && !entry.IsRuin() ? strip::kProtectionMinute : strip::kBlank);
+    rows.SetObjectiveImage(id, 1, CCountdownRules::ObjectiveIcon(entry));
+    rows.SetObjectiveText(id, 2, TeamWordLocalized(language_, entry.owner));
+    rows.SetObjectiveImage(id, 2, strip::kOwnerBall + entry.owner);
+    rows.SetObjectiveText(id, 6, counting ? Formatted("%04d", entry.captureCount) : u"");
+    rows.EnsureObjectiveVisible(id);
 }
 
 void CSnapshotPass::ShowClaimingGuild(const CWvWObjective& entry) {
-    const CDashboardViews& views = engine_.views_;
+    IObjectiveListView& rows = *views_.objectives;
     if (entry.guildId.empty()) {
-        if (views.objectives) {
-            views.objectives->SetObjectiveText(entry.id, 4, u"");
-            views.objectives->SetObjectiveText(entry.id, 5, u"");
-        }
+        rows.SetObjectiveText(entry.id, 4, u"");
+        rows.SetObjectiveText(entry.id, 5, u"");
         return;
     }
-    if (views.objectives) {
-        views.objectives->SetObjectiveText(entry.id, 4, entry.guildTag);
-        views.objectives->SetObjectiveText(entry.id, 5, entry.guildName);
-    }
-    if (views.lastClaim) {
-        views.lastClaim->ShowClaim(entry.guildTag, entry.guildName, entry.name);
-        // Guild ids come from the web and become part of a file name.
-        if (CGuild::IsStorableId(entry.guildId)) {
-            views.lastClaim->ShowEmblem(engine_.options_.emblemsFolder + u"/Guild-" +
-                                        entry.guildId + u".png");
-        } else {
-            views.lastClaim->ShowEmblem(u"");
-        }
-    }
+    rows.SetObjectiveText(entry.id, 4, entry.guildTag);
+    rows.SetObjectiveText(entry.id, 5, entry.guildName);
+    views_.lastClaim->ShowClaim(entry.guildTag, entry.guildName, entry.name);
+    views_.lastClaim->ShowEmblem(
+        CGuild::EmblemFile(options_.emblemsFolder, entry.guildId).value_or(u""));
 }
 
 void CSnapshotPass::AddClaimsRow(const CWvWObjective& entry, const CWvWObjective& previous) {
-    const CDashboardViews& views = engine_.views_;
-    if (views.claims) {
-        while (views.claims->RowCount() > CDashboardEngine::kClaimsRowLimit) {
-            views.claims->DeleteLastRow();
-        }
-        CClaimsRow row;
-        row.timeText = u"05:00";
-        row.timeImage = 21;
-        row.typeImage = CCountdownRules::ObjectiveIcon(entry.map, entry.type);
-        row.ownerImage = 27 + previous.owner;
-        row.claimerImage = 16 + entry.owner;
-        row.name = entry.name;
-        row.tag = entry.guildTag;
-        row.itemData = entry.id;
-        row.objectiveId = entry.id;
-        if (entry.type >= kTypeFirstRuin) {
-            row.itemData = kClaimRowRuin;
-            row.timeText = u"RoP";
-            row.timeImage = 20;
-        }
-        if (!previous.guildId.empty() && entry.guildId.empty() && entry.owner == previous.owner) {
-            row.itemData = kClaimRowReleased;
-            row.timeText = u"Rel.";
-            row.timeImage = 31;
-            row.tag = previous.guildTag;
-        }
-        views.claims->InsertRowAtTop(row);
+    IClaimsListView& claims = *views_.claims;
+    while (claims.RowCount() > kClaimsRowLimit) {
+        claims.DeleteLastRow();
     }
-    if (views.display) {
-        const int home = engine_.homeSide_;
-        if (entry.owner == home && previous.owner != home) {
-            views.display->ShowEventLine(true, entry.name);
-        } else if (entry.owner != home && previous.owner == home) {
-            views.display->ShowEventLine(false, entry.name);
-        }
+    CClaimsRow row;
+    row.timeText = u"05:00";
+    row.timeImage = strip::kProtectionMinute;
+    row.typeImage = CCountdownRules::ObjectiveIcon(entry);
+    row.ownerImage = strip::kPreviousOwner + previous.owner;
+    row.claimerImage = strip::kOwnerBall + entry.owner;
+    row.name = entry.name;
+    row.tag = entry.guildTag;
+    row.itemData = entry.id;
+    row.objectiveId = entry.id;
+    if (entry.IsRuin()) {
+        row.itemData = kClaimRowRuin;
+        row.timeText = u"RoP";
+        row.timeImage = strip::kBlank;
+    }
+    if (!previous.guildId.empty() && entry.guildId.empty() && entry.owner == previous.owner) {
+        row.itemData = kClaimRowReleased;
+        row.timeText = u"Rel.";
+        row.timeImage = strip::kReleased;
+        row.tag = previous.guildTag;
+    }
+    claims.InsertRowAtTop(row);
+    const int home = homeSide_;
+    if (entry.owner == home && previous.owner != home) {
+        views_.display->ShowEventLine(true, entry.name);
+    } else if (entry.owner != home && previous.owner == home) {
+        views_.display->ShowEventLine(false, entry.name);
     }
 }
 
 void CSnapshotPass::NotifyHome(const CWvWObjective& entry, const CWvWObjective& previous) {
-    INotificationView* popups = engine_.views_.notifications;
-    const int home = engine_.homeSide_;
-    if (!popups || engine_.options_.popupMessage == 0 ||
-        (entry.owner != home && previous.owner != home)) {
+    const int home = homeSide_;
+    if (options_.popupMessage == 0 || (entry.owner != home && previous.owner != home)) {
         return;
     }
     int code = 0;
@@ -261,13 +233,13 @@ void CSnapshotPass::NotifyHome(const CWvWObjective& entry, const CWvWObjective& 
     } else {
         code = -entry.type;
     }
-    popups->ShowNotification(code, entry.name, entry.id);
+    views_.notifications->ShowNotification(code, entry.name, entry.id);
 }
 
 void CSnapshotPass::RequestObjectiveSounds(const CWvWObjective& entry,
                                            const CWvWObjective& previous) {
-    const int mode = engine_.options_.sound;
-    const int home = engine_.homeSide_;
+    const int mode = options_.sound;
+    const int home = homeSide_;
     if (mode == 0) {
         return;
     }
@@ -275,24 +247,20 @@ void CSnapshotPass::RequestObjectiveSounds(const CWvWObjective& entry,
     if (mode == 1 && home != 0) {
         if (entry.owner == home) {
             if (claimed) {
-                PlaySound(2);
+                PlaySound(sound::kGuildClaim);
             }
-            PlaySound(WonSound(entry.type));
+            PlaySound(WonSound(entry));
         } else if (previous.owner == home) {
-            PlaySound(LostSound(entry.type));
+            PlaySound(LostSound(entry));
         } else {
-            PlaySound(4);
+            PlaySound(sound::kOtherSides);
         }
         return;
     }
-    PlaySound(claimed ? 2 : 1);
+    PlaySound(claimed ? sound::kGuildClaim : sound::kCaptured);
 }
 
 void CSnapshotPass::WriteLogLine(const CWvWObjective& entry, const CWvWObjective& previous) {
-    IMatchLogWriter* log = engine_.views_.log;
-    if (!log) {
-        return;
-    }
     std::u16string line = CLocalTime::Format(now_, "%y%m%d %H%M%S");
     line += u" , ";
     line += MapName(entry.map);
@@ -309,7 +277,7 @@ void CSnapshotPass::WriteLogLine(const CWvWObjective& entry, const CWvWObjective
     line += u" , ";
     line += entry.guildName;
     line += u';';
-    log->WriteMatchLogLine(line);
+    views_.log->WriteMatchLogLine(line);
 }
 
 void CSnapshotPass::CountObjective(const CWvWObjective& entry) {
@@ -317,8 +285,7 @@ void CSnapshotPass::CountObjective(const CWvWObjective& entry) {
     if (!IsTeam(owner)) {
         return;
     }
-    CMatchStatistics& stats = engine_.stats_;
-    CTeamCounts& counts = stats.counts[static_cast<std::size_t>(owner)];
+    CTeamCounts& counts = stats_.counts[static_cast<std::size_t>(owner)];
     if (!entry.guildId.empty()) {
         ++counts.guildClaims;
     }
@@ -336,7 +303,7 @@ void CSnapshotPass::CountObjective(const CWvWObjective& entry) {
         ++counts.castles;
         break;
     default:
-        if (entry.type >= kTypeFirstRuin && entry.type <= kTypeLastRuin) {
+        if (entry.IsRuin()) {
             ++counts.ruins;
             if (CWvWScore* score = IsMap(entry.map) ? snapshot_.GetScore(entry.map) : nullptr) {
                 ++score->Ruins(owner);
@@ -344,9 +311,9 @@ void CSnapshotPass::CountObjective(const CWvWObjective& entry) {
         }
         break;
     }
-    stats.ppt[0][static_cast<std::size_t>(owner)] += entry.points;
+    stats_.ppt[0][static_cast<std::size_t>(owner)] += entry.points;
     if (IsMap(entry.map)) {
-        stats.ppt[static_cast<std::size_t>(entry.map)][static_cast<std::size_t>(owner)] +=
+        stats_.ppt[static_cast<std::size_t>(entry.map)][static_cast<std::size_t>(owner)] +=
             entry.points;
     }
 }
@@ -356,8 +323,7 @@ void CSnapshotPass::Bloodlust() {
     PerTeam<int> before{};
     for (int map = kMapGreen; map <= kMapRed; ++map) {
         const int holder = snapshot_.scores[static_cast<std::size_t>(map)].bloodlustHolder;
-        const int held =
-            engine_.state_.previous.scores[static_cast<std::size_t>(map)].bloodlustHolder;
+        const int held = state_.previous.scores[static_cast<std::size_t>(map)].bloodlustHolder;
         if (IsTeam(holder)) {
             ++now[static_cast<std::size_t>(holder)];
         }
@@ -365,27 +331,25 @@ void CSnapshotPass::Bloodlust() {
             ++before[static_cast<std::size_t>(held)];
         }
     }
-    CMatchStatistics& stats = engine_.stats_;
     for (int team = kTeamGreen; team <= kTeamRed; ++team) {
-        stats.counts[static_cast<std::size_t>(team)].bloodlust =
+        stats_.counts[static_cast<std::size_t>(team)].bloodlust =
             now[static_cast<std::size_t>(team)];
     }
-    stats.bloodlust = now;
-    IWorkerCommands* workers = engine_.views_.workers;
-    if (engine_.state_.snapshotCount < 2 || engine_.options_.sound == 0 || !workers ||
-        !workers->HasUtilityWorker() || !IsTeam(engine_.homeSide_)) {
+    stats_.bloodlust = now;
+    if (state_.snapshotCount < 2 || options_.sound == 0 || !views_.workers->HasUtilityWorker() ||
+        !IsTeam(homeSide_)) {
         return;
     }
-    const auto home = static_cast<std::size_t>(engine_.homeSide_);
+    const auto home = static_cast<std::size_t>(homeSide_);
     if (now[home] > before[home]) {
-        PlaySound(13);
+        PlaySound(sound::kBloodlustWon);
     } else if (now[home] < before[home]) {
-        PlaySound(14);
+        PlaySound(sound::kBloodlustLost);
     }
 }
 
 void CSnapshotPass::PublishSums() {
-    CMatchStatistics& stats = engine_.stats_;
+    CMatchStatistics& stats = stats_;
     for (int index = 0; index <= kMapCenter; ++index) {
         CWvWScore& score = snapshot_.scores[static_cast<std::size_t>(index)];
         for (int team = kTeamGreen; team <= kTeamRed; ++team) {
@@ -397,7 +361,7 @@ void CSnapshotPass::PublishSums() {
 }
 
 void CSnapshotPass::ScoreShares() {
-    CMatchStatistics& stats = engine_.stats_;
+    CMatchStatistics& stats = stats_;
     auto perMille = [](std::int64_t part, std::int64_t whole) {
         return static_cast<int>(0.5 +
                                 1000.0 * static_cast<double>(part) / static_cast<double>(whole));
@@ -420,8 +384,8 @@ void CSnapshotPass::ScoreShares() {
 }
 
 void CSnapshotPass::TicksAndKillPoints() {
-    CTrackingState& state = engine_.state_;
-    CMatchStatistics& stats = engine_.stats_;
+    CTrackingState& state = state_;
+    CMatchStatistics& stats = stats_;
     // 64-bit: scores come from outside and their differences may not fit 32 bits.
     PerMapTeam<std::int64_t> delta{};
     if (state.snapshotCount >= 2) {
@@ -462,7 +426,7 @@ void CSnapshotPass::TicksAndKillPoints() {
 }
 
 void CSnapshotPass::SplitSums() {
-    CMatchStatistics& stats = engine_.stats_;
+    CMatchStatistics& stats = stats_;
     CHourlyWindow::CSample sample;
     for (std::size_t map = 1; map <= 4; ++map) {
         for (std::size_t team = 1; team <= 3; ++team) {
@@ -476,19 +440,19 @@ void CSnapshotPass::SplitSums() {
             stats.sinceTracking.kill[0][team] += killPoints;
         }
     }
-    engine_.hourly_.Add(sample);
-    stats.lastHour = engine_.hourly_.Sums();
+    hourly_.Add(sample);
+    stats.lastHour = hourly_.Sums();
 }
 
 void CSnapshotPass::KillActivity() {
-    const CMatchStatistics& stats = engine_.stats_;
+    const CMatchStatistics& stats = stats_;
     for (int team = kTeamGreen; team <= kTeamRed; ++team) {
         for (int map = kMapGreen; map <= kMapCenter; ++map) {
             const int killPoints =
                 stats.killPoints[static_cast<std::size_t>(map)][static_cast<std::size_t>(team)];
             if (killPoints >= 1) {
                 CActivity& activity =
-                    engine_.state_.working
+                    state_.working
                         .killActivity[static_cast<std::size_t>(CWvWMatch::ActivitySlot(team, map))];
                 activity.time = now_;
                 activity.state = 1;
@@ -499,55 +463,39 @@ void CSnapshotPass::KillActivity() {
 }
 
 void CSnapshotPass::Texts() {
-    const CMatchStatistics& stats = engine_.stats_;
+    const CMatchStatistics& stats = stats_;
     const auto& ppt = stats.ppt[0];
     const auto& score = stats.score[0];
-    if (IDashboardFields* fields = engine_.views_.fields) {
-        fields->SetPptTexts(Formatted("%03d", ppt[1]), Formatted("%03d", ppt[2]),
-                            Formatted("%03d", ppt[3]));
-        fields->SetScoreTexts(Formatted("%d", score[1]), Formatted("%d", score[2]),
-                              Formatted("%d", score[3]));
-    }
-    if (IDashboardCharts* charts = engine_.views_.charts) {
-        charts->RefreshPptPie(ppt[1], ppt[2], ppt[3]);
-    }
+    views_.fields->SetPptTexts(Formatted("%03d", ppt[1]), Formatted("%03d", ppt[2]),
+                               Formatted("%03d", ppt[3]));
+    views_.fields->SetScoreTexts(Formatted("%d", score[1]), Formatted("%d", score[2]),
+                                 Formatted("%d", score[3]));
+    views_.charts->RefreshPptPie(ppt[1], ppt[2], ppt[3]);
 }
 
 void CSnapshotPass::Refresh() {
-    const CDashboardViews& views = engine_.views_;
-    const CMatchStatistics& stats = engine_.stats_;
-    if (views.charts) {
-        views.charts->RefreshScoreShareChart(stats);
-        views.charts->RefreshPptShareChart(stats);
-    }
-    if (views.display) {
-        views.display->RefreshScorePage(stats);
-    }
-    if (views.charts) {
-        views.charts->RefreshHeldObjectivesChart(stats.counts);
-        views.charts->RefreshSplitScoreChart(stats.sinceTracking, stats.lastHour);
-        views.charts->RefreshOwnershipStrip(engine_.state_.objectives, now_);
-    }
-    if (views.display) {
-        views.display->RefreshCountsPage(stats.counts);
-    }
-    engine_.RefreshHomeBloodlust();
+    const CMatchStatistics& stats = stats_;
+    views_.charts->RefreshScoreShareChart(stats);
+    views_.charts->RefreshPptShareChart(stats);
+    views_.display->RefreshScorePage(stats);
+    views_.charts->RefreshHeldObjectivesChart(stats.counts);
+    views_.charts->RefreshSplitScoreChart(stats.sinceTracking, stats.lastHour);
+    views_.charts->RefreshOwnershipStrip(state_.objectives, now_);
+    views_.display->RefreshCountsPage(stats.counts);
 }
 
 void CSnapshotPass::CommitObjectives() {
-    CTrackingState& state = engine_.state_;
     for (std::size_t id = kFirstObjectiveId; id <= kLastObjectiveId; ++id) {
-        state.previousObjectives[id] = state.objectives[id];
-        if (engine_.siege_) {
-            (*engine_.siege_)[id].map = state.objectives[id].map;
+        state_.previousObjectives[id] = state_.objectives[id];
+        if (siege_) {
+            (*siege_)[id].map = state_.objectives[id].map;
         }
     }
 }
 
 void CSnapshotPass::PlaySound(int soundId) {
-    IWorkerCommands* workers = engine_.views_.workers;
-    if (workers && workers->HasUtilityWorker()) {
-        workers->PlaySound(soundId);
+    if (views_.workers->HasUtilityWorker()) {
+        views_.workers->PlaySound(soundId);
     }
 }
 

@@ -1,17 +1,38 @@
 #pragma once
 
+#include "core/catalogue/SiegePlace.h"
 #include "core/model/WvWMatch.h"
+#include "core/settings/Options.h"
+#include "core/tracking/DashboardViews.h"
+#include "core/tracking/HourlyWindow.h"
+#include "core/tracking/MatchStatistics.h"
+#include "core/tracking/StaleDataRule.h"
+#include "core/tracking/TrackingState.h"
 
 namespace velmora {
 
-class CDashboardEngine;
+// What one snapshot pass reads and changes: the dashboard's state, statistics
+// and views (every view present), its settings and home side.
+struct CSnapshotContext {
+    CTrackingState& state;
+    CMatchStatistics& stats;
+    CHourlyWindow& hourly;
+    const CDashboardViews& views;
+    const COptions& options;
+    int language = 0;
+    int homeSide = 0;
+    // The siege table whose entries follow the objectives' map codes, or null.
+    SiegeTable* siege = nullptr;
+    // The stale-data rule that tells a catch-up burst's old flips, or null.
+    const CStaleDataRule* stale = nullptr;
+};
 
 // The work of one snapshot while tracking: the objective pass with its
 // events, counting, bloodlust, shares, ticks, split sums and the refreshes.
 // Lives for one call of CDashboardEngine::OnMatchSnapshot.
 class CSnapshotPass {
 public:
-    CSnapshotPass(CDashboardEngine& engine, CWvWMatch& snapshot, TimeSec now);
+    CSnapshotPass(const CSnapshotContext& context, CWvWMatch& snapshot, TimeSec now);
     void Run();
 
 private:
@@ -36,7 +57,15 @@ private:
     void CommitObjectives();
     void PlaySound(int soundId);
 
-    CDashboardEngine& engine_;
+    CTrackingState& state_;
+    CMatchStatistics& stats_;
+    CHourlyWindow& hourly_;
+    const CDashboardViews& views_;
+    const COptions& options_;
+    const int language_;
+    const int homeSide_;
+    SiegeTable* const siege_;
+    const CStaleDataRule* const stale_;
     CWvWMatch& snapshot_;
     const TimeSec now_;
     int changes_ = 0;

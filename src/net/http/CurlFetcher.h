@@ -7,8 +7,9 @@
 
 namespace velmora {
 
-// Fetches documents over HTTP(S) with the options it was made with (CA file,
-// stop flag, latency callback).
+// The document fetcher of the window side: documents over HTTP(S) with the
+// options it was made with (CA file, stop flag, latency callback). The
+// workers use CWorkerFetcher, which adds their own stop flag and latency report.
 class CCurlFetcher final : public IDocumentFetcher {
 public:
     explicit CCurlFetcher(CFetchOptions options = {}) : options_(std::move(options)) {}

@@ -1,10 +1,10 @@
 #include "net/workers/DownloadThread.h"
 
 #include "core/emblems/ReferenceDownloads.h"
+#include "core/fetch/Endpoints.h"
 #include "core/messages/MessageCodes.h"
 #include "core/version/UpdateCheck.h"
 #include "core/version/VersionInfo.h"
-#include "net/http/Endpoints.h"
 
 namespace velmora {
 

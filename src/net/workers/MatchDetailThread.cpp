@@ -3,7 +3,6 @@
 #include "core/emblems/GuildRegistry.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/MatchDetails.h"
-#include "net/http/Endpoints.h"
 
 #include <algorithm>
 
@@ -16,11 +15,7 @@ public:
     CMatchDetailWork(FetchFunction fetch, CMatchDetailThread::GuildResolverFactory guilds,
                      std::shared_ptr<const IClock> clock)
         : fetch_(std::move(fetch)), guildFactory_(std::move(guilds)),
-          clock_(clock ? std::move(clock) : std::make_shared<CSystemClock>()) {
-        details_.SetUrlBuilder([](const COptions& settings, std::u16string_view matchId) {
-            return CEndpoints(settings).MatchDetails(matchId);
-        });
-    }
+          clock_(clock ? std::move(clock) : std::make_shared<CSystemClock>()) {}
 
     void OnCommand(CWorkerMessage& message, IWorkerContext& context) override {
         switch (message.code) {

@@ -1,11 +1,12 @@
-#include "FakeServices.h"
 #include "LayerFiles.h"
 
 #include "core/emblems/GuildRegistry.h"
 #include "core/model/MatchDetailsReader.h"
 #include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
+#include "support/FakeFetcher.h"
 #include "support/Fixtures.h"
+#include "support/RecordingSink.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +34,13 @@ protected:
                 folders_.layers / "GM" / (std::string("2") + suffix + ".png"),
                 folders_.layers / "GM" / (std::string("70") + suffix + ".png"));
         }
-        fetcher_.answers[Url()] = {
-            200, CUtf8Decoder::Decode(test::ReadFixture("guild_details-01.json"))};
+        fetcher_.Answer(Url(), {200, RecordedGuild()});
     }
 
-    static std::string Url() { return CGuildRegistry::DetailsUrl(kHost, kId); }
+    static std::string Url() { return CEndpoints(kHost, "", "").GuildDetails(kId); }
+    static std::u16string RecordedGuild() {
+        return CUtf8Decoder::Decode(test::ReadFixture("guild_details-01.json"));
+    }
 
     void WriteCache(std::u16string_view name, TimeSec stamp) {
         CGuild cached;
@@ -62,7 +65,7 @@ TEST_F(GuildRegistryTest, FirstSightingDownloadsSavesAndComposes) {
     CGuildRegistry registry = MakeRegistry();
     const CResolvedGuild resolved = registry.ResolveGuild(kId);
 
-    EXPECT_EQ(fetcher_.requests, std::vector<std::string>{Url()});
+    EXPECT_EQ(fetcher_.Urls(), std::vector<std::string>{Url()});
     EXPECT_EQ(resolved.name, u"Valour Of The Forsaken");
     EXPECT_EQ(resolved.tag, u"VOTF");
     ASSERT_NE(resolved.record, nullptr);
@@ -82,7 +85,7 @@ TEST_F(GuildRegistryTest, FirstSightingDownloadsSavesAndComposes) {
     const CResolvedGuild again = registry.ResolveGuild(kId);
     EXPECT_EQ(again.record, resolved.record);
     EXPECT_EQ(again.tag, u"VOTF");
-    EXPECT_EQ(fetcher_.requests.size(), 1u);
+    EXPECT_EQ(fetcher_.Urls().size(), 1u);
 }
 
 TEST_F(GuildRegistryTest, CacheAgeDecidesTheRefresh) {
@@ -100,10 +103,10 @@ TEST_F(GuildRegistryTest, CacheAgeDecidesTheRefresh) {
     for (const auto& c : cases) {
         std::filesystem::remove_all(folders_.guilds);
         WriteCache(c.cachedName, kNow - c.age);
-        fetcher_.requests.clear();
+        fetcher_.ClearUrls();
         CGuildRegistry registry = MakeRegistry();
         const CResolvedGuild resolved = registry.ResolveGuild(kId);
-        EXPECT_EQ(fetcher_.requests.size(), c.downloads ? 1u : 0u) << c.what;
+        EXPECT_EQ(fetcher_.Urls().size(), c.downloads ? 1u : 0u) << c.what;
         EXPECT_EQ(resolved.tag, c.downloads ? u"VOTF" : u"OLD") << c.what;
     }
 }
@@ -111,13 +114,13 @@ TEST_F(GuildRegistryTest, CacheAgeDecidesTheRefresh) {
 TEST_F(GuildRegistryTest, FailedDownloadChangesNothingAndIsRetried) {
     WriteCache(u"Cached", kNow - 30 * kHour);
     for (int status : {404, 500, -1, -2}) {
-        fetcher_.answers[Url()].status = status;
-        fetcher_.requests.clear();
+        fetcher_.Answer(Url(), {status, RecordedGuild()});
+        fetcher_.ClearUrls();
         sink_.reports.clear();
         CGuildRegistry registry = MakeRegistry();
         const CResolvedGuild first = registry.ResolveGuild(kId);
         const CResolvedGuild second = registry.ResolveGuild(kId);
-        EXPECT_EQ(fetcher_.requests.size(), 2u) << status;
+        EXPECT_EQ(fetcher_.Urls().size(), 2u) << status;
         EXPECT_EQ(first.name, u"Cached") << status;
         EXPECT_EQ(second.record->lastUpdate, kNow - 30 * kHour) << status;
         EXPECT_EQ(sink_.StatusIcons(), (std::vector<int>{132, 132})) << status;
@@ -127,7 +130,7 @@ TEST_F(GuildRegistryTest, FailedDownloadChangesNothingAndIsRetried) {
 
 TEST_F(GuildRegistryTest, UselessDocumentLeavesTheEntryAlone) {
     WriteCache(u"Cached", kNow - 30 * kHour);
-    fetcher_.answers[Url()] = {200, u"{}"};
+    fetcher_.Answer(Url(), {200, u"{}"});
     CGuildRegistry registry = MakeRegistry();
     const CResolvedGuild resolved = registry.ResolveGuild(kId);
     EXPECT_EQ(resolved.name, u"");
@@ -135,7 +138,7 @@ TEST_F(GuildRegistryTest, UselessDocumentLeavesTheEntryAlone) {
     EXPECT_EQ(resolved.record->id, kId);
     // Still stale: the next snapshot asks again.
     registry.ResolveGuild(kId);
-    EXPECT_EQ(fetcher_.requests.size(), 2u);
+    EXPECT_EQ(fetcher_.Urls().size(), 2u);
 }
 
 TEST_F(GuildRegistryTest, RefreshKeepsTheEntryAndItsIcon) {
@@ -163,14 +166,14 @@ TEST_F(GuildRegistryTest, IdsNotOfTheServiceFormAreShownButNeverFetchedOrStored)
         EXPECT_EQ(resolved.record->id, id);
         EXPECT_EQ(resolved.name, u"");
     }
-    EXPECT_TRUE(fetcher_.requests.empty());
+    EXPECT_TRUE(fetcher_.Urls().empty());
     EXPECT_FALSE(std::filesystem::exists(folders_.guilds));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "secret.gld"));
 }
 
 TEST_F(GuildRegistryTest, SnapshotsCarryTheNamesOfClaimingGuilds) {
     // Every guild is "Guild <first four characters of its id>".
-    fetcher_.fallback = [](const std::string& url) {
+    fetcher_.SetFallback([](const std::string& url) {
         const std::string id = url.substr(url.find('=') + 1);
         return FromLatin1("{\"guild_id\":\"" + id + "\",\"guild_name\":\"Guild " + id.substr(0, 4) +
                           "\",\"tag\":\"" + id.substr(0, 2) +
@@ -178,7 +181,7 @@ TEST_F(GuildRegistryTest, SnapshotsCarryTheNamesOfClaimingGuilds) {
                           "\"flags\":[],\"background_color_id\":0,"
                           "\"foreground_primary_color_id\":0,"
                           "\"foreground_secondary_color_id\":0}}");
-    };
+    });
     CGuildRegistry registry = MakeRegistry();
     const auto snapshot = CMatchDetailsReader::ReadDocument(
         CUtf8Decoder::Decode(test::ReadFixture("match_details-02.json")), kNow, registry);
@@ -195,14 +198,7 @@ TEST_F(GuildRegistryTest, SnapshotsCarryTheNamesOfClaimingGuilds) {
         EXPECT_TRUE(std::filesystem::exists(objective.guild->EmblemPath(folders_.emblems)));
     }
     EXPECT_GT(claimed, 0);
-    EXPECT_EQ(registry.Size(), fetcher_.requests.size());
-}
-
-TEST(GuildRegistryUrlTest, IdIsPercentEncoded) {
-    EXPECT_EQ(CGuildRegistry::DetailsUrl("https://h", u"AB-12"),
-              "https://h/v1/guild_details.json?guild_id=AB-12");
-    EXPECT_EQ(CGuildRegistry::DetailsUrl("h", u"a b/\u00e9&x=1"),
-              "h/v1/guild_details.json?guild_id=a%20b%2F%C3%A9%26x%3D1");
+    EXPECT_EQ(registry.Size(), fetcher_.Urls().size());
 }
 
 } // namespace

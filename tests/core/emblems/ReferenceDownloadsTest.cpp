@@ -1,8 +1,9 @@
-#include "FakeServices.h"
 
 #include "core/emblems/ReferenceDownloads.h"
 #include "core/text/Utf8Decoder.h"
+#include "support/FakeFetcher.h"
 #include "support/Fixtures.h"
+#include "support/RecordingSink.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,6 @@ public:
     void WriteStoredBuild(int value) override { build = value; }
     int build;
 };
-
-std::vector<std::int64_t> Values(const test::CRecordingSink& sink, int code) {
-    std::vector<std::int64_t> values;
-    for (const auto& report : sink.reports) {
-        if (report.code == code) {
-            values.push_back(report.value);
-        }
-    }
-    return values;
-}
 
 TEST(BuildCheckTest, PostsTheBuildOrTheFailure) {
     const struct {
@@ -55,12 +46,12 @@ TEST(BuildCheckTest, PostsTheBuildOrTheFailure) {
     };
     for (const auto& c : cases) {
         test::CFakeFetcher fetcher;
-        fetcher.answers[kHost + "/v1/build.json"] = {c.status, c.body};
+        fetcher.Answer(kHost + "/v1/build.json", {c.status, c.body});
         test::CRecordingSink sink;
         CReferenceDownloads downloads(fetcher, &sink, kHost);
         EXPECT_EQ(downloads.CheckBuild(), c.build) << c.what;
         EXPECT_EQ(sink.StatusIcons(), c.icons) << c.what;
-        const auto builds = Values(sink, 19);
+        const auto builds = sink.Values(19);
         if (c.build) {
             EXPECT_EQ(builds, std::vector<std::int64_t>{*c.build}) << c.what;
         } else {
@@ -92,8 +83,8 @@ TEST(ColoursDownloadTest, DownloadsWhenTheBuildChangedOrTheSetIsIncomplete) {
             }
         }
         test::CFakeFetcher fetcher;
-        fetcher.answers[kHost + "/v1/colors.json"] = {
-            200, CUtf8Decoder::Decode(test::ReadFixture("colors-01.json"))};
+        fetcher.Answer(kHost + "/v1/colors.json",
+                       {200, CUtf8Decoder::Decode(test::ReadFixture("colors-01.json"))});
         test::CRecordingSink sink;
         CMemoryBuild stored(c.stored);
         CReferenceDownloads downloads(fetcher, &sink, kHost);
@@ -101,7 +92,7 @@ TEST(ColoursDownloadTest, DownloadsWhenTheBuildChangedOrTheSetIsIncomplete) {
         EXPECT_EQ(downloads.DownloadColours(c.build, folder, stored), c.downloads) << c.what;
         if (!c.downloads) {
             EXPECT_TRUE(sink.reports.empty()) << c.what;
-            EXPECT_TRUE(fetcher.requests.empty()) << c.what;
+            EXPECT_TRUE(fetcher.Urls().empty()) << c.what;
             continue;
         }
         EXPECT_EQ(sink.StatusIcons(), (std::vector<int>{195, 133})) << c.what;
@@ -128,7 +119,7 @@ TEST(ColoursDownloadTest, FailureKeepsTheStoredBuild) {
     EXPECT_FALSE(downloads.DownloadColours(40100, folder, stored));
     EXPECT_EQ(sink.StatusIcons(), (std::vector<int>{195, 138}));
     EXPECT_EQ(stored.build, 40000);
-    EXPECT_TRUE(Values(sink, 20).empty());
+    EXPECT_TRUE(sink.Values(20).empty());
 
     // No sink at all is allowed.
     CReferenceDownloads silent(fetcher, nullptr, kHost);

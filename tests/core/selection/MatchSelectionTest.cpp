@@ -5,7 +5,7 @@
 #include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
 #include "core/tracking/DashboardEngine.h"
-#include "core/tracking/RecordingViews.h"
+#include "support/RecordingViews.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -4,7 +4,7 @@
 #include "core/selection/PlainSelectionView.h"
 #include "core/text/TextOps.h"
 #include "core/tracking/DashboardEngine.h"
-#include "core/tracking/RecordingViews.h"
+#include "support/RecordingViews.h"
 
 #include <cstdlib>
 #include <ctime>

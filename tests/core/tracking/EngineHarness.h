@@ -2,12 +2,11 @@
 
 #include "support/Fixtures.h"
 
-#include "core/catalogue/ObjectiveCatalogue.h"
 #include "core/model/MatchDetailsReader.h"
 #include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
 #include "core/tracking/DashboardEngine.h"
-#include "core/tracking/RecordingViews.h"
+#include "support/RecordingViews.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -38,11 +37,7 @@ protected:
 
     void SetUp() override {
         UseUtc();
-        CObjectiveCatalogue catalogue(DataDir() / "objectives");
-        CCatalogueTargets targets;
-        targets.table = &engine.MutableState().objectives;
-        ASSERT_EQ(catalogue.LoadObjectiveCatalogue(false, targets), 0);
-        engine.MutableState().previousObjectives = engine.State().objectives;
+        ASSERT_EQ(engine.LoadCatalogue(DataDir() / "objectives", false), 0);
         base = ReadSnapshot("match_details-01.json", kStart);
     }
 

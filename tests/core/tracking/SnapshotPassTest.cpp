@@ -1,7 +1,7 @@
 #include "EngineHarness.h"
 
 #include "core/model/Codes.h"
-#include "core/tracking/LocalTime.h"
+#include "core/time/LocalTime.h"
 
 #include <gmock/gmock.h>
 #include <limits>

@@ -1,9 +1,9 @@
 #include "EngineHarness.h"
 
 #include "core/model/Codes.h"
+#include "core/time/LocalTime.h"
 #include "core/tracking/ClockRules.h"
 #include "core/tracking/CountdownRules.h"
-#include "core/tracking/LocalTime.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,7 @@
 #include "core/version/UpdateCheck.h"
 #include "core/messages/MessageCodes.h"
-#include "support/CannedFetcher.h"
+#include "support/FakeFetcher.h"
+#include "support/RecordingSink.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,10 @@ struct CSeen {
     std::vector<std::u16string> notices;
 };
 
-class CRecordingSink final : public IReportSink {
-public:
-    void Post(CReport report) override {
+// Status icons and version notices; any other report is a failure.
+CSeen Seen(const std::vector<CReport>& reports) {
+    CSeen seen;
+    for (const CReport& report : reports) {
         if (report.code == report::kStatusIcon) {
             seen.icons.push_back(report.value);
         } else if (report.code == report::kNewVersion && report.text) {
@@ -25,20 +27,20 @@ public:
             ADD_FAILURE() << "unexpected report " << report.code;
         }
     }
-    CSeen seen;
-};
+    return seen;
+}
 
 CSeen RunCheck(int result, std::u16string list,
                std::string url = "http://updates.test/updates_new.txt") {
-    test::CCannedFetcher fetcher(result, std::move(list));
-    CRecordingSink sink;
+    test::CFakeFetcher fetcher(result, std::move(list));
+    test::CRecordingSink sink;
     CUpdateCheck::Run(url, u"1.7.4.0", fetcher, sink);
     if (!url.empty()) {
-        EXPECT_EQ(fetcher.urls, std::vector<std::string>{"http://updates.test/updates_new.txt"});
+        EXPECT_EQ(fetcher.Urls(), std::vector<std::string>{"http://updates.test/updates_new.txt"});
     } else {
-        EXPECT_TRUE(fetcher.urls.empty());
+        EXPECT_TRUE(fetcher.Urls().empty());
     }
-    return sink.seen;
+    return Seen(sink.reports);
 }
 
 TEST(UpdateCheck, AnnouncedVersionIsComparedAsText) {

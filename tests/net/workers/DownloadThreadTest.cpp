@@ -1,5 +1,5 @@
 #include "FakeFetch.h"
-#include "ReportText.h"
+#include "support/ReportText.h"
 
 #include "support/Fixtures.h"
 

@@ -1,6 +1,6 @@
 #include "FakeFetch.h"
-#include "ReportText.h"
 #include "support/Fixtures.h"
+#include "support/ReportText.h"
 
 #include "core/messages/MessageCodes.h"
 #include "core/text/Utf8Decoder.h"

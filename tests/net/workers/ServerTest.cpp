@@ -1,5 +1,5 @@
-#include "ReportText.h"
 #include "support/Fixtures.h"
+#include "support/ReportText.h"
 
 #include "core/messages/MessageCodes.h"
 #include "net/workers/MatchDetailThread.h"

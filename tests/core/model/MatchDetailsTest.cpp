@@ -1,10 +1,11 @@
-#include "ReportText.h"
 #include "support/Fixtures.h"
 
 #include "core/model/MatchDetails.h"
 #include "core/model/MatchDetailsReader.h"
 #include "core/text/Utf8Decoder.h"
-#include "support/CannedFetcher.h"
+#include "support/FakeFetcher.h"
+#include "support/RecordingSink.h"
+#include "support/ReportText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,6 @@ namespace {
 
 using test::ReportTexts;
 using Texts = std::vector<std::string>;
-
-class CRecordingSink final : public IReportSink {
-public:
-    void Post(CReport report) override { reports.push_back(std::move(report)); }
-    std::vector<CReport> reports;
-};
 
 std::u16string Document() {
     return CUtf8Decoder::Decode(test::ReadFixture("match_details-01.json"));
@@ -42,8 +37,8 @@ TEST(MatchDetails, ReadResultsAndStatusIcons) {
     COptions settings;
     CManualClock clock(1700000000);
     for (const Case& c : cases) {
-        test::CCannedFetcher fetcher(c.fetchResult, c.withBody ? Document() : std::u16string());
-        CRecordingSink sink;
+        test::CFakeFetcher fetcher(c.fetchResult, c.withBody ? Document() : std::u16string());
+        test::CRecordingSink sink;
         CMatchDetails details;
         details.SetMatchId(u"2-3");
         EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), c.expected)
@@ -55,8 +50,8 @@ TEST(MatchDetails, ReadResultsAndStatusIcons) {
 TEST(MatchDetails, SnapshotIsTheDocumentReadAtTheClocksTime) {
     COptions settings;
     CManualClock clock(1700000000);
-    test::CCannedFetcher fetcher(200, Document());
-    CRecordingSink sink;
+    test::CFakeFetcher fetcher(200, Document());
+    test::CRecordingSink sink;
     CMatchDetails details;
     details.SetMatchId(u"2-3");
     ASSERT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), 0);
@@ -79,44 +74,18 @@ TEST(MatchDetails, SnapshotIsTheDocumentReadAtTheClocksTime) {
 TEST(MatchDetails, NothingIsFetchedWithoutSettingsOrMatchId) {
     COptions settings;
     CManualClock clock;
-    test::CCannedFetcher fetcher(200, Document());
-    CRecordingSink sink;
+    test::CFakeFetcher fetcher(200, Document());
+    test::CRecordingSink sink;
     CMatchDetails details;
     EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), -2);
     details.SetMatchId(u"1-1");
     EXPECT_EQ(details.ReadMatchDetails(nullptr, fetcher, &sink, clock), -1);
-    EXPECT_TRUE(fetcher.urls.empty());
+    EXPECT_TRUE(fetcher.Urls().empty());
     EXPECT_TRUE(sink.reports.empty());
 
     // Without an owner the read still succeeds; its snapshot is dropped.
     EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, nullptr, clock), 0);
-    EXPECT_EQ(fetcher.urls.size(), 1u);
-}
-
-TEST(MatchDetails, MatchIdCannotChangeTheRequest) {
-    struct Case {
-        std::string host;
-        std::u16string matchId;
-        std::string url;
-    };
-    const Case cases[] = {
-        {"https://api.test", u"1-2", "https://api.test/v1/wvw/match_details.json?match_id=1-2"},
-        {"http://127.0.0.1:9/", u"2-5",
-         "http://127.0.0.1:9/v1/wvw/match_details.json?match_id=2-5"},
-        {"https://api.test", u"1-2&lang=de#x",
-         "https://api.test/v1/wvw/match_details.json?match_id=1-2%26lang%3Dde%23x"},
-        {"https://api.test", u"../../x y",
-         "https://api.test/v1/wvw/match_details.json"
-         "?match_id=..%2F..%2Fx%20y"},
-        {"https://api.test", u"\u00e9",
-         "https://api.test/v1/wvw/match_details.json"
-         "?match_id=%C3%A9"},
-    };
-    for (const Case& c : cases) {
-        COptions settings;
-        settings.apiHost = c.host;
-        EXPECT_EQ(CMatchDetails::DefaultMatchDetailsUrl(settings, c.matchId), c.url);
-    }
+    EXPECT_EQ(fetcher.Urls().size(), 1u);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "net/http/Endpoints.h"
+#include "core/fetch/Endpoints.h"
 
 #include "core/settings/Options.h"
 
@@ -56,6 +56,42 @@ TEST(Endpoints, OutsideValuesCannotChangeTheRequest) {
     }
     EXPECT_EQ(endpoints.GuildDetails(u"\u00FC/"),
               "https://api.example/v1/guild_details.json?guild_id=%C3%BC%2F");
+}
+
+TEST(Endpoints, MatchIdCannotChangeTheRequest) {
+    struct Case {
+        std::string host;
+        std::u16string matchId;
+        std::string url;
+    };
+    const Case cases[] = {
+        {"https://api.test", u"1-2", "https://api.test/v1/wvw/match_details.json?match_id=1-2"},
+        {"http://127.0.0.1:9/", u"2-5",
+         "http://127.0.0.1:9/v1/wvw/match_details.json?match_id=2-5"},
+        {"https://api.test", u"1-2&lang=de#x",
+         "https://api.test/v1/wvw/match_details.json?match_id=1-2%26lang%3Dde%23x"},
+        {"https://api.test", u"../../x y",
+         "https://api.test/v1/wvw/match_details.json"
+         "?match_id=..%2F..%2Fx%20y"},
+        {"https://api.test", u"\u00e9",
+         "https://api.test/v1/wvw/match_details.json"
+         "?match_id=%C3%A9"},
+    };
+    for (const Case& c : cases) {
+        COptions settings;
+        settings.apiHost = c.host;
+        EXPECT_EQ(CEndpoints(settings).MatchDetails(c.matchId), c.url);
+    }
+}
+
+TEST(Endpoints, GuildIdIsPercentEncoded) {
+    EXPECT_EQ(CEndpoints("https://h", "", "").GuildDetails(u"AB-12"),
+              "https://h/v1/guild_details.json?guild_id=AB-12");
+    EXPECT_EQ(CEndpoints("h", "", "").GuildDetails(u"a b/\u00e9&x=1"),
+              "h/v1/guild_details.json?guild_id=a%20b%2F%C3%A9%26x%3D1");
+    // The host's trailing slashes go, as for every other address.
+    EXPECT_EQ(CEndpoints("https://h//", "", "").GuildDetails(u"AB-12"),
+              "https://h/v1/guild_details.json?guild_id=AB-12");
 }
 
 } // namespace

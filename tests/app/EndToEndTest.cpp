@@ -6,7 +6,8 @@
 
 #include "ReplayServer.h"
 #include "SimulatedService.h"
-#include "net/http/UrlUtil.h"
+#include "core/tracking/DashboardTimers.h"
+#include "net/http/CurlFetcher.h"
 #include "platform/QSettingsProfile.h"
 #include "platform/QtReportBridge.h"
 
@@ -18,13 +19,6 @@
 
 namespace velmora {
 namespace {
-
-class CHttpFetcher final : public IDocumentFetcher {
-public:
-    int Fetch(const std::string& url, std::u16string& body) override {
-        return CUrlUtil::GetURLSite(url, body);
-    }
-};
 
 // The dashboard with its real workers against the simulated service,
 // running many times faster than a real match.
@@ -62,7 +56,7 @@ TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) 
         }
     });
     CWorkerSet workers(bridge, VELMORA_RUNTIME_DIR, ini);
-    CHttpFetcher fetcher;
+    CCurlFetcher fetcher;
     CKorvaneDeps deps;
     deps.profile = &profile;
     deps.workers = &workers;
@@ -72,7 +66,7 @@ TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) 
     CKorvaneDlg dashboard(std::move(deps));
     window = &dashboard;
 
-    dashboard.OnTimer(CKorvaneDlg::kMatchListTimer);
+    dashboard.OnTimer(timer::kMatchSelection);
     ASSERT_TRUE(test::ProcessEventsUntil(
         [&] { return static_cast<QComboBox*>(dashboard.Control(1045))->currentIndex() >= 0; }));
 

@@ -1,4 +1,4 @@
-#include "core/tracking/LocalTime.h"
+#include "core/time/LocalTime.h"
 
 #include "core/text/TextOps.h"
 

@@ -1,4 +1,4 @@
-#include "core/tracking/RecordingViews.h"
+#include "support/RecordingViews.h"
 
 namespace velmora {
 

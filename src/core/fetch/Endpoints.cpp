@@ -1,4 +1,4 @@
-#include "net/http/Endpoints.h"
+#include "core/fetch/Endpoints.h"
 
 #include "core/catalogue/WordTables.h"
 #include "core/settings/Options.h"

@@ -1,0 +1,98 @@
+#include "ui/dashboard/ObjectiveListPanel.h"
+
+#include "core/messages/MessageCodes.h"
+#include "ui/ClaimListCtrl.h"
+#include "ui/QtText.h"
+#include "ui/dashboard/ControlIds.h"
+#include "ui/dashboard/ControlPlacer.h"
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array<std::array<const char16_t*, 6>, 4> kHeadings = {{
+    {u"Time", u"Type", u"Claimer", u"Objective", u"Tag", u"Guild"},
+    {u"Temps", u"Catégorie", u"Revendication", u"Objectif", u"Marque", u"Guilde"},
+    {u"Zeit", u"Typ", u"Beanspruchen", u"Objekt", u"Marke", u"Gilde"},
+    {u"Tiempo", u"Tipo", u"Reivindicar", u"Objetivo", u"Marbete", u"Clan"},
+}};
+
+const std::array<const char16_t*, 6>& HeadingsOf(int language) {
+    return kHeadings[static_cast<std::size_t>(language >= 0 && language <= 3 ? language : 0)];
+}
+
+} // namespace
+
+CObjectiveListPanel::CObjectiveListPanel(CControlPlacer& placer, QObject* parent)
+    : QObject(parent) {
+    list_ =
+        placer.Place(new CClaimListCtrl(&placer.Window()), ctl::kObjectivesList, 5, 332, 388, 126);
+    connect(list_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* row, int) { emit RowClicked(row); });
+}
+
+void CObjectiveListPanel::SetUp(int language) {
+    list_->SetupClaimList();
+    const auto& headings = HeadingsOf(language);
+    list_->SetColumns({
+        {ToQt(headings[0]), 75, Qt::AlignLeft},
+        {ToQt(headings[1]), 38, Qt::AlignHCenter},
+        {ToQt(headings[2]), 65, Qt::AlignLeft},
+        {ToQt(headings[3]), 125, Qt::AlignLeft},
+        {ToQt(headings[4]), 50, Qt::AlignLeft},
+        {ToQt(headings[5]), 167, Qt::AlignLeft},
+        {"#", 37, Qt::AlignLeft},
+    });
+}
+
+void CObjectiveListPanel::Relabel(int language) {
+    const auto& headings = HeadingsOf(language);
+    for (int column = 0; column < 6; ++column) {
+        list_->SetHeading(column, ToQt(headings[static_cast<std::size_t>(column)]));
+    }
+}
+
+void CObjectiveListPanel::Clear() {
+    list_->clear();
+}
+
+void CObjectiveListPanel::AppendObjectiveRow(int id, std::u16string_view name) {
+    auto* row = new QTreeWidgetItem(list_);
+    CClaimListCtrl::SetRowData(row, id);
+    CClaimListCtrl::SetCell(row, 0, "00:00:00", strip::kBlank);
+    CClaimListCtrl::SetCell(row, 3, ToQt(name));
+    row->setTextAlignment(1, Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+void CObjectiveListPanel::SetObjectiveRowName(int id, std::u16string_view name) {
+    if (QTreeWidgetItem* row = list_->FindRowByData(id)) {
+        CClaimListCtrl::SetCell(row, 3, ToQt(name));
+    }
+}
+
+void CObjectiveListPanel::SetObjectiveText(int id, int column, std::u16string_view text) {
+    if (QTreeWidgetItem* row = list_->FindRowByData(id)) {
+        CClaimListCtrl::SetCell(row, column, ToQt(text));
+    }
+}
+
+void CObjectiveListPanel::SetObjectiveImage(int id, int column, int image) {
+    if (QTreeWidgetItem* row = list_->FindRowByData(id)) {
+        CClaimListCtrl::SetCell(row, column, row->text(column), image);
+    }
+}
+
+int CObjectiveListPanel::ObjectiveImage(int id, int column) const {
+    const QTreeWidgetItem* row = list_->FindRowByData(id);
+    return row ? CClaimListCtrl::CellImage(row, column) : -1;
+}
+
+void CObjectiveListPanel::EnsureObjectiveVisible(int id) {
+    if (QTreeWidgetItem* row = list_->FindRowByData(id)) {
+        list_->scrollToItem(row);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,189 @@
+#include "ui/dashboard/ScoreFieldsPanel.h"
+
+#include "ui/ImageFactory.h"
+#include "ui/QtText.h"
+#include "ui/dashboard/ControlIds.h"
+#include "ui/dashboard/ControlPlacer.h"
+#include "ui/dashboard/Fonts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QToolButton>
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QLineEdit* MakeField(QWidget* window) {
+    auto* field = new QLineEdit(window);
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignCenter);
+    return field;
+}
+
+} // namespace
+
+CScoreFieldsPanel::CScoreFieldsPanel(CControlPlacer& placer, QObject* parent)
+    : QObject(parent), placer_(placer) {
+    QWidget* window = &placer.Window();
+    statusPicture_ = placer.Place(new QLabel(window), ctl::kStatusPicture, 5, 3, 21, 20);
+    statusPicture_->setAlignment(Qt::AlignCenter);
+    responseTime_ = placer.Place(MakeField(window), ctl::kResponseTime, 26, 3, 29, 12);
+
+    const std::array<QColor, 3> fieldColours = {QColor(22, 110, 0), QColor(0, 0, 224),
+                                                QColor(224, 0, 0)};
+    for (int i = 0; i < 3; ++i) {
+        const int left = ctl::kSideColumnLefts[static_cast<std::size_t>(i)];
+        auto* score =
+            placer.Place(MakeField(window), ctl::kGreenScoreField + i, left + 32, 17, 36, 12);
+        auto* ppt = placer.Place(MakeField(window), ctl::kGreenPptField + i, left + 72, 17, 22, 12);
+        for (QLineEdit* field : {score, ppt}) {
+            SetTextColour(field, fieldColours[static_cast<std::size_t>(i)]);
+        }
+    }
+
+    placer.Place(new QLabel("Count Down", window), ctl::kTimeLeftLabel, 29, 34, 80, 8);
+    placer.Place(new QLabel("Tracking Time", window), ctl::kTrackedLabel, 215, 34, 73, 8);
+    placer.Place(new QLabel("00:00", window), ctl::kNextTickLabel, 300, 34, 43, 8);
+    const std::array<std::array<int, 2>, 3> decorations = {{{7, 32}, {203, 32}, {287, 33}}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& place = decorations[static_cast<std::size_t>(i)];
+        auto* decoration = placer.Place(new QLabel(window), ctl::kFirstClockDecoration + i,
+                                        place[0], place[1], 11, 10);
+        decoration->setPixmap(CImageFactory::TimeDecoration(i));
+    }
+
+    using EButton = CImageFactory::EButton;
+    trackingButton_ = placer.Place(new QToolButton(window), ctl::kTrackingButton, 400, 24, 38, 16);
+    QIcon trackingIcon;
+    trackingIcon.addPixmap(CImageFactory::Button(EButton::TrackingStopped), QIcon::Normal,
+                           QIcon::Off);
+    trackingIcon.addPixmap(CImageFactory::Button(EButton::TrackingRunning), QIcon::Normal,
+                           QIcon::On);
+    trackingButton_->setIcon(trackingIcon);
+    trackingButton_->setIconSize(QSize(48, 16));
+    trackingButton_->setCheckable(true);
+    connect(trackingButton_, &QToolButton::clicked, this, [this] { emit TrackingClicked(); });
+
+    for (int i = 0; i < 3; ++i) {
+        auto* bloodlust = placer.Place(new QLabel(window), ctl::kFirstBloodlustField + i, 474,
+                                       229 + 21 * i, 21, 20);
+        bloodlust->setPixmap(CImageFactory::Bloodlust(i + 1, false));
+        bloodlust->setAlignment(Qt::AlignCenter);
+    }
+
+    updateLink_ = placer.Place(new QLabel("<a href=\"#\">New Update Available !!!</a>", window),
+                               ctl::kUpdateLink, 111, 32, 82, 10);
+    updateLink_->hide();
+}
+
+void CScoreFieldsPanel::SetUp() {
+    const QFont bold = BoldFont(placer_.Window().font());
+    for (int id :
+         {ctl::kResponseTime, ctl::kGreenScoreField, ctl::kBlueScoreField, ctl::kRedScoreField,
+          ctl::kGreenPptField, ctl::kBluePptField, ctl::kRedPptField}) {
+        placer_.Control(id)->setFont(bold);
+    }
+    placer_.Control(ctl::kNextTickLabel)->setFont(SemiBoldFont(placer_.Window().font()));
+    trackingButton_->setToolTip("Start/Stop Live Updates");
+    placer_.Control(ctl::kTimeLeftLabel)->setToolTip("Match counter until the next reset");
+    placer_.Control(ctl::kFirstClockDecoration)->setToolTip("Time until Match End");
+    placer_.Control(ctl::kTrackedLabel)->setToolTip("Tracking Time Counter");
+    for (int i = 0; i < 3; ++i) {
+        placer_.Control(ctl::kFirstBloodlustField + i)->setToolTip("Bloodlust on Borderland");
+    }
+}
+
+void CScoreFieldsPanel::SetStatusIcon(int id) {
+    const QPixmap picture = CImageFactory::StatusIcon(id);
+    if (picture.isNull()) {
+        return;
+    }
+    statusIcon_ = id;
+    statusPicture_->setPixmap(
+        picture.scaled(statusPicture_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    statusPicture_->repaint();
+}
+
+void CScoreFieldsPanel::SetText(int id, std::u16string_view text) {
+    QWidget* control = placer_.Control(id);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(ToQt(text));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(ToQt(text));
+    }
+}
+
+void CScoreFieldsPanel::SetTeamTexts(int firstId, std::u16string_view green,
+                                     std::u16string_view blue, std::u16string_view red) {
+    SetText(firstId, green);
+    SetText(firstId + 1, blue);
+    SetText(firstId + 2, red);
+}
+
+void CScoreFieldsPanel::SetPptTexts(std::u16string_view green, std::u16string_view blue,
+                                    std::u16string_view red) {
+    SetTeamTexts(ctl::kGreenPptField, green, blue, red);
+}
+
+void CScoreFieldsPanel::SetScoreTexts(std::u16string_view green, std::u16string_view blue,
+                                      std::u16string_view red) {
+    SetTeamTexts(ctl::kGreenScoreField, green, blue, red);
+}
+
+void CScoreFieldsPanel::SetTimeLeftText(std::u16string_view text) {
+    SetText(ctl::kTimeLeftLabel, text);
+}
+
+void CScoreFieldsPanel::SetTrackedText(std::u16string_view text) {
+    SetText(ctl::kTrackedLabel, text);
+}
+
+void CScoreFieldsPanel::SetNextTickText(std::u16string_view text) {
+    SetText(ctl::kNextTickLabel, text);
+}
+
+void CScoreFieldsPanel::SetHomeBloodlustIcons(const std::array<int, 3>& icons) {
+    for (int i = 0; i < 3; ++i) {
+        const int icon = icons[static_cast<std::size_t>(i)];
+        auto* picture = static_cast<QLabel*>(placer_.Control(ctl::kFirstBloodlustField + i));
+        picture->setPixmap(CImageFactory::BloodlustIcon(icon));
+        picture->setProperty("iconId", icon);
+    }
+}
+
+void CScoreFieldsPanel::SetActivityIcon(int iconId) {
+    SetStatusIcon(iconId);
+}
+
+void CScoreFieldsPanel::SetResponseTime(std::u16string_view text, CRgb colour) {
+    responseTime_->setText(ToQt(text));
+    SetTextColour(responseTime_, QColor(colour.r, colour.g, colour.b));
+}
+
+void CScoreFieldsPanel::SetTrackingButton(bool on) {
+    trackingButton_->setChecked(on);
+}
+
+void CScoreFieldsPanel::ShowUpdateLink() {
+    updateLink_->show();
+}
+
+void CScoreFieldsPanel::ShowMessage(std::u16string_view text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, "Velmora", ToQt(text), QMessageBox::Ok,
+                                &placer_.Window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace velmora

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/tracking/DashboardFields.h"
+
+#include <QObject>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace velmora {
+
+class CControlPlacer;
+
+// The fields of the dashboard: status picture and response time, the score
+// and PPT fields of the three sides, the three clocks, the home bloodlust
+// fields, the tracking button and the update link.
+class CScoreFieldsPanel : public QObject, public IDashboardFields {
+    Q_OBJECT
+public:
+    CScoreFieldsPanel(CControlPlacer& placer, QObject* parent);
+
+    // The bold numbers, the semi-bold next tick and the tooltips.
+    void SetUp();
+
+    // The status picture: an icon id of CImageFactory::StatusIcon; ids without
+    // a picture are ignored.
+    void SetStatusIcon(int id);
+    int StatusIcon() const { return statusIcon_; }
+
+    void SetPptTexts(std::u16string_view green, std::u16string_view blue,
+                     std::u16string_view red) override;
+    void SetScoreTexts(std::u16string_view green, std::u16string_view blue,
+                       std::u16string_view red) override;
+    void SetTimeLeftText(std::u16string_view text) override;
+    void SetTrackedText(std::u16string_view text) override;
+    void SetNextTickText(std::u16string_view text) override;
+    void SetHomeBloodlustIcons(const std::array<int, 3>& icons) override;
+    void SetActivityIcon(int iconId) override;
+    void SetResponseTime(std::u16string_view text, CRgb colour) override;
+    void SetTrackingButton(bool on) override;
+    void ShowUpdateLink() override;
+    void ShowMessage(std::u16string_view text) override;
+
+signals:
+    void TrackingClicked();
+
+private:
+    void SetText(int id, std::u16string_view text);
+    void SetTeamTexts(int firstId, std::u16string_view green, std::u16string_view blue,
+                      std::u16string_view red);
+
+    CControlPlacer& placer_;
+    QLabel* statusPicture_ = nullptr;
+    QLineEdit* responseTime_ = nullptr;
+    QToolButton* trackingButton_ = nullptr;
+    QLabel* updateLink_ = nullptr;
+    int statusIcon_ = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,147 @@
+#include "ui/dashboard/SelectionBar.h"
+
+#include "core/model/Codes.h"
+#include "ui/ImageFactory.h"
+#include "ui/QtText.h"
+#include "ui/dashboard/ControlIds.h"
+#include "ui/dashboard/ControlPlacer.h"
+#include "ui/dashboard/Fonts.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+constexpr std::array<const char*, 3> kSideTexts = {"Green", "Blue", "Red "};
+} // namespace
+
+CSelectionBar::CSelectionBar(CControlPlacer& placer, QObject* parent)
+    : QObject(parent), placer_(placer) {
+    QWidget* window = &placer.Window();
+    const std::array<const char*, 3> worldTexts = {"Green BL", "Blue BL", "Red BL"};
+    const std::array<QColor, 3> faces = {QColor(25, 200, 70), QColor(110, 162, 255),
+                                         QColor(255, 100, 80)};
+    for (int i = 0; i < 3; ++i) {
+        const auto side = static_cast<std::size_t>(i);
+        const int left = ctl::kSideColumnLefts[side];
+        placer.Place(new QLabel(worldTexts[side], window), ctl::kGreenWorldLabel + i, left + 1, 5,
+                     93, 10);
+        auto* button = placer.Place(new QPushButton(kSideTexts[side], window),
+                                    ctl::kGreenHomeButton + i, left, 17, 28, 12);
+        button->setCheckable(true);
+        button->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid "
+                                      "#606060; padding: 0px; }"
+                                      "QPushButton:checked { border: 2px inset #303030; }")
+                                  .arg(faces[side].name()));
+        button->setIconSize(QSize(16, 16));
+        connect(button, &QPushButton::clicked, this, [this, i] { emit HomeSideClicked(i + 1); });
+    }
+    worldCombo_ = placer.Place(new QComboBox(window), ctl::kHomeWorldCombo, 400, 7, 91, 13);
+    matchCombo_ = placer.Place(new QComboBox(window), ctl::kMatchCombo, 495, 7, 107, 13);
+    connect(worldCombo_, &QComboBox::activated, this, [this](int) { emit HomeWorldActivated(); });
+    connect(matchCombo_, &QComboBox::activated, this, [this](int) { emit MatchActivated(); });
+}
+
+void CSelectionBar::SetUp() {
+    worldCombo_->setPlaceholderText("Select Server");
+    matchCombo_->setPlaceholderText("Select Match");
+    matchCombo_->view()->setMinimumWidth(340);
+    const QFont semiBold = SemiBoldFont(placer_.Window().font());
+    for (int id : {ctl::kGreenWorldLabel, ctl::kBlueWorldLabel, ctl::kRedWorldLabel}) {
+        placer_.Control(id)->setFont(semiBold);
+    }
+    HomeButton(kTeamGreen)->setToolTip("Green Home");
+    HomeButton(kTeamBlue)->setToolTip("Blue Home");
+    HomeButton(kTeamRed)->setToolTip("Red Home");
+    matchCombo_->setToolTip("Active Match");
+    worldCombo_->setToolTip("Home Server ( Match is automaticly selected )");
+}
+
+QPushButton* CSelectionBar::HomeButton(int side) const {
+    return static_cast<QPushButton*>(placer_.Control(ctl::kGreenHomeButton + side - kTeamGreen));
+}
+
+void CSelectionBar::SetSelectionStatus(ESelectionStatus status) {
+    switch (status) {
+    case ESelectionStatus::Busy:
+        emit StatusIconChanged(CImageFactory::kListBusyIcon);
+        break;
+    case ESelectionStatus::Failed:
+        emit StatusIconChanged(CImageFactory::kListFailedIcon);
+        break;
+    case ESelectionStatus::Ready:
+        emit StatusIconChanged(CImageFactory::kListReadyIcon);
+        break;
+    case ESelectionStatus::Incomplete:
+        emit StatusIconChanged(CImageFactory::kListIncompleteIcon);
+        break;
+    }
+}
+
+void CSelectionBar::ClearWorlds() {
+    worldCombo_->clear();
+}
+
+void CSelectionBar::AddWorld(std::u16string_view name) {
+    worldCombo_->addItem(ToQt(name));
+}
+
+void CSelectionBar::SelectWorld(int index) {
+    worldCombo_->setCurrentIndex(index);
+}
+
+int CSelectionBar::SelectedWorld() const {
+    return worldCombo_->currentIndex();
+}
+
+void CSelectionBar::ClearMatches() {
+    matchCombo_->clear();
+}
+
+void CSelectionBar::AddMatch(std::u16string_view line) {
+    matchCombo_->addItem(ToQt(line));
+}
+
+void CSelectionBar::SelectMatch(int index) {
+    matchCombo_->setCurrentIndex(index);
+}
+
+int CSelectionBar::SelectedMatch() const {
+    return matchCombo_->currentIndex();
+}
+
+void CSelectionBar::PressHomeButton(int side) {
+    for (int team = kTeamGreen; team <= kTeamRed; ++team) {
+        QPushButton* button = HomeButton(team);
+        button->setChecked(team == side);
+        button->setIcon(team == side ? QIcon(CImageFactory::Button(CImageFactory::EButton::House))
+                                     : QIcon());
+    }
+}
+
+void CSelectionBar::ReleaseHomeButtons() {
+    for (int team = kTeamGreen; team <= kTeamRed; ++team) {
+        QPushButton* button = HomeButton(team);
+        button->setChecked(false);
+        button->setIcon(QIcon());
+        button->setText(kSideTexts[static_cast<std::size_t>(team - kTeamGreen)]);
+    }
+}
+
+void CSelectionBar::SetWorldLabels(std::u16string_view green, std::u16string_view blue,
+                                   std::u16string_view red) {
+    static_cast<QLabel*>(placer_.Control(ctl::kGreenWorldLabel))->setText(ToQt(green));
+    static_cast<QLabel*>(placer_.Control(ctl::kBlueWorldLabel))->setText(ToQt(blue));
+    static_cast<QLabel*>(placer_.Control(ctl::kRedWorldLabel))->setText(ToQt(red));
+}
+
+void CSelectionBar::SetWindowTitle(std::u16string_view title) {
+    emit TitleChanged(ToQt(title));
+}
+
+} // namespace velmora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/selection/SelectionView.h"
+
+#include <QObject>
+#include <QString>
+
+class QComboBox;
+class QPushButton;
+
+namespace velmora {
+
+class CControlPlacer;
+
+// The match selection: the home world and match lists, the three home-side
+// buttons and the world names above them. What the user picks goes out as
+// signals; the match selection decides and drives this view.
+class CSelectionBar : public QObject, public ISelectionView {
+    Q_OBJECT
+public:
+    CSelectionBar(CControlPlacer& placer, QObject* parent);
+
+    // Placeholders, the match list's width, the semi-bold world names and
+    // the tooltips.
+    void SetUp();
+
+    void SetSelectionStatus(ESelectionStatus status) override;
+    void ClearWorlds() override;
+    void AddWorld(std::u16string_view name) override;
+    void SelectWorld(int index) override;
+    int SelectedWorld() const override;
+    void ClearMatches() override;
+    void AddMatch(std::u16string_view line) override;
+    void SelectMatch(int index) override;
+    int SelectedMatch() const override;
+    void PressHomeButton(int side) override;
+    void ReleaseHomeButtons() override;
+    void SetWorldLabels(std::u16string_view green, std::u16string_view blue,
+                        std::u16string_view red) override;
+    void SetWindowTitle(std::u16string_view title) override;
+
+signals:
+    void HomeSideClicked(int side);
+    void HomeWorldActivated();
+    void MatchActivated();
+    // The status picture's icon (CImageFactory's list icons).
+    void StatusIconChanged(int iconId);
+    void TitleChanged(const QString& title);
+
+private:
+    QPushButton* HomeButton(int side) const;
+
+    CControlPlacer& placer_;
+    QComboBox* worldCombo_ = nullptr;
+    QComboBox* matchCombo_ = nullptr;
+};
+
+} // namespace velmora

@@ -1,0 +1,116 @@
+#include "EngineHarness.h"
+
+#include "core/emblems/Guild.h"
+#include "core/messages/MessageCodes.h"
+#include "core/model/Codes.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::test {
+namespace {
+
+using EngineOperationsTest = CEngineHarness;
+
+// An engine given no views at all: every view is a silent stand-in, so the
+// whole run works and the statistics are those of a fully viewed engine.
+TEST_F(EngineOperationsTest, EngineWithoutViewsComputesWhatAViewedEngineComputes) {
+    CManualClock bareClock(kStart);
+    CDashboardEngine bare(bareClock, CDashboardViews{});
+    ASSERT_EQ(bare.LoadCatalogue(DataDir() / "objectives", false), 0);
+    options.logMatch = 1;
+    options.sound = 1;
+    options.popupMessage = 1;
+    options.notifyRuins = 1;
+    for (CDashboardEngine* each : {&engine, &bare}) {
+        each->ApplyOptions(options);
+        each->SetHomeSide(kTeamGreen);
+        each->ToggleTracking();
+    }
+    auto changed = [this] {
+        auto snapshot = Next();
+        for (int id : {4, 11, 38, 63}) {
+            CWvWObjective& objective = snapshot->objectives[static_cast<std::size_t>(id)];
+            objective.owner = objective.owner == kTeamGreen ? kTeamRed : kTeamGreen;
+        }
+        snapshot->scores[1].Score(kTeamGreen) += 500;
+        return snapshot;
+    };
+    engine.OnMatchSnapshot(Next());
+    bare.OnMatchSnapshot(Next());
+    engine.OnMatchSnapshot(changed());
+    bare.OnMatchSnapshot(changed());
+    for (CDashboardEngine* each : {&engine, &bare}) {
+        each->OnCountdownTimer();
+        each->OnClockTimer();
+        each->OnTimelineTimer();
+        for (int code : {report::kStatusIcon, report::kBuild, report::kLatency, report::kNewVersion,
+                         report::kSiegeWarning, report::kPlaySound}) {
+            each->HandleReport(CReport::Value(code, 1));
+        }
+    }
+    const CMatchStatistics& viewed = engine.Statistics();
+    const CMatchStatistics& unviewed = bare.Statistics();
+    EXPECT_EQ(unviewed.ppt, viewed.ppt);
+    EXPECT_EQ(unviewed.score, viewed.score);
+    EXPECT_EQ(unviewed.scoreShare, viewed.scoreShare);
+    EXPECT_EQ(unviewed.killPoints, viewed.killPoints);
+    for (int team = kTeamGreen; team <= kTeamRed; ++team) {
+        const auto t = static_cast<std::size_t>(team);
+        EXPECT_EQ(unviewed.counts[t].camps, viewed.counts[t].camps) << team;
+        EXPECT_EQ(unviewed.counts[t].towers, viewed.counts[t].towers) << team;
+        EXPECT_EQ(unviewed.counts[t].ruins, viewed.counts[t].ruins) << team;
+    }
+    for (int id : {4, 11, 38, 63}) {
+        EXPECT_EQ(bare.State().objectives[static_cast<std::size_t>(id)].captureCount, 1) << id;
+    }
+    bare.ResetTracking();
+    bare.CloseMatchLog();
+    EXPECT_FALSE(bare.IsTracking());
+}
+
+// One load fills the table and the previous table alike; a names-only load
+// renames without touching what the objectives hold.
+TEST_F(EngineOperationsTest, CatalogueLoadCopiesToThePreviousTableAndNamesOnlyKeepsState) {
+    const CTrackingState& state = engine.State();
+    // Hand-read from "WvW Location IDs.txt" and its French names file.
+    EXPECT_EQ(state.objectives[1].name, u"Overlook");
+    EXPECT_EQ(state.objectives[1].type, kTypeKeep);
+    for (std::size_t id = kFirstObjectiveId; id <= kLastObjectiveId; ++id) {
+        EXPECT_EQ(state.previousObjectives[id].name, state.objectives[id].name) << id;
+        EXPECT_EQ(state.previousObjectives[id].type, state.objectives[id].type) << id;
+    }
+
+    engine.MutableState().objectives[1].owner = kTeamBlue;
+    options.language = 1;
+    engine.ApplyOptions(options);
+    ASSERT_EQ(engine.LoadCatalogue(DataDir() / "objectives", true), 0);
+    EXPECT_EQ(state.objectives[1].name, u"Belvédère");
+    EXPECT_EQ(state.previousObjectives[1].name, u"Belvédère");
+    EXPECT_EQ(state.objectives[1].owner, kTeamBlue);
+    EXPECT_EQ(state.previousObjectives[1].owner, kTeamNone);
+
+    EXPECT_EQ(engine.LoadCatalogue(MakeTempDir("no-catalogue"), false), -1);
+}
+
+// Guild ids come from the web and become part of a file name: only ids of the
+// service's form get an emblem path.
+TEST(EmblemFileTest, OnlyPlainGuildIdsNameAFile) {
+    const std::pair<std::u16string, bool> cases[] = {
+        {u"4BBB52AA-D768-4FC6-8EDE-C299F2822F0F", true},
+        {u"abc def", false},
+        {u"..", false},
+        {u"../x", false},
+        {u"", false},
+        {std::u16string(65, u'A'), false},
+    };
+    for (const auto& [id, named] : cases) {
+        const auto path = CGuild::EmblemFile(u"./Emblems", id);
+        ASSERT_EQ(path.has_value(), named);
+        if (named) {
+            EXPECT_EQ(*path, u"./Emblems/Guild-" + id + u".png");
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora::test
