@@ -144,9 +144,8 @@ void CSnapshotPass::UpdateChangedObjective(int id) {
     if (eventGate) {
         AddClaimsRow(entry, previous);
         // Flips the service only now reports after a freeze are old news.
-        const bool oldNews =
-            entry.owner != previous.owner && stale_ != nullptr &&
-            stale_->IsQuietFlip(entry.lastFlipped, now_);
+        const bool oldNews = entry.owner != previous.owner && stale_ != nullptr &&
+                             stale_->IsQuietFlip(entry.lastFlipped, now_);
         if (!oldNews) {
             NotifyHome(entry, previous);
             RequestObjectiveSounds(entry, previous);

@@ -1,7 +1,7 @@
 #include "core/tracking/StaleDataRule.h"
 
-#include "core/tracking/CountdownRules.h"
 #include "core/time/LocalTime.h"
+#include "core/tracking/CountdownRules.h"
 
 namespace velmora {
 
