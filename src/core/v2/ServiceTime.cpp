@@ -58,8 +58,8 @@ std::optional<TimeSec> CServiceTime::ParseUtc(std::string_view text) {
     const int hour = Number(text, 11, 2);
     const int minute = Number(text, 14, 2);
     const int second = Number(text, 17, 2);
-    if (year < 0 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+    const auto whole = FromUtcFields(year, month, day, hour, minute, second);
+    if (!whole) {
         return std::nullopt;
     }
     std::size_t at = 19;
@@ -74,6 +74,16 @@ std::optional<TimeSec> CServiceTime::ParseUtc(std::string_view text) {
         }
     }
     if (at + 1 != text.size() || text[at] != 'Z') {
+        return std::nullopt;
+    }
+    return whole;
+}
+
+std::optional<TimeSec> CServiceTime::FromUtcFields(int year, int month, int day, int hour,
+                                                   int minute, int second) {
+    if (year < 0 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59) {
         return std::nullopt;
     }
     const std::int64_t days =

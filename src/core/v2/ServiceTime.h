@@ -15,6 +15,10 @@ public:
     // Seconds since 1970, or nothing when the text is not such a time (or the
     // date does not exist).
     static std::optional<TimeSec> ParseUtc(std::string_view text);
+    // Seconds since 1970 of a UTC date and time, or nothing when the date does
+    // not exist or a field is out of range (year 0..9999).
+    static std::optional<TimeSec> FromUtcFields(int year, int month, int day, int hour, int minute,
+                                                int second);
 };
 
 } // namespace velmora
