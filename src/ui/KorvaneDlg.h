@@ -6,6 +6,8 @@
 #include "core/settings/Options.h"
 #include "core/settings/Profile.h"
 #include "core/time/Clock.h"
+#include "core/v2/TeamNames.h"
+#include "core/v2/V2MapRects.h"
 #include "ui/DashboardWorkers.h"
 #include "ui/OptionsDlg.h"
 #include "ui/ProductTexts.h"
@@ -53,7 +55,8 @@ struct CKorvaneDeps {
     // Primary language id of the user (9 English, 12 French, 7 German, 10 Spanish).
     int userLanguageId = 9;
     CProductTexts texts;
-    // Settings given on the command line for this run only (host addresses).
+    // Settings given on the command line for this run only (host addresses,
+    // the service protocol).
     std::function<void(COptions&)> overrideSettings;
 };
 
@@ -109,6 +112,10 @@ public:
     int StatusIcon() const;
     void SetStatusIcon(int id);
 
+    // The current web service's battle map rectangles, as the match-details
+    // worker last found them (empty before).
+    const CV2MapRects& BattleMaps() const { return battleMaps_; }
+
 signals:
     // A match list load has finished with a selected match.
     void MatchListLoaded(int matchCount);
@@ -124,6 +131,8 @@ private:
     void OnClose();
     void LoadNames(bool namesOnly);
     COptions EngineOptions() const;
+    // The delay before the next match list load after one that must be repeated.
+    int MatchListRetryMs(const CMatchListDocuments& documents) const;
 
     CKorvaneDeps deps_;
     CNoWorkers noWorkers_;
@@ -132,9 +141,11 @@ private:
     const IClock* clock_ = nullptr;
 
     COptions settings_;
-    // The hosts as stored: a command-line override is never written back.
+    // The hosts and protocol as stored: a command-line override is never
+    // written back.
     COptions storedHosts_;
     int language_ = 0;
+    EServiceProtocol appliedProtocol_ = EServiceProtocol::V2;
     int notifyX_ = -1;
     int notifyY_ = -1;
     bool closed_ = false;
@@ -154,6 +165,9 @@ private:
     CCompanionWnd* mapWindow_ = nullptr;
     CCompanionWnd* siegeWindow_ = nullptr;
     std::unique_ptr<CMatchListLoader> matchListLoader_;
+    // The team names of the current web service, read once from the data folder.
+    CTeamNames teams_;
+    CV2MapRects battleMaps_;
 };
 
 } // namespace velmora

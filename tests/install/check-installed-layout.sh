@@ -42,7 +42,8 @@ files=(
     bin/velmora bin/velmora-inspect bin/velmora-replay
     "share/velmora/WvW Location IDs.txt" "share/velmora/WvW Location IDs.en"
     "share/velmora/WvW Location IDs.fr" "share/velmora/WvW Location IDs.de"
-    "share/velmora/WvW Location IDs.es"
+    "share/velmora/WvW Location IDs.es" "share/velmora/WvW Objective Slots.txt"
+    "share/velmora/WvW Teams.txt"
     share/velmora/Snd/Default.wav share/velmora/Snd/Claim.wav share/velmora/GMb/01.png
     share/applications/velmora.desktop
     share/icons/hicolor/scalable/apps/velmora.svg

@@ -77,6 +77,10 @@ std::filesystem::path DataDir() {
     return VELMORA_DATA_DIR;
 }
 
+std::filesystem::path RuntimeDir() {
+    return VELMORA_RUNTIME_DIR;
+}
+
 namespace {
 // One folder per test process for everything MakeTempDir hands out; it goes
 // away when the process ends.

@@ -22,6 +22,8 @@ std::vector<std::string> V2FixtureNames(const std::string& prefix);
 std::filesystem::path SharedDataDir();
 // Folder of the data files shipped beside the executable (in the source tree).
 std::filesystem::path DataDir();
+// Folder of the built programs, with every shipped data file copied beside them.
+std::filesystem::path RuntimeDir();
 // A fresh empty folder below the system's temporary folder.
 std::filesystem::path MakeTempDir(const std::string& tag);
 

@@ -53,6 +53,9 @@ protected:
         fetcher_.SetDefault({0, {}});
         iniPath_ = QString::fromStdString((folder_ / "profile.ini").string());
         clock_.Set(1'700'000'000);
+        // These tests follow the original service's documents unless they say
+        // otherwise; the current service's have their own below.
+        QSettings(iniPath_, QSettings::IniFormat).setValue("Network/Protocol", "v1");
     }
 
     std::unique_ptr<CKorvaneDlg> MakeWindow() {
@@ -65,7 +68,7 @@ protected:
         deps.workers = &workers_;
         deps.fetcher = &fetcher_;
         deps.clock = &clock_;
-        deps.dataDirectory = test::DataDir() / "objectives";
+        deps.dataDirectory = test::RuntimeDir();
         return std::make_unique<CKorvaneDlg>(std::move(deps));
     }
 
@@ -305,7 +308,7 @@ TEST_F(KorvaneDlgTest, SystemLanguageChoosesTheListLanguageUntilTheUserPicksOne)
         CKorvaneDeps deps;
         deps.profile = profile_.get();
         deps.workers = &workers_;
-        deps.dataDirectory = test::DataDir() / "objectives";
+        deps.dataDirectory = test::RuntimeDir();
         deps.userLanguageId = languageId;
         CKorvaneDlg window(std::move(deps));
         EXPECT_EQ(window.ObjectivesList()->headerItem()->text(0), heading) << languageId;

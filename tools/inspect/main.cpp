@@ -24,7 +24,7 @@ constexpr CCommand kCommands[] = {
      "      claimed_at; objectives left out of the slots are counted on stderr)"},
     {"catalogue", RunCatalogue, "catalogue [--lang N] [--dir DIR]"},
     {"fetch", RunFetch, "fetch URL [--ca FILE]"},
-    {"poll", RunPoll, "poll --api URL --match ID [--interval S] [--count N]"},
+    {"poll", RunPoll, "poll --api URL --match ID [--protocol v1|v2] [--interval S] [--count N]"},
     {"track", RunTrack,
      "track [--home-side N] [--sound N] [--popups 0|1] [--ruins 0|1] [--log DIR] "
      "[--interval S] [--start T] [--step S] FILE...\n"

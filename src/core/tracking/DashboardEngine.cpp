@@ -99,7 +99,16 @@ void CDashboardEngine::OnMatchSnapshot(std::unique_ptr<CWvWMatch> snapshot) {
     CSnapshotPass(context, *snapshot, now).Run();
     RefreshHomeBloodlust();
     snapshot.reset();
-    views_.fields->SetActivityIcon(icon::kDone);
+    views_.fields->SetActivityIcon(stale_.IsStale() ? icon::kStale : icon::kDone);
+    ShowStaleNotice();
+}
+
+void CDashboardEngine::ShowStaleNotice() {
+    std::u16string notice = stale_.StatusText();
+    if (notice != staleNotice_) {
+        staleNotice_ = std::move(notice);
+        views_.fields->SetStaleNotice(staleNotice_);
+    }
 }
 
 int CDashboardEngine::LoadCatalogue(const std::filesystem::path& dataDirectory, bool namesOnly,
@@ -130,6 +139,7 @@ void CDashboardEngine::ResetTracking() {
     state_.tickCount = 0;
     hourly_.Clear();
     stale_.Reset();
+    ShowStaleNotice();
     state_.trackingSince = CLocalTime::Sentinel();
     stats_ = CMatchStatistics{};
     for (ObjectiveTable* table : {&state_.objectives, &state_.previousObjectives}) {

@@ -120,6 +120,8 @@ public:
 
 private:
     void RefreshHomeBloodlust();
+    // The stale-data notice of the fields, when it changed.
+    void ShowStaleNotice();
 
     const IClock& clock_;
     CNullViews nullViews_;
@@ -139,6 +141,7 @@ private:
     CMatchStatistics stats_;
     CHourlyWindow hourly_;
     CStaleDataRule stale_;
+    std::u16string staleNotice_; // as the fields show it
     std::int64_t gameBuild_ = 0;
     std::vector<std::unique_ptr<CGWColor>> colours_;
     int lastResponseMs_ = 0;

@@ -60,6 +60,9 @@ bool IsMap(int map) {
     return map >= kMapGreen && map <= kMapCenter;
 }
 
+// The objectives list's name column.
+constexpr int kNameColumn = 3;
+
 } // namespace
 
 CSnapshotPass::CSnapshotPass(const CSnapshotContext& context, CWvWMatch& snapshot, TimeSec now)
@@ -122,6 +125,12 @@ void CSnapshotPass::ObjectivePass() {
         const CWvWObjective& previous = state_.previousObjectives[static_cast<std::size_t>(id)];
         if (entry.owner != previous.owner || entry.guildId != previous.guildId) {
             UpdateChangedObjective(id);
+        }
+        // A name from the service's catalogue (another borderland layout)
+        // replaces the shipped one in the list.
+        if ((entry.snapshotFacts & CWvWObjective::kSnapshotName) != 0 &&
+            (state_.snapshotCount == 1 || entry.name != previous.name)) {
+            views_.objectives->SetObjectiveText(id, kNameColumn, entry.name);
         }
         CountObjective(entry);
     }

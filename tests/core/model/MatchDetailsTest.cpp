@@ -35,6 +35,7 @@ TEST(MatchDetails, ReadResultsAndStatusIcons) {
         {300, true, 300, {"3:132", "3:138"}},
     };
     COptions settings;
+    settings.protocol = EServiceProtocol::V1;
     CManualClock clock(1700000000);
     for (const Case& c : cases) {
         test::CFakeFetcher fetcher(c.fetchResult, c.withBody ? Document() : std::u16string());
@@ -49,6 +50,7 @@ TEST(MatchDetails, ReadResultsAndStatusIcons) {
 
 TEST(MatchDetails, SnapshotIsTheDocumentReadAtTheClocksTime) {
     COptions settings;
+    settings.protocol = EServiceProtocol::V1;
     CManualClock clock(1700000000);
     test::CFakeFetcher fetcher(200, Document());
     test::CRecordingSink sink;
@@ -73,6 +75,7 @@ TEST(MatchDetails, SnapshotIsTheDocumentReadAtTheClocksTime) {
 
 TEST(MatchDetails, NothingIsFetchedWithoutSettingsOrMatchId) {
     COptions settings;
+    settings.protocol = EServiceProtocol::V1;
     CManualClock clock;
     test::CFakeFetcher fetcher(200, Document());
     test::CRecordingSink sink;
