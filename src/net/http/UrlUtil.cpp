@@ -161,6 +161,9 @@ std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* 
         transfer.retryAfter.reset(); // a new answer begins
     } else if (StartsWithWord(line, "retry-after:")) {
         line.remove_prefix(std::string_view("retry-after:").size());
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+            line.remove_prefix(1);
+        }
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
             line.remove_suffix(1);
         }
