@@ -20,6 +20,8 @@ void CopySnapshotFacts(const CWvWObjective& from, CWvWObjective& to) {
     if (from.snapshotFacts & CWvWObjective::kSnapshotPoints) {
         to.points = from.points;
     }
+    // What the table's record now holds from a snapshot.
+    to.snapshotFacts |= from.snapshotFacts;
 }
 
 ObjectiveTable MakeObjectives(TimeSec now) {

@@ -134,5 +134,70 @@ TEST_F(ExactTimesTest, ACurrentServiceMatchFeedsTheDashboard) {
     EXPECT_EQ(Objective(62).type, 5) << "a desert ruin keeps its slot's ruin kind";
 }
 
+// The names column of the objectives list: column 3.
+std::vector<std::pair<std::int64_t, std::u16string>> NameCells(const CRecordingViews& views) {
+    std::vector<std::pair<std::int64_t, std::u16string>> cells;
+    for (const auto& event : views.OfKind("objective_text")) {
+        if (event.numbers[1] == 3) {
+            cells.emplace_back(event.numbers[0], event.texts[0]);
+        }
+    }
+    return cells;
+}
+
+TEST_F(ExactTimesTest, TheServicesNamesReplaceTheShippedOnesInTheObjectivesList) {
+    const auto catalogue = CV2ObjectiveCatalogue::ReadDocument(ReadV2Fixture("objectives-01.json"));
+    auto slots = CObjectiveSlotRule::Load(DataDir() / "objectives");
+    ASSERT_TRUE(catalogue && slots);
+    CV2MatchReader reader(*slots);
+    CIdOnlyGuildResolver guilds;
+    const std::string text = ReadV2Fixture("match-01.json");
+    Start(kTeamGreen);
+
+    // First snapshot: the desert's 18 slots (red home) get the service's names.
+    Feed(reader.ReadDocument(std::string_view(text), clock.Now(), guilds, &*catalogue).snapshot);
+    const auto first = NameCells(views);
+    EXPECT_EQ(first.size(), 18u);
+    EXPECT_THAT(first, ::testing::Contains(
+                           std::pair<std::int64_t, std::u16string>(37, u"Osprey's Palace")));
+    EXPECT_EQ(views.objectiveTexts[23].count(3), 0u) << "an alpine slot keeps its row name";
+
+    // The same names again: nothing to do; one name changed: that row only.
+    Feed(reader.ReadDocument(std::string_view(text), clock.Now(), guilds, &*catalogue).snapshot);
+    EXPECT_TRUE(NameCells(views).empty());
+    auto renamed = reader.ReadDocument(std::string_view(text), clock.Now(), guilds, &*catalogue);
+    At(*renamed.snapshot, 37).name = u"Palais du Balbuzard";
+    Feed(std::move(renamed.snapshot));
+    EXPECT_THAT(NameCells(views),
+                ElementsAre(std::pair<std::int64_t, std::u16string>(37, u"Palais du Balbuzard")));
+}
+
+TEST_F(ExactTimesTest, AFrozenServiceShowsTheStaleIconAndNoticeUntilItMovesAgain) {
+    Start(kTeamGreen);
+    std::vector<std::int64_t> icons;
+    std::vector<std::u16string> notices;
+    const auto record = [&] {
+        for (const auto& event : views.OfKind("activity_icon")) {
+            icons.push_back(event.numbers[0]);
+        }
+        for (const auto& event : views.OfKind("stale_notice")) {
+            notices.push_back(event.texts[0]);
+        }
+    };
+    // Four unchanged polls a minute apart: stale from the third after the
+    // first (3 polls and 2 minutes), since the first one's time.
+    for (int poll = 0; poll < 5; ++poll) {
+        Feed(Next(), 60);
+        record();
+    }
+    auto moved = Next();
+    At(*moved, kTowerBlue).owner = kTeamGreen;
+    Feed(std::move(moved));
+    record();
+    EXPECT_THAT(icons, ElementsAre(133, 133, 133, 139, 139, 133));
+    EXPECT_THAT(notices, ElementsAre(u"No change from the service since 16:53", u""))
+        << "the notice changes twice, not once a poll";
+}
+
 } // namespace
 } // namespace velmora::test
