@@ -155,15 +155,16 @@ private:
     int FindCatalogue(IReportSink* owner) {
         const int language = settings_->language;
         const TimeSec now = clock_->Now();
-        const bool tried = catalogueLanguage_ == language;
-        if (tried &&
-            (details_.V2Catalogue() != nullptr || now - catalogueTried_ < kCatalogueRetrySeconds)) {
+        if (catalogueLanguage_ == language &&
+            (catalogueFound_ || now - catalogueTried_ < kCatalogueRetrySeconds)) {
             return 0;
         }
         catalogueLanguage_ = language;
         catalogueTried_ = now;
         CV2CatalogueSource::CResult found =
             catalogueSource_.Load(*fetcher_, CEndpoints(*settings_), language);
+        // Until one is found for this language, the last one found still names the slots.
+        catalogueFound_ = found.catalogue.has_value();
         if (found.catalogue) {
             details_.SetV2Catalogue(
                 std::make_unique<CV2ObjectiveCatalogue>(std::move(found.catalogue->objectives)));
@@ -204,9 +205,10 @@ private:
     bool waiting_ = false;
     int period_ = 0;
     int timer_ = 0;
-    // The language the catalogue was last looked for in, and when.
+    // The language the catalogue was last looked for in, when, and whether it was found.
     std::optional<int> catalogueLanguage_;
     TimeSec catalogueTried_ = 0;
+    bool catalogueFound_ = false;
 };
 
 } // namespace

@@ -76,6 +76,11 @@ public:
         const std::lock_guard lock(mutex_);
         return versions_;
     }
+    // The languages the catalogue was asked for in, per request.
+    std::vector<std::string> Languages() const {
+        const std::lock_guard lock(mutex_);
+        return languages_;
+    }
 
 private:
     void Serve(const std::string& path, httplib::Server::Handler handler) {
@@ -85,6 +90,9 @@ private:
                             const std::lock_guard lock(mutex_);
                             paths_.push_back(request.path);
                             versions_.push_back(request.get_header_value("X-Schema-Version"));
+                            if (request.has_param("lang")) {
+                                languages_.push_back(request.get_param_value("lang"));
+                            }
                         }
                         handler(request, response);
                     });
@@ -98,6 +106,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> paths_;
     std::vector<std::string> versions_;
+    std::vector<std::string> languages_;
 };
 
 // A match-details worker on the current service, on a hand-moved tick count.
@@ -261,6 +270,23 @@ TEST_F(CurrentServiceWorkerTest, ReadsTheMatchWithTheCatalogueFetchedOnceAndKept
     for (const std::string& version : server_->SchemaVersions()) {
         EXPECT_EQ(version, "2024-07-20T01:00:00.000Z");
     }
+
+    // Another language: its catalogue is fetched once, then kept as well.
+    const auto english = server_->Languages();
+    ASSERT_FALSE(english.empty());
+    EXPECT_EQ(english.back(), "en");
+    COptions french;
+    french.apiHost = server_->Url();
+    french.queryTime = 10;
+    french.language = 1;
+    thread_->PostCommand(matchcmd::kPoll, 0, &french);
+    WaitIdle();
+    MoveTicksTo(30000);
+    const auto languages = server_->Languages();
+    ASSERT_GT(languages.size(), english.size());
+    EXPECT_EQ(std::count(languages.begin(), languages.end(), "fr"),
+              static_cast<long>(languages.size() - english.size()));
+    EXPECT_TRUE(std::filesystem::exists(cache_ / CV2CatalogueCache::FileName("fr")));
 }
 
 } // namespace
