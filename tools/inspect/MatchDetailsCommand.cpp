@@ -23,10 +23,10 @@ void WriteSnapshot(const CWvWMatch& snapshot, std::ostream& out, bool serviceFie
 }
 
 // The current web service's match document; objectives go to the slots of
-// the slot file beside the program (or in --dir).
+// the slot file of the data folder (or of --dir).
 int RunMatchDetailsV2(const CArgs& args, const std::string& path, std::ostream& out) {
     const std::filesystem::path directory =
-        args.Option("dir") ? std::filesystem::path(*args.Option("dir")) : ProgramFolder();
+        args.Option("dir") ? std::filesystem::path(*args.Option("dir")) : DataFolder();
     auto slots = CObjectiveSlotRule::Load(directory);
     if (!slots) {
         std::cerr << "velmora-inspect match-details: cannot read '"

@@ -126,7 +126,7 @@ int RunMatches(const CArgs& args, std::ostream& out) {
     int loaded = 0;
     if (v2) {
         const std::filesystem::path directory =
-            args.Option("dir") ? std::filesystem::path(*args.Option("dir")) : ProgramFolder();
+            args.Option("dir") ? std::filesystem::path(*args.Option("dir")) : DataFolder();
         const auto teams = CTeamNames::Load(directory);
         if (!teams) {
             std::cerr << "velmora-inspect matches: cannot read '"
