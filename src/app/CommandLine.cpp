@@ -61,6 +61,15 @@ CCommandLine CCommandLine::Parse(const QStringList& arguments) {
                            : name == "--ratings-host" ? result.ratingsHost
                                                       : result.updateHost;
             target = WithoutTrailingSlash(text);
+        } else if (name == "--protocol") {
+            if (!value(text)) {
+                break;
+            }
+            result.protocol = ParseServiceProtocol(text.toStdU16String());
+            if (!result.protocol) {
+                result.error = "--protocol takes v1 or v2";
+                break;
+            }
         } else if (name == "--ca-file") {
             if (!value(text)) {
                 break;
@@ -97,8 +106,9 @@ CCommandLine CCommandLine::Parse(const QStringList& arguments) {
 }
 
 QString CCommandLine::Usage() {
-    return "usage: velmora [--api-host URL] [--ratings-host URL] [--update-host URL]\n"
-           "               [--ca-file FILE] [--profile INI_FILE] [--no-splash] [--track]\n"
+    return "usage: velmora [--protocol v1|v2] [--api-host URL] [--ratings-host URL]\n"
+           "               [--update-host URL] [--ca-file FILE] [--profile INI_FILE]\n"
+           "               [--no-splash] [--track]\n"
            "               [--screenshot PNG_FILE [--after SECONDS]] [--map-screenshot PNG_FILE]\n"
            "               [--help] [--version]\n";
 }
@@ -112,6 +122,10 @@ QString CCommandLine::HelpText() {
            "a match log, charts, guild emblems and world rankings.\n"
            "\n"
            "Options:\n"
+           "      --protocol VERSION     the version of the game's web service for this run:\n"
+           "                             v2 (the current one) or v1 (the original one, now\n"
+           "                             only recorded or simulated); setting\n"
+           "                             Network/Protocol, default v2\n"
            "      --api-host URL         the game's web service for this run\n"
            "                             (setting Network/ApiHost, default\n"
            "                             https://api.guildwars2.com)\n"
@@ -132,7 +146,8 @@ QString CCommandLine::HelpText() {
            "  -h, --help                 show this help and exit\n"
            "      --version              show the version and exit\n"
            "\n"
-           "Host options apply to this run only; they are never stored in the settings.\n"
+           "Protocol and host options apply to this run only; they are never stored in\n"
+           "the settings.\n"
            "\n"
            "Files:\n"
            "  ~/.config/Lumenfold/Velmora.ini\n"
@@ -140,7 +155,9 @@ QString CCommandLine::HelpText() {
            "                             when XDG_CONFIG_HOME is set)\n"
            "  ~/.local/share/Lumenfold/Velmora/\n"
            "                             guild records, emblem pictures and dye colours, in\n"
-           "                             the folders Guilds, Emblems and Colors (below\n"
+           "                             the folders Guilds, Emblems and Colors, and the\n"
+           "                             current web service's objective names in\n"
+           "                             \"WvW Objectives.LANGUAGE.cache\" (below\n"
            "                             $XDG_DATA_HOME when that is set)\n"
            "  ~/Documents/\n"
            "                             the match logs, written when \"Log Match\" is on;\n"

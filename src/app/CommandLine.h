@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/ServiceProtocol.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -7,9 +9,10 @@
 
 namespace velmora {
 
-// Options of the velmora command line. Host settings given here apply to this
-// run only; they are never stored in the profile.
+// Options of the velmora command line. Host and protocol settings given here
+// apply to this run only; they are never stored in the profile.
 struct CCommandLine {
+    std::optional<EServiceProtocol> protocol;
     std::optional<std::string> apiHost;
     std::optional<std::string> ratingsHost;
     std::optional<std::string> updateHost;

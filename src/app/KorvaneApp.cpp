@@ -153,7 +153,9 @@ int CKorvaneApp::InitInstance() {
     fetcher_ = std::make_unique<CCurlFetcher>(std::move(fetchOptions));
     bridge_ = std::make_unique<CQtReportBridge>(
         [this](CReport report) { OnWorkerReport(std::move(report)); });
-    workers_ = std::make_unique<CWorkerSet>(*bridge_, dataFolder, commandLine_.profileFile);
+    // The current service's objective catalogue is kept beside the guild records.
+    workers_ = std::make_unique<CWorkerSet>(*bridge_, dataFolder, commandLine_.profileFile,
+                                            std::filesystem::path(sharedDataFolder_));
 
     positionLink_ = std::make_unique<CPositionLink>();
     if (positionLink_->OpenPositionLink(CPositionLinkName::FromProfile(*profile_)) != 0) {
@@ -196,6 +198,9 @@ int CKorvaneApp::InitInstance() {
 }
 
 void CKorvaneApp::ApplyCommandLine(COptions& options) const {
+    if (commandLine_.protocol) {
+        options.protocol = *commandLine_.protocol;
+    }
     if (commandLine_.apiHost) {
         options.apiHost = *commandLine_.apiHost;
     }

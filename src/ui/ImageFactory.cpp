@@ -493,6 +493,16 @@ QImage StatusImage(int id) {
         DrawBall(painter, box.center(), 13, QColor(215, 35, 35));
         DrawCross(painter, QRectF(10, 10, 12, 12), Qt::white, 3.2);
         break;
+    case icon::kStale: { // grey ball with a stopped clock
+        DrawBall(painter, box.center(), 13, QColor(140, 140, 150));
+        painter.setPen(QPen(Qt::white, 2.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(box.center(), 8, 8);
+        painter.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(box.center(), box.center() + QPointF(0, -6));
+        painter.drawLine(box.center(), box.center() + QPointF(4.5, 0));
+        break;
+    }
     case icon::kDownloadingColours: { // a palette with three dots
         painter.setPen(QPen(QColor(120, 85, 40), 1));
         painter.setBrush(QColor(225, 190, 130));

@@ -4,6 +4,7 @@
 #include "core/charts/DashboardChartModel.h"
 #include "core/emblems/Guild.h"
 #include "core/fetch/Endpoints.h"
+#include "core/fetch/RetryAfter.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
 #include "core/selection/MatchSelection.h"
@@ -31,6 +32,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+
+#include <iostream>
 
 namespace velmora {
 
@@ -203,6 +206,12 @@ void CKorvaneDlg::OnInitDialog() {
     if (deps_.overrideSettings) {
         deps_.overrideSettings(settings_);
     }
+    if (auto teams = CTeamNames::Load(deps_.dataDirectory)) {
+        teams_ = std::move(*teams);
+    } else {
+        std::cerr << "velmora: no team names in '"
+                  << (deps_.dataDirectory / CTeamNames::kFileName).string() << "'\n";
+    }
     language_ = settings_.language >= 0 && settings_.language <= 3
                     ? settings_.language
                     : LanguageFromPrimaryId(deps_.userLanguageId & 0xFF);
@@ -215,7 +224,7 @@ void CKorvaneDlg::OnInitDialog() {
     buttons_->EnablePosition(deps_.positionLink != nullptr);
 
     ApplySettings();
-    workers_->SendSettings(settings_);
+    workers_->SendSettings(EngineOptions());
 
     setToolTip("Velmora");
 
@@ -293,6 +302,8 @@ COptions CKorvaneDlg::EngineOptions() const {
 
 int CKorvaneDlg::ApplySettings() {
     const int previousLanguage = language_;
+    const EServiceProtocol previousProtocol = appliedProtocol_;
+    appliedProtocol_ = settings_.protocol;
     if (settings_.language >= 0 && settings_.language <= 3) {
         language_ = settings_.language;
     }
@@ -304,11 +315,15 @@ int CKorvaneDlg::ApplySettings() {
         LoadNames(true);
         objectives_->Relabel(language_);
         timers_->StartTimer(timer::kMatchSelection, kMatchListWaitMs);
+    } else if (appliedProtocol_ != previousProtocol) {
+        // The other service has other match lists and names.
+        timers_->StartTimer(timer::kMatchSelection, kMatchListWaitMs);
     }
     return index;
 }
 
 void CKorvaneDlg::AcceptSettings(const COptions& edited) {
+    const EServiceProtocol runProtocol = settings_.protocol;
     settings_ = edited;
     if (deps_.profile) {
         COptions stored = settings_;
@@ -316,6 +331,12 @@ void CKorvaneDlg::AcceptSettings(const COptions& edited) {
         stored.ratingsHost = storedHosts_.ratingsHost;
         stored.updateHost = storedHosts_.updateHost;
         stored.caFile = storedHosts_.caFile;
+        // A protocol chosen in the dialog is stored; one from the command line is not.
+        if (edited.protocol == runProtocol) {
+            stored.protocol = storedHosts_.protocol;
+        } else {
+            storedHosts_.protocol = edited.protocol;
+        }
         stored.SaveToProfile(*deps_.profile);
     }
     ApplySettings();
@@ -374,6 +395,12 @@ void CKorvaneDlg::OnTimer(int id) {
 
 void CKorvaneDlg::OnReport(CReport report) {
     switch (report.code) {
+    case report::kBattleMaps:
+        if (report.battleMaps) {
+            battleMaps_ = std::move(*report.battleMaps);
+            AddDesertToPositionLink();
+        }
+        break;
     case report::kMapRefresh:
         // Rendered even while hidden: the mini map shows the same picture.
         TellMapWindow(report::kMapRefresh, engine_->Zoom());
@@ -434,16 +461,40 @@ void CKorvaneDlg::LoadMatchList() {
             *deps_.fetcher, [this](CMatchListDocuments documents) {
                 const int count = ApplyMatchListDocuments(documents);
                 if (count == 0) {
-                    timers_->StartTimer(timer::kMatchSelection, kMatchListRetryMs);
+                    timers_->StartTimer(timer::kMatchSelection, MatchListRetryMs(documents));
                 } else {
                     emit MatchListLoaded(count);
                 }
             });
     }
     const CEndpoints endpoints(settings_);
-    if (!matchListLoader_->Start(endpoints.Matches(language_), endpoints.WorldNames(language_))) {
+    const bool current = settings_.protocol == EServiceProtocol::V2;
+    const bool started = current ? matchListLoader_->Start(endpoints.V2MatchOverview(),
+                                                           endpoints.V2Worlds(language_))
+                                 : matchListLoader_->Start(endpoints.Matches(language_),
+                                                           endpoints.WorldNames(language_));
+    if (!started) {
         timers_->StartTimer(timer::kMatchSelection, kMatchListWaitMs);
     }
+}
+
+void CKorvaneDlg::AddDesertToPositionLink() {
+    // Only the desert borderland: the alpine maps and the centre keep the
+    // standard rows the map backgrounds are drawn from.
+    const CBattleMapRect* desert =
+        battleMaps_.Find(static_cast<int>(CPositionTable::kDesertBorderland));
+    if (desert && mapWindow_) {
+        mapWindow_->PositionTable().Add(CV2MapRects::PositionRect(*desert));
+    }
+}
+
+int CKorvaneDlg::MatchListRetryMs(const CMatchListDocuments& documents) const {
+    // A service that says "too many requests" is left alone for a while.
+    if (documents.matchesResult == CRetryAfter::kTooManyRequests ||
+        documents.worldsResult == CRetryAfter::kTooManyRequests) {
+        return static_cast<int>(CRetryAfter::kDefaultSeconds * 1000);
+    }
+    return kMatchListRetryMs;
 }
 
 int CKorvaneDlg::ApplyMatchListDocuments(const CMatchListDocuments& documents) {
@@ -454,6 +505,9 @@ int CKorvaneDlg::ApplyMatchListDocuments(const CMatchListDocuments& documents) {
     std::optional<std::u16string> worlds;
     if (!IsFetchFailure(documents.worldsResult)) {
         worlds = documents.worlds;
+    }
+    if (settings_.protocol == EServiceProtocol::V2) {
+        return selection_->LoadMatchListV2(matches, worlds, teams_, language_);
     }
     return selection_->LoadMatchList(matches, std::move(worlds), deps_.worldNamesFolder);
 }

@@ -7,6 +7,8 @@
 #include "core/settings/Profile.h"
 #include "core/siege/SiegeTable.h"
 #include "core/time/Clock.h"
+#include "core/v2/TeamNames.h"
+#include "core/v2/V2MapRects.h"
 #include "ui/DashboardWorkers.h"
 #include "ui/OptionsDlg.h"
 #include "ui/ProductTexts.h"
@@ -63,7 +65,8 @@ struct CKorvaneDeps {
     CProductTexts texts;
     // The game's position block; none when the position link is not open.
     const IPositionBlockSource* positionLink = nullptr;
-    // Settings given on the command line for this run only (host addresses).
+    // Settings given on the command line for this run only (host addresses,
+    // the service protocol).
     std::function<void(COptions&)> overrideSettings;
 };
 
@@ -123,6 +126,11 @@ public:
     int StatusIcon() const;
     void SetStatusIcon(int id);
 
+    // The current web service's battle map rectangles, as the match-details
+    // worker last found them (empty before); the desert borderland's also
+    // extend the map window's position table.
+    const CV2MapRects& BattleMaps() const { return battleMaps_; }
+
 signals:
     // A match list load has finished with a selected match.
     void MatchListLoaded(int matchCount);
@@ -142,6 +150,11 @@ private:
     // Gives the map window a command with its value and repaints it when shown.
     void TellMapWindow(int command, int value);
     COptions EngineOptions() const;
+    // The position link places the player on the desert borderland with the
+    // service's rectangles of it.
+    void AddDesertToPositionLink();
+    // The delay before the next match list load after one that must be repeated.
+    int MatchListRetryMs(const CMatchListDocuments& documents) const;
 
     CKorvaneDeps deps_;
     CNoWorkers noWorkers_;
@@ -150,9 +163,11 @@ private:
     const IClock* clock_ = nullptr;
 
     COptions settings_;
-    // The hosts as stored: a command-line override is never written back.
+    // The hosts and protocol as stored: a command-line override is never
+    // written back.
     COptions storedHosts_;
     int language_ = 0;
+    EServiceProtocol appliedProtocol_ = EServiceProtocol::V2;
     bool closed_ = false;
 
     CMatchLog matchLog_;
@@ -177,6 +192,9 @@ private:
     CCompanionWnd* siegeWindow_ = nullptr;
     std::unique_ptr<CMatchListLoader> matchListLoader_;
     std::unique_ptr<CRankingsCommand> rankings_;
+    // The team names of the current web service, read once from the data folder.
+    CTeamNames teams_;
+    CV2MapRects battleMaps_;
 };
 
 } // namespace velmora

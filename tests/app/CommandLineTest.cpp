@@ -39,10 +39,19 @@ TEST(CommandLineTest, BadArgumentsAreRefused) {
         {"--map-screenshot"},
         {"--after", "-1"},
         {"--colour", "red"},
+        {"--protocol"},
+        {"--protocol", "v3"},
+        {"--protocol", "2"},
     };
     for (const auto& arguments : cases) {
         EXPECT_FALSE(Parse(arguments).error.isEmpty()) << arguments.join(' ').toStdString();
     }
+}
+
+TEST(CommandLineTest, ProtocolIsOneOfTheTwoVersions) {
+    EXPECT_FALSE(Parse({}).protocol.has_value());
+    EXPECT_EQ(Parse({"--protocol", "v1"}).protocol, EServiceProtocol::V1);
+    EXPECT_EQ(Parse({"--protocol", "V2"}).protocol, EServiceProtocol::V2);
 }
 
 TEST(CommandLineTest, HelpAndVersionAreAnsweredFlags) {
@@ -59,11 +68,9 @@ TEST(CommandLineTest, EveryOptionTheHelpNamesIsAccepted) {
     const QString help = CCommandLine::HelpText();
     const QRegularExpression option(R"(^\s+(?:-h, )?(--[a-z-]+)(?: ([A-Z_]+))?)",
                                     QRegularExpression::MultilineOption);
-    const QHash<QString, QString> sampleValues = {{"URL", "http://127.0.0.1:8080"},
-                                                  {"FILE", "/tmp/ca.pem"},
-                                                  {"INI_FILE", "/tmp/velmora.ini"},
-                                                  {"PNG_FILE", "/tmp/shot.png"},
-                                                  {"SECONDS", "2"}};
+    const QHash<QString, QString> sampleValues = {
+        {"URL", "http://127.0.0.1:8080"}, {"FILE", "/tmp/ca.pem"}, {"INI_FILE", "/tmp/velmora.ini"},
+        {"PNG_FILE", "/tmp/shot.png"},    {"SECONDS", "2"},        {"VERSION", "v1"}};
     QStringList seen;
     for (auto it = option.globalMatch(help); it.hasNext();) {
         const auto match = it.next();
@@ -77,8 +84,8 @@ TEST(CommandLineTest, EveryOptionTheHelpNamesIsAccepted) {
         seen.append(match.captured(1));
     }
     for (const char* expected :
-         {"--api-host", "--ratings-host", "--update-host", "--ca-file", "--profile", "--track",
-          "--no-splash", "--screenshot", "--after", "--help", "--version"}) {
+         {"--protocol", "--api-host", "--ratings-host", "--update-host", "--ca-file", "--profile",
+          "--track", "--no-splash", "--screenshot", "--after", "--help", "--version"}) {
         EXPECT_TRUE(seen.contains(expected)) << expected << " is missing from the help";
     }
 }

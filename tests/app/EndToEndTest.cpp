@@ -4,12 +4,17 @@
 #include "support/Fixtures.h"
 #include "ui/ClaimListCtrl.h"
 #include "ui/KorvaneDlg.h"
+#include "ui/map/WvWMapDlg.h"
 #include "ui/rankings/RankingDlg.h"
 #include "ui/rankings/RankingListCtrl.h"
 
 #include "ReplayServer.h"
 #include "SimulatedService.h"
+#include "V2Layout.h"
+#include "core/map/MapCanvas.h"
+#include "core/selection/MatchSelection.h"
 #include "core/tracking/DashboardTimers.h"
+#include "core/v2/V2CatalogueCache.h"
 #include "net/http/CurlFetcher.h"
 #include "platform/QSettingsProfile.h"
 #include "platform/QtReportBridge.h"
@@ -25,12 +30,27 @@
 namespace velmora {
 namespace {
 
+// The row of the objectives list that carries the objective id.
+QTreeWidgetItem* ObjectiveRow(CClaimListCtrl& list, int id) {
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        if (CClaimListCtrl::RowData(list.topLevelItem(i)) == id) {
+            return list.topLevelItem(i);
+        }
+    }
+    return nullptr;
+}
+
 // The dashboard with its real workers against the simulated service,
-// running many times faster than a real match.
-TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) {
+// running many times faster than a real match, on either service.
+class EndToEndTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) {
+    const bool current = std::string(GetParam()) == "v2";
     test::EnsureApp();
     const CSystemClock clock;
-    replay::CSimulatedService service(7, clock.Now());
+    replay::CSimulatedService service(7, clock.Now(), "1.7.5.0",
+                                      replay::CV2Layout::Load(test::RuntimeDir()));
+    ASSERT_TRUE(service.SpeaksCurrent());
     replay::CReplayServer server(service, clock, clock.Now(), 600.0);
     const int port = server.Start(0);
     ASSERT_GT(port, 0);
@@ -43,6 +63,7 @@ TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) 
         settings.setValue("General/Query Time", 1);
         settings.setValue("General/Sound", 0);
         settings.setValue("General/Check Updates", 0);
+        settings.setValue("Network/Protocol", GetParam());
         const QString base = QString::fromStdString(folder.string());
         settings.setValue("Directories/Emblems", base + "/Emblems");
         settings.setValue("Directories/Guilds", base + "/Guilds");
@@ -50,9 +71,6 @@ TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) 
         settings.setValue("Directories/Logs", base + "/Logs");
     }
     CQSettingsProfile profile(ini);
-    COptions settings;
-    settings.LoadFromProfile(profile, u"", u"");
-    settings.apiHost = address;
 
     CKorvaneDlg* window = nullptr;
     CQtReportBridge bridge([&window](CReport report) {
@@ -60,13 +78,13 @@ TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) 
             window->OnReport(std::move(report));
         }
     });
-    CWorkerSet workers(bridge, VELMORA_RUNTIME_DIR, ini);
+    CWorkerSet workers(bridge, VELMORA_RUNTIME_DIR, ini, folder / "shared");
     CCurlFetcher fetcher;
     CKorvaneDeps deps;
     deps.profile = &profile;
     deps.workers = &workers;
     deps.fetcher = &fetcher;
-    deps.dataDirectory = test::DataDir() / "objectives";
+    deps.dataDirectory = test::RuntimeDir();
     deps.overrideSettings = [&](COptions& options) { options.apiHost = address; };
     CKorvaneDlg dashboard(std::move(deps));
     window = &dashboard;
@@ -74,6 +92,7 @@ TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) 
     dashboard.OnTimer(timer::kMatchSelection);
     ASSERT_TRUE(test::ProcessEventsUntil(
         [&] { return static_cast<QComboBox*>(dashboard.Control(1045))->currentIndex() >= 0; }));
+    EXPECT_EQ(dashboard.Selection().MatchCount(), current ? 9 : 17);
 
     dashboard.ToggleTracking();
     auto* greenScore = static_cast<QLineEdit*>(dashboard.Control(1003));
@@ -98,11 +117,42 @@ TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) 
         EXPECT_GE(siege.Place(id).map, 1) << id;
     }
 
+    if (current) {
+        // Teams name the sides; the desert borderland's names come from the
+        // service's catalogue, which is kept for the next start.
+        const QString title = dashboard.windowTitle();
+        const auto teams = CTeamNames::Load(test::RuntimeDir());
+        ASSERT_TRUE(teams);
+        int named = 0;
+        for (const auto& team : teams->Teams()) {
+            named += title.contains(QString::fromStdU16String(team.names[0])) ? 1 : 0;
+        }
+        EXPECT_EQ(named, 3) << title.toStdString();
+        QTreeWidgetItem* redKeep = ObjectiveRow(*dashboard.ObjectivesList(), 32);
+        ASSERT_NE(redKeep, nullptr);
+        EXPECT_EQ(redKeep->text(3), "Emberdune Keep");
+
+        EXPECT_TRUE(CV2CatalogueCache::Load(folder / "shared" / CV2CatalogueCache::FileName("en")));
+        ASSERT_TRUE(
+            test::ProcessEventsUntil([&] { return !dashboard.BattleMaps().Maps().empty(); }));
+        EXPECT_NE(dashboard.BattleMaps().Find(1099), nullptr);
+        // The position link places a player at the desert borderland's
+        // centre in the top borderland's slot of the canvas.
+        const auto centre = dashboard.MapWindow()->PositionTable().ToCanvas({1099, 0.0f, 0.0f});
+        ASSERT_TRUE(centre.has_value());
+        const CCanvasRect& slot = CMapCanvas::kTopBorderlandSlot;
+        EXPECT_TRUE(centre->x >= slot.left && centre->x < slot.right && centre->y >= slot.top &&
+                    centre->y < slot.bottom)
+            << centre->x << " " << centre->y;
+    }
+
     dashboard.close();
     bridge.Close();
     workers.Shutdown();
     server.Stop();
 }
+
+INSTANTIATE_TEST_SUITE_P(BothServices, EndToEndTest, ::testing::Values("v1", "v2"));
 
 // The rankings button against the simulated ratings site: the window lists
 // each region's worlds as a JSON parser reads them from the same document.

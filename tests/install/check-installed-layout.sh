@@ -42,7 +42,8 @@ files=(
     bin/velmora bin/velmora-inspect bin/velmora-replay
     "share/velmora/WvW Location IDs.txt" "share/velmora/WvW Location IDs.en"
     "share/velmora/WvW Location IDs.fr" "share/velmora/WvW Location IDs.de"
-    "share/velmora/WvW Location IDs.es"
+    "share/velmora/WvW Location IDs.es" "share/velmora/WvW Objective Slots.txt"
+    "share/velmora/WvW Teams.txt"
     share/velmora/Snd/Default.wav share/velmora/Snd/Claim.wav share/velmora/GMb/01.png
     share/velmora/Maps/Battlefield.png "share/velmora/Maps/Borderland Alpine Sepia.png"
     share/applications/velmora.desktop
@@ -90,12 +91,14 @@ no_display=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
 version_text=$("${no_display[@]}" "$prefix/bin/velmora" --version 2>&1) || fail "velmora --version failed: $version_text"
 check "velmora --version names $version" test "$(head -n 1 <<<"$version_text")" = "velmora (Velmora) $version"
 help_text=$("${no_display[@]}" "$prefix/bin/velmora" --help 2>&1) || fail "velmora --help failed: $help_text"
-for word in --screenshot --api-host --version Lumenfold/Velmora.ini Documents /usr/share/velmora; do
+for word in --screenshot --map-screenshot --protocol --api-host --version Lumenfold/Velmora.ini \
+    Documents /usr/share/velmora; do
     check "velmora --help mentions $word" grep -q -e "$word" <<<"$help_text"
 done
 manual=$(gzip -dc "$prefix/share/man/man1/velmora.1.gz")
 check "the manual page is of version $version" grep -q "^\.TH VELMORA \"1\" .*\"Velmora $version\"" <<<"$manual"
 check "the manual page lists --screenshot" grep -q 'screenshot\\fR PNG_FILE' <<<"$manual"
+check "the manual page lists --protocol" grep -q 'protocol\\fR VERSION' <<<"$manual"
 check "the manual page has the files" grep -q '^\.SH FILES' <<<"$manual"
 
 # --- The installed programs together -------------------------------------------
@@ -125,6 +128,8 @@ if [ -z "$address" ]; then
     exit 1
 fi
 hosts=(--api-host "$address" --ratings-host "$address" --update-host "$address")
+check "the installed velmora-replay simulates the current service (log: $(cat "$work/replay.log"))" \
+    test -z "$(grep 'is not simulated' "$work/replay.log" || true)"
 
 shot=$work/velmora.png
 status=0

@@ -10,6 +10,7 @@
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
 #include "ui/charts/ChartWidget.h"
+#include "ui/dashboard/ControlIds.h"
 #include "ui/dashboard/DashboardTimerSet.h"
 #include "ui/dashboard/LastClaimPanel.h"
 #include "ui/map/WvWMapDlg.h"
@@ -23,6 +24,7 @@
 #include "core/model/Codes.h"
 #include "core/model/MatchDetailsReader.h"
 #include "core/selection/MatchSelection.h"
+#include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
 #include "core/tracking/DashboardEngine.h"
 #include "platform/QSettingsProfile.h"
@@ -43,6 +45,7 @@
 #include <QImage>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace velmora {
 namespace {
@@ -51,6 +54,10 @@ using test::CRecordingWorkers;
 
 std::u16string Fixture(const std::string& name) {
     return CUtf8Decoder::Decode(test::ReadFixture(name));
+}
+
+std::u16string Fixture2(const std::string& name) {
+    return CUtf8Decoder::Decode(test::ReadV2Fixture(name));
 }
 
 class KorvaneDlgTest : public test::CUiTest {
@@ -62,6 +69,9 @@ protected:
         fetcher_.SetDefault({0, {}});
         iniPath_ = QString::fromStdString((folder_ / "profile.ini").string());
         clock_.Set(1'700'000'000);
+        // These tests follow the original service's documents unless they say
+        // otherwise; the current service's have their own below.
+        QSettings(iniPath_, QSettings::IniFormat).setValue("Network/Protocol", "v1");
     }
 
     std::unique_ptr<CKorvaneDlg> MakeWindow() {
@@ -74,7 +84,12 @@ protected:
         deps.workers = &workers_;
         deps.fetcher = &fetcher_;
         deps.clock = &clock_;
-        deps.dataDirectory = test::DataDir() / "objectives";
+        deps.dataDirectory = test::RuntimeDir();
+        if (overrideProtocol_) {
+            deps.overrideSettings = [protocol = *overrideProtocol_](COptions& options) {
+                options.protocol = protocol;
+            };
+        }
         return std::make_unique<CKorvaneDlg>(std::move(deps));
     }
 
@@ -87,6 +102,8 @@ protected:
     }
 
     std::filesystem::path folder_;
+    // The protocol given on the command line, if any.
+    std::optional<EServiceProtocol> overrideProtocol_;
     QString iniPath_;
     // What the profile holds now, as a fresh reader sees it.
     QVariant Stored(const QString& key) {
@@ -314,7 +331,7 @@ TEST_F(KorvaneDlgTest, SystemLanguageChoosesTheListLanguageUntilTheUserPicksOne)
         CKorvaneDeps deps;
         deps.profile = profile_.get();
         deps.workers = &workers_;
-        deps.dataDirectory = test::DataDir() / "objectives";
+        deps.dataDirectory = test::RuntimeDir();
         deps.userLanguageId = languageId;
         CKorvaneDlg window(std::move(deps));
         EXPECT_EQ(window.ObjectivesList()->headerItem()->text(0), heading) << languageId;
@@ -795,6 +812,130 @@ TEST_F(KorvaneDlgTest, WindowMenuOpensTheAboutBoxWithTheVersion) {
     about->trigger();
     EXPECT_EQ(shown, "Velmora  Ver. 1.7.4");
     EXPECT_TRUE(plain);
+}
+
+// The recorded overview as the service gives it since the teams: each side's
+// all_worlds leads with its team (those of the 2025 match, on 2-3).
+std::u16string TeamOverview() {
+    auto overview = nlohmann::json::parse(test::ReadV2Fixture("matches-overview-01.json"));
+    auto& sides = overview[2]["all_worlds"];
+    sides["red"].insert(sides["red"].begin(), 12014);
+    sides["blue"].insert(sides["blue"].begin(), 12006);
+    sides["green"].insert(sides["green"].begin(), 12007);
+    return FromUtf8(overview.dump());
+}
+
+TEST_F(KorvaneDlgTest, CurrentServiceListsNameTheTeamsAndFindTheHomeTeamsMatch) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("Network/Protocol", "v2");
+    QSettings(iniPath_, QSettings::IniFormat).setValue("General/Home Server", 12006);
+    QSettings(iniPath_, QSettings::IniFormat).setValue("General/Language", 0);
+    fetcher_.SetDefault({200, {}});
+    fetcher_.AnswerContaining("/v2/wvw/matches/overview", {200, TeamOverview()});
+    fetcher_.AnswerContaining("/v2/worlds", {200, Fixture2("worlds-01.json")});
+    auto window = MakeWindow();
+    window->OnTimer(timer::kMatchSelection);
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return window->Selection().MatchCount() > 0; }));
+
+    EXPECT_EQ(fetcher_.Urls(), (std::vector<std::string>{
+                                   "https://api.guildwars2.com/v2/wvw/matches/overview?ids=all",
+                                   "https://api.guildwars2.com/v2/worlds?ids=all&lang=en"}));
+    EXPECT_EQ(window->Selection().MatchCount(), 9);
+    auto* matches = static_cast<QComboBox*>(window->Control(ctl::kMatchCombo));
+    auto* homes = static_cast<QComboBox*>(window->Control(ctl::kHomeWorldCombo));
+    // Teams first (27), then the legacy worlds (51).
+    EXPECT_EQ(homes->count(), 78);
+    EXPECT_EQ(homes->itemText(0), "Moogooloo");
+    EXPECT_EQ(homes->currentText(), "Palawadan");
+    EXPECT_EQ(matches->currentText(), "(2-3)  Bloodstone Gulch vs Palawadan vs Great House Aviary");
+    EXPECT_EQ(window->HomeSide(), 2);
+    EXPECT_TRUE(window->windowTitle().startsWith(
+        "Velmora / Bloodstone Gulch vs Palawadan vs Great House Aviary   "))
+        << window->windowTitle().toStdString();
+
+    // The options offer every team and world as home.
+    int offered = 0;
+    test::OnNextModalDialog([&](QDialog& dialog) {
+        offered = dialog.findChild<QComboBox*>("ctl1066")->count();
+        dialog.reject();
+    });
+    window->OpenOptions();
+    EXPECT_EQ(offered, 78);
+}
+
+TEST_F(KorvaneDlgTest, ARateLimitedMatchListIsAskedForAgainAfterAMinute) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("Network/Protocol", "v2");
+    fetcher_.SetDefault({429, {}});
+    auto window = MakeWindow();
+    window->OnTimer(timer::kMatchSelection);
+    ASSERT_TRUE(
+        test::ProcessEventsUntil([&] { return window->IsTimerRunning(timer::kMatchSelection); }));
+    EXPECT_EQ(window->TimerInterval(timer::kMatchSelection), 60000);
+    EXPECT_EQ(window->StatusIcon(), CImageFactory::kListFailedIcon);
+}
+
+TEST_F(KorvaneDlgTest, ProtocolFromTheCommandLineIsNeverStoredButADialogChoiceIs) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("Network/Protocol", "v2");
+    overrideProtocol_ = EServiceProtocol::V1;
+    auto window = MakeWindow();
+    EXPECT_EQ(window->Settings().protocol, EServiceProtocol::V1);
+    window->Timers().StopTimer(timer::kMatchSelection);
+
+    COptions edited = window->Settings();
+    edited.sound = 2;
+    window->AcceptSettings(edited);
+    EXPECT_EQ(Stored("Network/Protocol").toString(), "v2");
+    EXPECT_EQ(window->Settings().protocol, EServiceProtocol::V1);
+    EXPECT_FALSE(window->IsTimerRunning(timer::kMatchSelection));
+
+    // Another service chosen in the options: stored, and the lists reload.
+    edited.protocol = EServiceProtocol::V2;
+    window->AcceptSettings(edited);
+    EXPECT_EQ(Stored("Network/Protocol").toString(), "v2");
+    EXPECT_TRUE(window->IsTimerRunning(timer::kMatchSelection));
+    edited.protocol = EServiceProtocol::V1;
+    window->AcceptSettings(edited);
+    EXPECT_EQ(Stored("Network/Protocol").toString(), "v1");
+}
+
+TEST_F(KorvaneDlgTest, BattleMapRectanglesAreKeptForThePositionLink) {
+    auto window = MakeWindow();
+    EXPECT_TRUE(window->BattleMaps().Maps().empty());
+    CReport report;
+    report.code = report::kBattleMaps;
+    report.battleMaps = std::make_unique<CV2MapRects>(
+        *CV2MapRects::ReadDocument(R"([{"id":1099,"map_rect":[[-10,-10],[10,10]],)"
+                                   R"("continent_rect":[[0,0],[20,20]]}])"));
+    window->OnReport(std::move(report));
+    ASSERT_NE(window->BattleMaps().Find(1099), nullptr);
+    EXPECT_EQ(window->BattleMaps().Find(1099)->continentRect.x2, 20);
+}
+
+TEST_F(KorvaneDlgTest, AFrozenServiceShowsTheStalePictureAndSaysSince) {
+    auto window = MakeWindow();
+    window->ToggleTracking();
+    auto* status = window->Control(ctl::kStatusPicture);
+    auto base = CMatchDetailsReader::ReadDocument(Fixture("match_details-01.json"), clock_.Now(),
+                                                  *std::make_unique<CIdOnlyGuildResolver>());
+    ASSERT_NE(base, nullptr);
+    for (int poll = 0; poll < 5; ++poll) {
+        CReport same;
+        same.code = report::kSnapshot;
+        same.snapshot = std::make_unique<CWvWMatch>(*base);
+        window->OnReport(std::move(same));
+        clock_.Advance(60);
+    }
+    EXPECT_EQ(window->StatusIcon(), icon::kStale);
+    EXPECT_TRUE(status->toolTip().startsWith("No change from the service since "))
+        << status->toolTip().toStdString();
+
+    auto moved = std::make_unique<CWvWMatch>(*base);
+    moved->objectives[38].owner = moved->objectives[38].owner == kTeamRed ? kTeamGreen : kTeamRed;
+    CReport report;
+    report.code = report::kSnapshot;
+    report.snapshot = std::move(moved);
+    window->OnReport(std::move(report));
+    EXPECT_EQ(window->StatusIcon(), icon::kDone);
+    EXPECT_TRUE(status->toolTip().isEmpty());
 }
 
 } // namespace

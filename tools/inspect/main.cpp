@@ -22,10 +22,15 @@ struct CCommand {
 using namespace velmora::inspect;
 
 const CCommand kCommands[] = {
-    {"match-details", RunMatchDetails, "match-details FILE"},
+    {"match-details",
+     RunMatchDetails,
+     "match-details [--v2 [--dir DIR]] FILE\n"
+     "      (--v2: a match of the current service, with each slot's v2_id, since and\n"
+     "      claimed_at; objectives left out of the slots are counted on stderr)",
+     {"v2"}},
     {"catalogue", RunCatalogue, "catalogue [--lang N] [--dir DIR]"},
     {"fetch", RunFetch, "fetch URL [--ca FILE]"},
-    {"poll", RunPoll, "poll --api URL --match ID [--interval S] [--count N]"},
+    {"poll", RunPoll, "poll --api URL --match ID [--protocol v1|v2] [--interval S] [--count N]"},
     {"track", RunTrack,
      "track [--home-side N] [--sound N] [--popups 0|1] [--ruins 0|1] [--log DIR] [--lang N] "
      "[--interval S] [--start T] [--step S] FILE...\n"
@@ -39,8 +44,12 @@ const CCommand kCommands[] = {
      "      score of the last hour; the timeline gets one point per 60 s of the clock from\n"
      "      --start on, added before the snapshot read at or after that time)",
      {"split-hourly"}},
-    {"matches", RunMatches,
-     "matches MATCHES_FILE WORLD_NAMES_FILE [--home ID]\n      (times are printed in UTC)"},
+    {"matches",
+     RunMatches,
+     "matches MATCHES_FILE WORLD_NAMES_FILE [--home ID]\n"
+     "      matches --v2 OVERVIEW_FILE WORLDS_FILE [--home ID] [--lang N] [--dir DIR]\n"
+     "      (times are printed in UTC; --v2 names the teams from the data folder)",
+     {"v2"}},
     {"countdown", RunCountdown, "countdown --since T --now T [--captures N] [--guild 0|1]"},
     {"guild-details", RunGuildDetails, "guild-details FILE"},
     {"colours", RunColours, "colours FILE --out DIR"},

@@ -37,6 +37,9 @@ public:
     static constexpr std::uint32_t kRedBorderland = 94;
     static constexpr std::uint32_t kGreenBorderland = 95;
     static constexpr std::uint32_t kBlueBorderland = 96;
+    // The desert borderland of the current web service: not in the standard
+    // table, added from the service's map rectangles.
+    static constexpr std::uint32_t kDesertBorderland = 1099;
     static constexpr double kInchesPerMetre = 39.3701;
     // Farther than this from a map's centre no player stands: such values
     // (and NaN or infinity) are no position.

@@ -14,6 +14,15 @@ void PostIcon(IReportSink* owner, int iconId) {
     }
 }
 
+void PostSnapshot(IReportSink* owner, std::unique_ptr<CWvWMatch> snapshot) {
+    if (owner != nullptr) {
+        CReport report;
+        report.code = report::kSnapshot;
+        report.snapshot = std::move(snapshot);
+        owner->Post(std::move(report));
+    }
+}
+
 } // namespace
 
 CMatchDetails::CMatchDetails(std::unique_ptr<IGuildResolver> guilds) {
@@ -32,10 +41,16 @@ int CMatchDetails::ReadMatchDetails(const COptions* settings, IDocumentFetcher& 
     if (matchId_.empty()) {
         return kNoMatchId;
     }
+    return settings->protocol == EServiceProtocol::V2 ? ReadV2(*settings, fetcher, owner, clock)
+                                                      : ReadV1(*settings, fetcher, owner, clock);
+}
+
+int CMatchDetails::ReadV1(const COptions& settings, IDocumentFetcher& fetcher, IReportSink* owner,
+                          const IClock& clock) {
     PostIcon(owner, icon::kWorking);
 
     std::u16string text;
-    const int result = fetcher.Fetch(CEndpoints(*settings).MatchDetails(matchId_), text);
+    const int result = fetcher.Fetch(CEndpoints(settings).MatchDetails(matchId_), text);
     if (IsFetchFailure(result)) {
         PostIcon(owner, icon::kFailed);
         return result;
@@ -46,13 +61,32 @@ int CMatchDetails::ReadMatchDetails(const COptions* settings, IDocumentFetcher& 
         return kNoSettingsOrText;
     }
 
-    auto snapshot = CMatchDetailsReader::ReadDocument(std::move(text), clock.Now(), *guilds_);
-    if (owner != nullptr) {
-        CReport report;
-        report.code = report::kSnapshot;
-        report.snapshot = std::move(snapshot);
-        owner->Post(std::move(report));
+    PostSnapshot(owner, CMatchDetailsReader::ReadDocument(std::move(text), clock.Now(), *guilds_));
+    return kOk;
+}
+
+int CMatchDetails::ReadV2(const COptions& settings, IDocumentFetcher& fetcher, IReportSink* owner,
+                          const IClock& clock) {
+    PostIcon(owner, icon::kWorking);
+
+    std::u16string text;
+    const int result = fetcher.Fetch(CEndpoints(settings).V2Match(matchId_), text);
+    if (IsFetchFailure(result)) {
+        PostIcon(owner, icon::kFailed);
+        return result;
     }
+    PostIcon(owner, icon::kWorking);
+    if (text.empty() || !v2Reader_) {
+        PostIcon(owner, icon::kFailed);
+        return text.empty() ? kNoSettingsOrText : kUnreadable;
+    }
+    CV2MatchReader::CResult read =
+        v2Reader_->ReadDocument(text, clock.Now(), *guilds_, v2Catalogue_.get());
+    if (!read.snapshot) {
+        PostIcon(owner, icon::kFailed);
+        return kUnreadable;
+    }
+    PostSnapshot(owner, std::move(read.snapshot));
     return kOk;
 }
 

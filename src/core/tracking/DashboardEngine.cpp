@@ -94,12 +94,23 @@ void CDashboardEngine::OnMatchSnapshot(std::unique_ptr<CWvWMatch> snapshot) {
     if (!state_.tracking) {
         return;
     }
-    const CSnapshotContext context{state_,   stats_,    hourly_,   views_,
-                                   options_, language_, homeSide_, siege_};
-    CSnapshotPass(context, *snapshot, clock_.Now()).Run();
+    const TimeSec now = clock_.Now();
+    stale_.Observe(*snapshot, now);
+    const CSnapshotContext context{state_,    stats_,    hourly_, views_, options_,
+                                   language_, homeSide_, siege_,  &stale_};
+    CSnapshotPass(context, *snapshot, now).Run();
     RefreshHomeBloodlust();
     snapshot.reset();
-    views_.fields->SetActivityIcon(icon::kDone);
+    views_.fields->SetActivityIcon(stale_.IsStale() ? icon::kStale : icon::kDone);
+    ShowStaleNotice();
+}
+
+void CDashboardEngine::ShowStaleNotice() {
+    std::u16string notice = stale_.StatusText();
+    if (notice != staleNotice_) {
+        staleNotice_ = std::move(notice);
+        views_.fields->SetStaleNotice(staleNotice_);
+    }
 }
 
 int CDashboardEngine::LoadCatalogue(const std::filesystem::path& dataDirectory, bool namesOnly,
@@ -130,6 +141,8 @@ void CDashboardEngine::ResetTracking() {
     views_.fields->SetTrackingButton(false);
     state_.tickCount = 0;
     hourly_.Clear();
+    stale_.Reset();
+    ShowStaleNotice();
     state_.trackingSince = CLocalTime::Sentinel();
     stats_ = CMatchStatistics{};
     for (ObjectiveTable* table : {&state_.objectives, &state_.previousObjectives}) {

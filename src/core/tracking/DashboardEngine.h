@@ -9,6 +9,7 @@
 #include "core/tracking/HourlyWindow.h"
 #include "core/tracking/MatchStatistics.h"
 #include "core/tracking/NullViews.h"
+#include "core/tracking/StaleDataRule.h"
 #include "core/tracking/TrackingState.h"
 
 #include <filesystem>
@@ -111,6 +112,8 @@ public:
     CTrackingState& MutableState() { return state_; }
     const CMatchStatistics& Statistics() const { return stats_; }
     const CHourlyWindow& HourlyWindow() const { return hourly_; }
+    // Whether the service has stopped moving (fed with every tracked snapshot).
+    const CStaleDataRule& StaleData() const { return stale_; }
     const CLabels& Labels() const { return labels_; }
     // Kept from reports: the game build, colour records and response time.
     std::int64_t GameBuild() const { return gameBuild_; }
@@ -119,6 +122,8 @@ public:
 
 private:
     void RefreshHomeBloodlust();
+    // The stale-data notice of the fields, when it changed.
+    void ShowStaleNotice();
 
     const IClock& clock_;
     CNullViews nullViews_;
@@ -137,6 +142,8 @@ private:
     CTrackingState state_;
     CMatchStatistics stats_;
     CHourlyWindow hourly_;
+    CStaleDataRule stale_;
+    std::u16string staleNotice_; // as the fields show it
     std::int64_t gameBuild_ = 0;
     std::vector<std::unique_ptr<CGWColor>> colours_;
     int lastResponseMs_ = 0;

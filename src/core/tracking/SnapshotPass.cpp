@@ -61,12 +61,15 @@ bool IsMap(int map) {
     return map >= kMapGreen && map <= kMapCenter;
 }
 
+// The objectives list's name column.
+constexpr int kNameColumn = 3;
+
 } // namespace
 
 CSnapshotPass::CSnapshotPass(const CSnapshotContext& context, CWvWMatch& snapshot, TimeSec now)
     : state_(context.state), stats_(context.stats), hourly_(context.hourly), views_(context.views),
       options_(context.options), language_(context.language), homeSide_(context.homeSide),
-      siege_(context.siege), snapshot_(snapshot), now_(now) {}
+      siege_(context.siege), stale_(context.stale), snapshot_(snapshot), now_(now) {}
 
 void CSnapshotPass::Run() {
     ++state_.snapshotCount;
@@ -97,7 +100,7 @@ void CSnapshotPass::InitialiseFirstSnapshot() {
         CWvWObjective& entry = state_.objectives[static_cast<std::size_t>(id)];
         state_.previousObjectives[static_cast<std::size_t>(id)].owner = entry.owner;
         entry.holder = entry.owner;
-        entry.since = snapshot_.snapshotTime;
+        entry.since = entry.FlipTime(snapshot_.snapshotTime);
         entry.refresh = 1;
         rows.SetObjectiveText(id, 0, TimeOfDay(entry.since));
         rows.SetObjectiveImage(id, 1, CCountdownRules::ObjectiveIcon(entry));
@@ -124,6 +127,12 @@ void CSnapshotPass::ObjectivePass() {
         if (entry.owner != previous.owner || entry.guildId != previous.guildId) {
             UpdateChangedObjective(id);
         }
+        // A name from the service's catalogue (another borderland layout)
+        // replaces the shipped one in the list.
+        if ((entry.snapshotFacts & CWvWObjective::kSnapshotName) != 0 &&
+            (state_.snapshotCount == 1 || entry.name != previous.name)) {
+            views_.objectives->SetObjectiveText(id, kNameColumn, entry.name);
+        }
         CountObjective(entry);
     }
 }
@@ -133,7 +142,7 @@ void CSnapshotPass::UpdateChangedObjective(int id) {
     const CWvWObjective& previous = state_.previousObjectives[static_cast<std::size_t>(id)];
     if (entry.owner != previous.owner) {
         ++changes_;
-        entry.UpdateHeldTime(false, entry.owner, snapshot_.snapshotTime);
+        entry.UpdateHeldTime(false, entry.owner, entry.FlipTime(snapshot_.snapshotTime));
         if (state_.snapshotCount >= 2) {
             ++entry.captureCount;
         }
@@ -144,8 +153,13 @@ void CSnapshotPass::UpdateChangedObjective(int id) {
         state_.snapshotCount >= 2 && (options_.notifyRuins != 0 || !entry.IsRuin());
     if (eventGate) {
         AddClaimsRow(entry, previous);
-        NotifyHome(entry, previous);
-        RequestObjectiveSounds(entry, previous);
+        // Flips the service only now reports after a freeze are old news.
+        const bool oldNews = entry.owner != previous.owner && stale_ != nullptr &&
+                             stale_->IsQuietFlip(entry.lastFlipped, now_);
+        if (!oldNews) {
+            NotifyHome(entry, previous);
+            RequestObjectiveSounds(entry, previous);
+        }
     }
     if (options_.logMatch != 0) {
         WriteLogLine(entry, previous);

@@ -171,6 +171,10 @@ void CScoreFieldsPanel::SetActivityIcon(int iconId) {
     SetStatusIcon(iconId);
 }
 
+void CScoreFieldsPanel::SetStaleNotice(std::u16string_view text) {
+    statusPicture_->setToolTip(ToQt(text));
+}
+
 void CScoreFieldsPanel::SetResponseTime(std::u16string_view text, CRgb colour) {
     responseTime_->setText(ToQt(text));
     SetTextColour(responseTime_, QColor(colour.r, colour.g, colour.b));

@@ -5,6 +5,7 @@
 #include "ui/KorvaneDlg.h"
 
 #include "core/map/PositionBlockSource.h"
+#include "core/messages/MessageCodes.h"
 #include "core/settings/MemoryProfile.h"
 #include "core/tracking/DashboardTimers.h"
 #include "ui/UpDownCtrl.h"
@@ -21,7 +22,9 @@ namespace {
 
 class CFakeBlock final : public IPositionBlockSource {
 public:
-    CFakeBlock() { CPositionBlock::Write(block_, {38, 0.0f, 0.0f}); }
+    explicit CFakeBlock(CLinkPosition position = {38, 0.0f, 0.0f}) {
+        CPositionBlock::Write(block_, position);
+    }
     bool CopyBlock(CPositionBlock::Bytes& out) const override {
         out = block_;
         return true;
@@ -92,6 +95,36 @@ TEST_F(MapWiringTest, ThePositionButtonWorksOnlyWithALink) {
     EXPECT_TRUE(with->MapWindow()->State().position);
     // Map 38 at (0, 0): the player's mark at canvas (799, 767).
     EXPECT_EQ(with->MapWindow()->Canvas().pixel(799, 767), qRgb(255, 255, 255));
+}
+
+// The current service's rectangles of the desert borderland (report 70) let
+// the map window place a player standing on it; the other maps keep their rows.
+TEST_F(MapWiringTest, TheDesertBorderlandFromTheServiceJoinsThePositionLink) {
+    // 1099 at (300, 400) m on a 73728-inch square map whose continent
+    // rectangle starts at (9214, 8958), 3072 units wide: 11811 and 15748
+    // inches, continent (9214 + 2028, 8958 + 879), canvas (893, 205), in the
+    // top borderland's slot.
+    CFakeBlock block({1099, 300.0f, 400.0f});
+    auto window = MakeWindow(&block);
+    CWvWMapDlg& map = *window->MapWindow();
+    EXPECT_EQ(map.PositionTable().Find(1099), nullptr);
+    Click(*window, 1106);
+    ASSERT_TRUE(map.State().position);
+    EXPECT_NE(map.Canvas().pixel(893, 205), qRgb(255, 255, 255)) << "not placed yet";
+
+    CReport report;
+    report.code = report::kBattleMaps;
+    report.battleMaps = std::make_unique<CV2MapRects>(
+        *CV2MapRects::ReadDocument(R"([{"id":38,"map_rect":[[-36864,-36864],[36864,36864]],)"
+                                   R"("continent_rect":[[4096,8192],[7168,11264]]},)"
+                                   R"({"id":1099,"map_rect":[[-36864,-36864],[36864,36864]],)"
+                                   R"("continent_rect":[[9214,8958],[12286,12030]]}])"));
+    window->OnReport(std::move(report));
+    ASSERT_NE(map.PositionTable().Find(1099), nullptr);
+    EXPECT_EQ(map.PositionTable().ToCanvas({38, 0.0f, 0.0f}), (CCanvasPoint{799, 767}));
+
+    window->OnTimer(timer::kMapRefresh);
+    EXPECT_EQ(map.Canvas().pixel(893, 205), qRgb(255, 255, 255));
 }
 
 TEST_F(MapWiringTest, TheZoomPositionChoosesTheMiniMapRegion) {
