@@ -142,7 +142,7 @@ void DrawGolem(QPainter& painter, QColor colour) {
     painter.setBrush(colour);
     painter.drawRoundedRect(QRectF(3.5, 4.5, 9, 6.5), 1.5, 1.5);
     painter.drawRoundedRect(QRectF(5.8, 0.8, 4.4, 3.6), 1, 1);
-    painter.setPen(QPen(QColor(255, 240, 160), 1, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(colour.lighter(190), 1, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(7, 2.5), QPointF(9, 2.5));
 }
 
@@ -265,14 +265,12 @@ void DrawLocation(QPainter& painter) {
     painter.drawEllipse(QPointF(8, 8), 2, 2);
 }
 
-QPixmap Picture(const std::function<void(QPainter&)>& draw) {
+QImage Picture(const std::function<void(QPainter&)>& draw) {
     QImage image = CImageFactory::Blank(CSiegeImages::kImageSize, CSiegeImages::kImageSize);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        draw(painter);
-    }
-    return QPixmap::fromImage(image);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    draw(painter);
+    return image;
 }
 
 } // namespace
@@ -280,13 +278,11 @@ QPixmap Picture(const std::function<void(QPainter&)>& draw) {
 QImage CSiegeImages::Strip() {
     QImage strip = CImageFactory::Blank(kStripImages * kImageSize, kImageSize);
     QPainter painter(&strip);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Each picture drawn on its own, as the toggles' pictures are, and copied in.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int index = 0; index < kStripImages; ++index) {
-        painter.save();
-        painter.translate(index * kImageSize, 0);
-        painter.setClipRect(0, 0, kImageSize, kImageSize);
-        DrawStripImage(painter, index);
-        painter.restore();
+        painter.drawImage(index * kImageSize, 0,
+                          Picture([index](QPainter& cell) { DrawStripImage(cell, index); }));
     }
     return strip;
 }
@@ -309,19 +305,22 @@ QPixmap CSiegeImages::KindButton(int bit, bool on) {
         return {};
     }
     const QColor colour = on ? KindColour(bit) : kOffGrey;
-    return Picture([&](QPainter& painter) { DrawWeapon(painter, WeaponOfBit(bit), colour); });
+    return QPixmap::fromImage(
+        Picture([&](QPainter& painter) { DrawWeapon(painter, WeaponOfBit(bit), colour); }));
 }
 
 QPixmap CSiegeImages::Button(EButton which) {
     switch (which) {
     case EButton::Add:
-        return Picture([](QPainter& painter) { DrawBadge(painter, QColor(40, 160, 60), true); });
+        return QPixmap::fromImage(
+            Picture([](QPainter& painter) { DrawBadge(painter, QColor(40, 160, 60), true); }));
     case EButton::Remove:
-        return Picture([](QPainter& painter) { DrawBadge(painter, QColor(205, 45, 40), false); });
+        return QPixmap::fromImage(
+            Picture([](QPainter& painter) { DrawBadge(painter, QColor(205, 45, 40), false); }));
     case EButton::Refresh:
-        return Picture(DrawRefresh);
+        return QPixmap::fromImage(Picture(DrawRefresh));
     case EButton::Location:
-        return Picture(DrawLocation);
+        return QPixmap::fromImage(Picture(DrawLocation));
     }
     return {};
 }
