@@ -85,7 +85,7 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     engine_ = std::make_unique<CDashboardEngine>(*clock_, views);
     engine_->SetSiegeTable(&siegeTable_.Places());
     popups_->SetObjectives(&engine_->State().objectives);
-    popups_->SetSiegePlaces(&siegeTable_.Places());
+    popups_->SetSiegeTable(&siegeTable_);
     selection_ =
         std::make_unique<CMatchSelection>(*selectionBar_, *engine_, deps_.texts.internalName);
     ConnectPanels();
