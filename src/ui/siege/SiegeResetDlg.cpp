@@ -288,6 +288,8 @@ void CSiegeResetDlg::OnRemove() {
         return;
     }
     delete row;
+    // No row is selected afterwards, so the cleared toggles belong to none.
+    list_->clearSelection();
     ClearKindFlags();
 }
 

@@ -419,6 +419,9 @@ TEST_F(SiegeResetDlgTest, RemoveAsksWithTheLocationAndDeletesTheRowOnYes) {
     ASSERT_EQ(window->List()->topLevelItemCount(), 1);
     EXPECT_EQ(Text(Row(*window, 0), 1), "Redbriar");
     EXPECT_EQ(window->KindFlags(), 0);
+    EXPECT_TRUE(window->List()->selectedItems().isEmpty());
+    Toggle(*window, 5);
+    EXPECT_EQ(CSiegeListCtrl::RowKinds(Row(*window, 0)), 0b1);
 
     // The removed place is still marked running but is no longer counted or
     // warned about.
