@@ -162,6 +162,22 @@ TEST_F(SiegeWiringTest, CurrentLocationUsesTheMapWindowsPositionTable) {
               "Stonemist Castle");
 }
 
+// Another language renames the places in the box and in the rows.
+TEST_F(SiegeWiringTest, ALanguageSwitchRenamesThePlaces) {
+    profile_.SetInt(u"General", u"Language", 0);
+    auto window = MakeWindow();
+    CSiegeResetDlg& siege = *window->SiegeWindow();
+    StartTimer(siege, kStonemist);
+    COptions german = window->Settings();
+    german.language = 2;
+    window->AcceptSettings(german);
+    EXPECT_EQ(siege.LocationBox()->itemText(kStonemist), "Schloss Steinnebel");
+    EXPECT_EQ(siege.LocationBox()->itemText(25), "Rotdornstrauch");
+    EXPECT_EQ(siege.LocationBox()->currentText(), "Schloss Steinnebel");
+    EXPECT_EQ(siege.List()->topLevelItem(0)->text(CSiegeListCtrl::kLocationColumn),
+              "Schloss Steinnebel");
+}
+
 TEST_F(SiegeWiringTest, TheSiegeWindowsPlaceIsStoredAtCloseAndRestoredAtOpen) {
     {
         auto window = MakeWindow();
