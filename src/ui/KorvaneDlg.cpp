@@ -11,7 +11,6 @@
 #include "core/tracking/DashboardEngine.h"
 #include "ui/AboutDlg.h"
 #include "ui/ClaimListCtrl.h"
-#include "ui/CompanionWnd.h"
 #include "ui/ImageFactory.h"
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
@@ -29,6 +28,7 @@
 #include "ui/map/WvWMapDlg.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/rankings/RankingsCommand.h"
+#include "ui/siege/SiegeResetDlg.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -88,7 +88,7 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     engine_ = std::make_unique<CDashboardEngine>(*clock_, views);
     engine_->SetSiegeTable(&siegeTable_.Places());
     popups_->SetObjectives(&engine_->State().objectives);
-    popups_->SetSiegePlaces(&siegeTable_.Places());
+    popups_->SetSiegeTable(&siegeTable_);
     selection_ =
         std::make_unique<CMatchSelection>(*selectionBar_, *engine_, deps_.texts.internalName);
     ConnectPanels();
@@ -99,8 +99,8 @@ CKorvaneDlg::~CKorvaneDlg() {
     matchListLoader_.reset();
     selection_.reset();
     engine_.reset();
-    delete mapWindow_;
     delete siegeWindow_;
+    delete mapWindow_;
 }
 
 void CKorvaneDlg::CreatePanels() {
@@ -247,13 +247,26 @@ void CKorvaneDlg::OnInitDialog() {
         mapWindow_->RestorePosition(*deps_.profile);
     }
     LoadNames(false);
-    siegeWindow_ = new CCompanionWnd("Siege Timers", QSize(420, 360));
-    siegeWindow_->setWindowIcon(windowIcon());
+    CreateSiegeWindow();
 
     timers_->StartTimer(timer::kBuildCheck, 500);
     timers_->StartTimer(timer::kMatchSelection, 2000);
     timers_->StartTimer(timer::kClocks, 1000);
     timers_->StartTimer(timer::kMapRefresh, 1000);
+}
+
+// Made after the catalogue load: the window lists the siege table's places.
+void CKorvaneDlg::CreateSiegeWindow() {
+    CSiegeWindowDeps siegeDeps;
+    siegeDeps.clock = clock_;
+    siegeDeps.report = [this](CReport report) { OnReport(std::move(report)); };
+    siegeDeps.positionLink = deps_.positionLink;
+    siegeDeps.positions = &mapWindow_->PositionTable();
+    siegeWindow_ = new CSiegeResetDlg(siegeTable_, std::move(siegeDeps));
+    siegeWindow_->setWindowIcon(windowIcon());
+    if (deps_.profile) {
+        siegeWindow_->RestorePosition(*deps_.profile);
+    }
 }
 
 void CKorvaneDlg::LoadNames(bool namesOnly) {
@@ -314,6 +327,9 @@ int CKorvaneDlg::ApplySettings() {
     if (language_ != previousLanguage) {
         LoadNames(true);
         objectives_->Relabel(language_);
+        if (siegeWindow_) {
+            siegeWindow_->RelabelPlaces();
+        }
         timers_->StartTimer(timer::kMatchSelection, kMatchListWaitMs);
     } else if (appliedProtocol_ != previousProtocol) {
         // The other service has other match lists and names.
@@ -541,6 +557,9 @@ void CKorvaneDlg::OnClose() {
         if (mapWindow_) {
             mapWindow_->StorePosition(*profile);
         }
+        if (siegeWindow_) {
+            siegeWindow_->StorePosition(*profile);
+        }
         const QRect frame = frameGeometry();
         profile->SetInt(u"Screen", u"OriginX1", frame.left());
         profile->SetInt(u"Screen", u"OriginY1", frame.top());
@@ -549,10 +568,10 @@ void CKorvaneDlg::OnClose() {
     }
     popups_->StoreAnchor();
     popups_->CloseAll();
-    delete mapWindow_;
-    mapWindow_ = nullptr;
     delete siegeWindow_;
     siegeWindow_ = nullptr;
+    delete mapWindow_;
+    mapWindow_ = nullptr;
     timers_->StopAll();
 }
 

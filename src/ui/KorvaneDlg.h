@@ -28,7 +28,6 @@ namespace velmora {
 class CButtonRow;
 class CClaimListCtrl;
 class CClaimsListPanel;
-class CCompanionWnd;
 class CDashboardChartModel;
 class CDashboardEngine;
 class CDashboardTimerSet;
@@ -43,6 +42,7 @@ class CRankingsCommand;
 class CPopupManager;
 class CScoreFieldsPanel;
 class CSelectionBar;
+class CSiegeResetDlg;
 class CWvWMapDlg;
 class IPositionBlockSource;
 struct CMatchListDocuments;
@@ -88,7 +88,7 @@ public:
     CDashboardTimerSet& Timers() const { return *timers_; }
     CWvWMapDlg* MapWindow() const { return mapWindow_; }
     CGWPreView* MiniMap() const;
-    CCompanionWnd* SiegeWindow() const { return siegeWindow_; }
+    CSiegeResetDlg* SiegeWindow() const { return siegeWindow_; }
     const CSiegeTable& SiegeEntries() const { return siegeTable_; }
     CPopupManager& Popups() const { return *popups_; }
 
@@ -144,6 +144,7 @@ private:
     void KeepTemplateOrder();
     void OnInitDialog();
     void OnClose();
+    void CreateSiegeWindow();
     void LoadNames(bool namesOnly);
     // The rankings button: downloads the ratings and opens the rankings window.
     void ShowRankings();
@@ -171,7 +172,8 @@ private:
     bool closed_ = false;
 
     CMatchLog matchLog_;
-    // Filled by the catalogue load; the engine keeps the objectives' map codes.
+    // Filled by the catalogue load; the engine keeps the objectives' map codes,
+    // the siege timer window the countdowns.
     CSiegeTable siegeTable_;
     CControlPlacer placer_;
     // The panels belong to the window (Qt children).
@@ -189,7 +191,7 @@ private:
     std::unique_ptr<CDashboardEngine> engine_;
     std::unique_ptr<CMatchSelection> selection_;
     CWvWMapDlg* mapWindow_ = nullptr;
-    CCompanionWnd* siegeWindow_ = nullptr;
+    CSiegeResetDlg* siegeWindow_ = nullptr;
     std::unique_ptr<CMatchListLoader> matchListLoader_;
     std::unique_ptr<CRankingsCommand> rankings_;
     // The team names of the current web service, read once from the data folder.

@@ -5,7 +5,6 @@
 #include "support/FakeFetcher.h"
 #include "support/Fixtures.h"
 #include "ui/ClaimListCtrl.h"
-#include "ui/CompanionWnd.h"
 #include "ui/ImageFactory.h"
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
@@ -16,6 +15,7 @@
 #include "ui/map/WvWMapDlg.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupWnd.h"
+#include "ui/siege/SiegeResetDlg.h"
 
 #include "core/charts/ChartIds.h"
 #include "core/charts/DashboardChartModel.h"

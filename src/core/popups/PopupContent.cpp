@@ -46,13 +46,15 @@ std::u16string CPopupContent::Bounded(std::u16string_view text) {
 }
 
 CPopupContent CPopupContent::Compose(int code, std::u16string_view message, int referenceId,
-                                     const ObjectiveTable* objectives, const SiegeTable* siege) {
+                                     const ObjectiveTable* objectives, const SiegeTable* siege,
+                                     std::u16string_view siegeStage) {
     CPopupContent content;
     content.message = Bounded(message);
     if (code == popup::kNewVersion) {
         content.linked = true;
         content.lastLine = std::u16string(kUpdateHint);
     } else if (code == popup::kSiegeWarning) {
+        content.tag = Bounded(siegeStage);
         content.lastLine = Bounded(PlaceName(objectives, siege, referenceId));
     } else if (code < popup::kNewVersion) {
         if (const CWvWObjective* objective = FindObjective(objectives, referenceId)) {

@@ -23,10 +23,12 @@ struct CPopupContent {
 
     // The texts for an event code, its message and reference id: for
     // objective events the referenced objective's guild and map, for a siege
-    // warning the place's name, for a new version the update link. A
-    // reference id outside its table refers to nothing. Either table may be null.
+    // warning the place's name and the warning's stage text ("1st Warning",
+    // ...), for a new version the update link. A reference id outside its
+    // table refers to nothing. Either table may be null.
     static CPopupContent Compose(int code, std::u16string_view message, int referenceId,
-                                 const ObjectiveTable* objectives, const SiegeTable* siege);
+                                 const ObjectiveTable* objectives, const SiegeTable* siege,
+                                 std::u16string_view siegeStage = {});
     // At most kMaxLineLength code units, never cutting a surrogate pair; a
     // shortened text ends in an ellipsis.
     static std::u16string Bounded(std::u16string_view text);

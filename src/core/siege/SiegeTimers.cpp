@@ -29,6 +29,9 @@ CSiegeTick CSiegeTimers::Tick(const std::vector<int>& rowIds) {
     const TimeSec now = ReadClock();
     CSiegeTick tick;
     tick.rows.reserve(rowIds.size());
+    // Countdowns that end in this tick stop after it, so that every row of
+    // their place shows them expired.
+    std::vector<int> expired;
     for (const int id : rowIds) {
         CSiegeRowTime& row = tick.rows.emplace_back();
         if (!CSiegeTable::IsSiegeId(id) || table_.Reset(id).active == 0) {
@@ -48,10 +51,14 @@ CSiegeTick CSiegeTimers::Tick(const std::vector<int>& rowIds) {
                                          CSiegeWarningNotice{id, row.warningMinutes}.Pack()));
         }
         if (row.image == CSiegeTimerRules::kExpiredImage) {
-            entry.active = 0;
-            entry.warningStage = CSiegeReset::kNoWarning;
+            expired.push_back(id);
         }
         ++tick.running;
+    }
+    for (const int id : expired) {
+        CSiegeReset& entry = table_.MutableReset(id);
+        entry.active = 0;
+        entry.warningStage = CSiegeReset::kNoWarning;
     }
     return tick;
 }

@@ -75,9 +75,13 @@ void CPopupManager::ShowNotification(int code, std::u16string_view text, int ref
     if (!look) {
         return;
     }
-    auto* popup =
-        new CPopupWnd(*look, CPopupContent::Compose(code, text, referenceId, objectives_, places_),
-                      clock_, window_);
+    std::u16string_view siegeStage;
+    if (code == popup::kSiegeWarning && siege_ && CSiegeTable::IsSiegeId(referenceId)) {
+        siegeStage = siege_->Reset(referenceId).WarningText();
+    }
+    auto* popup = new CPopupWnd(
+        *look, CPopupContent::Compose(code, text, referenceId, objectives_, places_, siegeStage),
+        clock_, window_);
     const CPopupRect area =
         WorkArea(CPopupPlacement::HasAnchor(anchor_) ? PixelBefore(anchor_) : QPoint());
     anchor_ = CPopupPlacement::KeepInside(area, anchor_);

@@ -5,6 +5,7 @@
 #include "core/popups/PopupRect.h"
 #include "core/settings/Options.h"
 #include "core/settings/Profile.h"
+#include "core/siege/SiegeTable.h"
 #include "core/time/Clock.h"
 #include "core/tracking/NotificationView.h"
 
@@ -42,9 +43,13 @@ public:
     ~CPopupManager() override;
 
     // Where the reference ids of objective events and siege warnings are
-    // looked up (either may be null).
+    // looked up (either may be null): a siege warning shows its place's name
+    // and its entry's warning stage.
     void SetObjectives(const ObjectiveTable* objectives) { objectives_ = objectives; }
-    void SetSiegePlaces(const SiegeTable* places) { places_ = places; }
+    void SetSiegeTable(const CSiegeTable* table) {
+        siege_ = table;
+        places_ = table ? &table->Places() : fixedPlaces_.get();
+    }
 
     void ShowNotification(int code, std::u16string_view text, int referenceId) override;
 
@@ -71,6 +76,7 @@ private:
     QWidget* window_;
     const ObjectiveTable* objectives_ = nullptr;
     const SiegeTable* places_ = nullptr;
+    const CSiegeTable* siege_ = nullptr;
     // The fixed places' names until a siege table is given.
     std::unique_ptr<SiegeTable> fixedPlaces_;
     CPopupPoint anchor_;

@@ -47,18 +47,23 @@ TEST_F(PopupContentTest, NewVersionLinksItsMessageAndTheUpdateHint) {
     EXPECT_EQ(content.name, u"");
 }
 
-TEST_F(PopupContentTest, SiegeWarningNamesThePlace) {
+TEST_F(PopupContentTest, SiegeWarningNamesThePlaceAndTheStage) {
     const std::pair<int, std::u16string> cases[] = {{80, u"Citadel (Blue)"},
                                                     {88, u"Hill Waypoint (Red)"},
                                                     {1, u"Overlook"},
                                                     {11, u"Aldon's Ledge"}};
     for (const auto& [place, name] : cases) {
-        const auto content = CPopupContent::Compose(100, u"Siege expires in 5 Minutes", place,
-                                                    objectives.get(), places.get());
+        const auto content =
+            CPopupContent::Compose(100, u"Siege expires in 5 Minutes", place, objectives.get(),
+                                   places.get(), u"Last Warning");
         EXPECT_EQ(content.lastLine, name) << place;
         EXPECT_EQ(content.message, u"Siege expires in 5 Minutes");
+        EXPECT_EQ(content.tag, u"Last Warning") << place;
         EXPECT_EQ(content.name, u"") << place;
     }
+    // Only siege warnings show a stage.
+    EXPECT_EQ(CPopupContent::Compose(99, u"x", 80, nullptr, places.get(), u"1st Warning").tag, u"");
+    EXPECT_EQ(CPopupContent::Compose(100, u"x", 80, nullptr, places.get()).tag, u"");
 }
 
 // A reference id is looked up only inside its table: objectives 1..76 for

@@ -191,6 +191,27 @@ TEST_F(SiegeTimersTest, TwoRowsOfOnePlaceWarnOnce) {
     EXPECT_THAT(log.reports, ElementsAre(Sound(), Notice(kId, 15)));
 }
 
+// The tick in which a countdown ends shows it expired in every row of its
+// place; the next tick shows none of them.
+TEST_F(SiegeTimersTest, TwoRowsOfOnePlaceExpireTogether) {
+    table.Refresh(kId, kNoon, 0);
+    clock.Set(kNoon + 3601);
+    CSiegeTick tick = timers.Tick({kId, -1, kId});
+    for (const std::size_t row : {0u, 2u}) {
+        EXPECT_TRUE(tick.rows[row].shown) << row;
+        EXPECT_EQ(tick.rows[row].text, u"00:00") << row;
+        EXPECT_EQ(tick.rows[row].image, 24) << row;
+    }
+    EXPECT_EQ(tick.running, 2);
+    EXPECT_EQ(table.Reset(kId).active, 0);
+    clock.Set(kNoon + 3602);
+    tick = timers.Tick({kId, -1, kId});
+    EXPECT_FALSE(tick.rows[0].shown);
+    EXPECT_FALSE(tick.rows[2].shown);
+    EXPECT_EQ(tick.running, 0);
+    EXPECT_TRUE(log.reports.empty());
+}
+
 // Rows without a location, with an id outside 1..88 or of a stopped
 // countdown show nothing and do not keep the timer running.
 TEST_F(SiegeTimersTest, RowsWithoutARunningCountdown) {
