@@ -139,7 +139,7 @@ private:
     void LoadNames(bool namesOnly);
     // The rankings button: downloads the ratings and opens the rankings window.
     void ShowRankings();
-    // Gives the map window a command with its value and repaints it when shown.
+    // Gives the map window a command with its value.
     void TellMapWindow(int command, int value);
     COptions EngineOptions() const;
 
