@@ -137,10 +137,10 @@ QImage KindGlyph(EMapSprite sprite) {
         break;
     }
     case EMapSprite::Castle: {
-        path.addPath(Battlements(7.5, 11.5, 12, 24, 2));
-        path.addPath(Battlements(20.5, 24.5, 12, 24, 2));
-        path.addPath(Battlements(13, 19, 7.5, 24, 2));
-        path.addRect(QRectF(11.5, 15.5, 9, 8.5));
+        path.addPath(Battlements(8.5, 12, 12, 24, 2));
+        path.addPath(Battlements(20, 23.5, 12, 24, 2));
+        path.addPath(Battlements(13.25, 18.75, 7.5, 24, 2));
+        path.addRect(QRectF(12, 15.5, 8, 8.5));
         Glyph(painter, path.simplified());
         painter.setPen(Qt::NoPen);
         painter.setBrush(kGlyphLine);
