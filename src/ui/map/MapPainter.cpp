@@ -3,13 +3,19 @@
 #include "core/emblems/BitmapEx.h"
 
 #include <QPainter>
+
 #include <QRegion>
+#include <algorithm>
 
 namespace velmora {
 
 namespace {
 
 constexpr std::size_t kMaxEmblems = 512;
+constexpr std::size_t kMaxCircles = 1024;
+// A circle's picture reaches this far beyond its rectangle (the outline's
+// smoothing).
+constexpr int kCircleMargin = 1;
 constexpr int kIconSize = 32;
 
 // The raised-outer/sunken-inner edge.
@@ -75,12 +81,7 @@ void CMapPainter::Draw(QPainter& canvas, const CMapDrawItem& item) {
         canvas.drawImage(rect.topLeft(), glyphs_.Picture(item.sprite));
         break;
     case EMapShape::Circle:
-        canvas.setRenderHint(QPainter::Antialiasing, true);
-        canvas.setPen(QPen(ToColour(item.pen), 1.0));
-        canvas.setBrush(ToColour(item.fill));
-        // The outline runs through the pixel centres of the rectangle's edge.
-        canvas.drawEllipse(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
-        canvas.setRenderHint(QPainter::Antialiasing, false);
+        canvas.drawImage(rect.topLeft() - QPoint(kCircleMargin, kCircleMargin), Circle(item));
         break;
     case EMapShape::EdgeBox:
         DrawEdgeBox(canvas, item.rect, item.fill);
@@ -115,6 +116,32 @@ void CMapPainter::DrawEmblemFrame(QPainter& canvas, const CMapDrawItem& item) {
     if (item.icon) {
         canvas.drawImage(icon.topLeft(), Emblem(item));
     }
+}
+
+const QImage& CMapPainter::Circle(const CMapDrawItem& item) {
+    const int width = std::clamp(item.rect.Width(), 0, 255);
+    const int height = std::clamp(item.rect.Height(), 0, 255);
+    const auto colour = [](CRgb c) { return std::uint64_t{c.r} << 16 | c.g << 8 | c.b; };
+    const std::uint64_t key = colour(item.pen) << 40 | colour(item.fill) << 16 |
+                              static_cast<std::uint64_t>(width) << 8 |
+                              static_cast<std::uint64_t>(height);
+    if (const auto found = circles_.find(key); found != circles_.end()) {
+        return found->second;
+    }
+    if (circles_.size() >= kMaxCircles) {
+        circles_.clear();
+    }
+    QImage picture(width + 2 * kCircleMargin, height + 2 * kCircleMargin,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ToColour(item.pen), 1.0));
+    painter.setBrush(ToColour(item.fill));
+    // The outline runs through the pixel centres of the rectangle's edge.
+    painter.drawEllipse(QRectF(kCircleMargin + 0.5, kCircleMargin + 0.5, width - 1, height - 1));
+    painter.end();
+    return circles_.emplace(key, std::move(picture)).first->second;
 }
 
 const QImage& CMapPainter::Emblem(const CMapDrawItem& item) {

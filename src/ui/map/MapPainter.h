@@ -35,6 +35,9 @@ private:
     void DrawEdgeBox(QPainter& canvas, const CCanvasRect& edge, CRgb fill) const;
     void DrawEmblemFrame(QPainter& canvas, const CMapDrawItem& item);
     const QImage& Emblem(const CMapDrawItem& item);
+    // The circle of an item drawn once per size and colours: the age and
+    // heat circles of 76 objectives take few distinct colours.
+    const QImage& Circle(const CMapDrawItem& item);
 
     const ObjectiveTable& objectives_;
     const CWvWMatch& match_;
@@ -51,6 +54,7 @@ private:
         QImage picture;
     };
     std::unordered_map<const CBitmapEx*, CEmblemPicture> emblems_;
+    std::unordered_map<std::uint64_t, QImage> circles_;
 };
 
 } // namespace velmora
