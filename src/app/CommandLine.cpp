@@ -19,6 +19,9 @@ bool IsHostAddress(const QString& value) {
     return value.size() <= 512;
 }
 
+// The map types by their number (0 normal, 1 event, 2 heat).
+const QStringList kMapTypes = {"normal", "event", "heat"};
+
 std::string WithoutTrailingSlash(QString value) {
     while (value.endsWith('/')) {
         value.chop(1);
@@ -83,10 +86,25 @@ CCommandLine CCommandLine::Parse(const QStringList& arguments) {
             if (!value(result.screenshotFile)) {
                 break;
             }
-        } else if (name == "--map-screenshot") {
-            if (!value(result.mapScreenshotFile)) {
+        } else if (name == "--window") {
+            if (!value(text)) {
                 break;
             }
+            if (text != "main" && text != "map") {
+                result.error = "--window takes main or map";
+                break;
+            }
+            result.mapWindow = text == "map";
+        } else if (name == "--map-type") {
+            if (!value(text)) {
+                break;
+            }
+            const qsizetype type = kMapTypes.indexOf(text);
+            if (type < 0) {
+                result.error = "--map-type takes normal, event or heat";
+                break;
+            }
+            result.mapType = static_cast<int>(type);
         } else if (name == "--after") {
             if (!value(text)) {
                 break;
@@ -109,8 +127,8 @@ QString CCommandLine::Usage() {
     return "usage: velmora [--protocol v1|v2] [--api-host URL] [--ratings-host URL]\n"
            "               [--update-host URL] [--ca-file FILE] [--profile INI_FILE]\n"
            "               [--no-splash] [--track]\n"
-           "               [--screenshot PNG_FILE [--after SECONDS]] [--map-screenshot PNG_FILE]\n"
-           "               [--help] [--version]\n";
+           "               [--screenshot PNG_FILE [--after SECONDS]] [--window main|map]\n"
+           "               [--map-type normal|event|heat] [--help] [--version]\n";
 }
 
 QString CCommandLine::HelpText() {
@@ -138,11 +156,14 @@ QString CCommandLine::HelpText() {
            "      --profile INI_FILE     read and write the settings in this INI file\n"
            "      --track                switch tracking on once the first match is selected\n"
            "      --no-splash            start without the splash window\n"
-           "      --screenshot PNG_FILE  save a picture of the main window, then quit\n"
+           "      --screenshot PNG_FILE  save a picture of a window (see --window), then quit\n"
            "      --after SECONDS        take that picture after this many seconds\n"
            "                             (default 3)\n"
-           "      --map-screenshot PNG_FILE\n"
-           "                             also save a picture of the map window\n"
+           "      --window WINDOW        the window of that picture: main (the default: the\n"
+           "                             main window with the popups and other windows it\n"
+           "                             shows) or map (the map window, opened at start)\n"
+           "      --map-type TYPE        the map window's type at start: normal (the\n"
+           "                             default), event or heat\n"
            "  -h, --help                 show this help and exit\n"
            "      --version              show the version and exit\n"
            "\n"

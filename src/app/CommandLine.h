@@ -19,12 +19,15 @@ struct CCommandLine {
     std::optional<std::string> caFile;
     // Settings in this INI file instead of the user's profile.
     QString profileFile;
-    // Take a picture of the program's windows (popups included) after this
-    // many seconds, then quit.
+    // Take a picture of a window after this many seconds, then quit.
     QString screenshotFile;
-    // At the same moment, a picture of the map window (shown or not).
-    QString mapScreenshotFile;
     double screenshotAfter = 3.0;
+    // The window of that picture: the main window (with every other window
+    // the program shows, popups included) or the map window, which is then
+    // opened at start.
+    bool mapWindow = false;
+    // The map window's type at start (0 normal, 1 event, 2 heat).
+    int mapType = 0;
     bool noSplash = false;
     // Switch tracking on once the first match is selected (demonstrations).
     bool track = false;

@@ -13,8 +13,10 @@
 #include "ui/KorvaneDlg.h"
 #include "ui/ScreenPicture.h"
 #include "ui/SplashWnd.h"
+#include "ui/dashboard/ControlIds.h"
 #include "ui/map/WvWMapDlg.h"
 
+#include <QAbstractButton>
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTimer>
@@ -185,7 +187,8 @@ int CKorvaneApp::InitInstance() {
             delete once;
         });
     }
-    if (!commandLine_.screenshotFile.isEmpty() || !commandLine_.mapScreenshotFile.isEmpty()) {
+    OpenMapWindow(dashboard);
+    if (!commandLine_.screenshotFile.isEmpty()) {
         ScheduleScreenshot();
     }
     if (splash_) {
@@ -215,21 +218,29 @@ void CKorvaneApp::ApplyCommandLine(COptions& options) const {
     }
 }
 
+void CKorvaneApp::OpenMapWindow(CKorvaneDlg& dashboard) const {
+    // The map type through its buttons, so they show it too.
+    if (commandLine_.mapType == 1) {
+        static_cast<QAbstractButton*>(dashboard.Control(ctl::kEventMapButton))->click();
+    } else if (commandLine_.mapType == 2) {
+        static_cast<QAbstractButton*>(dashboard.Control(ctl::kHeatMapButton))->click();
+    }
+    if (commandLine_.mapWindow && dashboard.MapWindow()) {
+        dashboard.MapWindow()->ToggleShown();
+    }
+}
+
 void CKorvaneApp::ScheduleScreenshot() {
     const int milliseconds = static_cast<int>(commandLine_.screenshotAfter * 1000);
     QTimer::singleShot(milliseconds, this, [this] {
         if (!dashboard_) {
             return;
         }
-        if (!commandLine_.screenshotFile.isEmpty() &&
-            !CScreenPicture::Compose(*dashboard_).save(commandLine_.screenshotFile, "PNG")) {
-            std::cerr << "velmora: could not write " << commandLine_.screenshotFile.toStdString()
-                      << '\n';
-        }
         QWidget* map = dashboard_->MapWindow();
-        if (map && !commandLine_.mapScreenshotFile.isEmpty() &&
-            !map->grab().save(commandLine_.mapScreenshotFile, "PNG")) {
-            std::cerr << "velmora: could not write " << commandLine_.mapScreenshotFile.toStdString()
+        const QImage picture = commandLine_.mapWindow && map ? map->grab().toImage()
+                                                             : CScreenPicture::Compose(*dashboard_);
+        if (!picture.save(commandLine_.screenshotFile, "PNG")) {
+            std::cerr << "velmora: could not write " << commandLine_.screenshotFile.toStdString()
                       << '\n';
         }
         dashboard_->close();

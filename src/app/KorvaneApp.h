@@ -42,6 +42,8 @@ public:
 private:
     int InitInstance();
     void ExitInstance();
+    // The map window's type, and the window itself for --window map.
+    void OpenMapWindow(CKorvaneDlg& dashboard) const;
     void ScheduleScreenshot();
     void ApplyCommandLine(COptions& options) const;
 

@@ -241,6 +241,8 @@ void CKorvaneDlg::OnInitDialog() {
     mapDeps.clock = clock_;
     mapDeps.dataDirectory = deps_.dataDirectory;
     mapDeps.positionLink = deps_.positionLink;
+    mapDeps.objectives = &engine_->State().objectives;
+    mapDeps.match = &engine_->State().working;
     mapWindow_ = new CWvWMapDlg(std::move(mapDeps));
     mapWindow_->setWindowIcon(windowIcon());
     if (deps_.profile) {
@@ -282,12 +284,9 @@ void CKorvaneDlg::ShowRankings() {
 }
 
 void CKorvaneDlg::TellMapWindow(int command, int value) {
-    if (!mapWindow_) {
-        return;
-    }
-    mapWindow_->OnCommand(command, value);
-    if (mapWindow_->isVisible()) {
-        mapWindow_->update();
+    // The map window repaints what its render changed.
+    if (mapWindow_) {
+        mapWindow_->OnCommand(command, value);
     }
 }
 
@@ -422,8 +421,7 @@ void CKorvaneDlg::OnReport(CReport report) {
         TellMapWindow(report::kMapRefresh, engine_->Zoom());
         break;
     case report::kMapChanged:
-        if (mapWindow_) {
-            MiniMap()->SetSource(mapWindow_->Canvas());
+        if (mapWindow_ && MiniMap()->SetSource(mapWindow_->Canvas())) {
             MiniMap()->update();
         }
         break;

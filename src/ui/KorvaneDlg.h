@@ -148,7 +148,7 @@ private:
     void LoadNames(bool namesOnly);
     // The rankings button: downloads the ratings and opens the rankings window.
     void ShowRankings();
-    // Gives the map window a command with its value and repaints it when shown.
+    // Gives the map window a command with its value.
     void TellMapWindow(int command, int value);
     COptions EngineOptions() const;
     // The position link places the player on the desert borderland with the

@@ -16,7 +16,7 @@ TEST(CommandLineTest, HostsAndScreenshotOptions) {
     const CCommandLine line =
         Parse({"--api-host", "http://127.0.0.1:8123/", "--ratings-host", "https://r.example",
                "--ca-file", "/etc/ca.pem", "--screenshot", "/tmp/a.png", "--after", "2.5",
-               "--profile", "/tmp/p.ini", "--track", "--map-screenshot", "/tmp/m.png"});
+               "--profile", "/tmp/p.ini", "--track", "--window", "map", "--map-type", "heat"});
     EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();
     EXPECT_EQ(line.apiHost, "http://127.0.0.1:8123");
     EXPECT_EQ(line.ratingsHost, "https://r.example");
@@ -24,7 +24,8 @@ TEST(CommandLineTest, HostsAndScreenshotOptions) {
     EXPECT_EQ(line.caFile, "/etc/ca.pem");
     EXPECT_EQ(line.screenshotFile, "/tmp/a.png");
     EXPECT_DOUBLE_EQ(line.screenshotAfter, 2.5);
-    EXPECT_EQ(line.mapScreenshotFile, "/tmp/m.png");
+    EXPECT_TRUE(line.mapWindow);
+    EXPECT_EQ(line.mapType, 2);
     EXPECT_EQ(line.profileFile, "/tmp/p.ini");
     EXPECT_TRUE(line.track);
     EXPECT_FALSE(line.noSplash);
@@ -36,7 +37,11 @@ TEST(CommandLineTest, BadArgumentsAreRefused) {
         {"--api-host", "ftp://host"},
         {"--api-host", "http://host/path with space"},
         {"--after", "soon"},
-        {"--map-screenshot"},
+        {"--map-screenshot", "/tmp/m.png"},
+        {"--window"},
+        {"--window", "siege"},
+        {"--map-type", "Heat"},
+        {"--map-type", "3"},
         {"--after", "-1"},
         {"--colour", "red"},
         {"--protocol"},
@@ -54,6 +59,17 @@ TEST(CommandLineTest, ProtocolIsOneOfTheTwoVersions) {
     EXPECT_EQ(Parse({"--protocol", "V2"}).protocol, EServiceProtocol::V2);
 }
 
+TEST(CommandLineTest, TheWindowAndMapTypeDefaultToTheMainWindowAndTheNormalMap) {
+    const CCommandLine plain = Parse({"--screenshot", "/tmp/a.png"});
+    EXPECT_FALSE(plain.mapWindow);
+    EXPECT_EQ(plain.mapType, 0);
+    const std::pair<const char*, int> types[] = {{"normal", 0}, {"event", 1}, {"heat", 2}};
+    for (const auto& [word, type] : types) {
+        EXPECT_EQ(Parse({"--map-type", word}).mapType, type) << word;
+    }
+    EXPECT_FALSE(Parse({"--window", "map", "--window", "main"}).mapWindow);
+}
+
 TEST(CommandLineTest, HelpAndVersionAreAnsweredFlags) {
     EXPECT_TRUE(Parse({"--help"}).help);
     EXPECT_TRUE(Parse({"-h"}).help);
@@ -68,9 +84,14 @@ TEST(CommandLineTest, EveryOptionTheHelpNamesIsAccepted) {
     const QString help = CCommandLine::HelpText();
     const QRegularExpression option(R"(^\s+(?:-h, )?(--[a-z-]+)(?: ([A-Z_]+))?)",
                                     QRegularExpression::MultilineOption);
-    const QHash<QString, QString> sampleValues = {
-        {"URL", "http://127.0.0.1:8080"}, {"FILE", "/tmp/ca.pem"}, {"INI_FILE", "/tmp/velmora.ini"},
-        {"PNG_FILE", "/tmp/shot.png"},    {"SECONDS", "2"},        {"VERSION", "v1"}};
+    const QHash<QString, QString> sampleValues = {{"URL", "http://127.0.0.1:8080"},
+                                                  {"FILE", "/tmp/ca.pem"},
+                                                  {"INI_FILE", "/tmp/velmora.ini"},
+                                                  {"PNG_FILE", "/tmp/shot.png"},
+                                                  {"SECONDS", "2"},
+                                                  {"WINDOW", "map"},
+                                                  {"TYPE", "event"},
+                                                  {"VERSION", "v1"}};
     QStringList seen;
     for (auto it = option.globalMatch(help); it.hasNext();) {
         const auto match = it.next();
@@ -83,9 +104,9 @@ TEST(CommandLineTest, EveryOptionTheHelpNamesIsAccepted) {
         EXPECT_TRUE(Parse(arguments).error.isEmpty()) << arguments.join(' ').toStdString();
         seen.append(match.captured(1));
     }
-    for (const char* expected :
-         {"--protocol", "--api-host", "--ratings-host", "--update-host", "--ca-file", "--profile",
-          "--track", "--no-splash", "--screenshot", "--after", "--help", "--version"}) {
+    for (const char* expected : {"--protocol", "--api-host", "--ratings-host", "--update-host",
+                                 "--ca-file", "--profile", "--track", "--no-splash", "--screenshot",
+                                 "--after", "--window", "--map-type", "--help", "--version"}) {
         EXPECT_TRUE(seen.contains(expected)) << expected << " is missing from the help";
     }
 }

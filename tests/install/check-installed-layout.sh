@@ -91,14 +91,15 @@ no_display=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
 version_text=$("${no_display[@]}" "$prefix/bin/velmora" --version 2>&1) || fail "velmora --version failed: $version_text"
 check "velmora --version names $version" test "$(head -n 1 <<<"$version_text")" = "velmora (Velmora) $version"
 help_text=$("${no_display[@]}" "$prefix/bin/velmora" --help 2>&1) || fail "velmora --help failed: $help_text"
-for word in --screenshot --map-screenshot --protocol --api-host --version Lumenfold/Velmora.ini \
-    Documents /usr/share/velmora; do
+for word in --screenshot --window --map-type --protocol --api-host --version \
+    Lumenfold/Velmora.ini Documents /usr/share/velmora; do
     check "velmora --help mentions $word" grep -q -e "$word" <<<"$help_text"
 done
 manual=$(gzip -dc "$prefix/share/man/man1/velmora.1.gz")
 check "the manual page is of version $version" grep -q "^\.TH VELMORA \"1\" .*\"Velmora $version\"" <<<"$manual"
 check "the manual page lists --screenshot" grep -q 'screenshot\\fR PNG_FILE' <<<"$manual"
 check "the manual page lists --protocol" grep -q 'protocol\\fR VERSION' <<<"$manual"
+check "the manual page lists --window" grep -q 'window\\fR WINDOW' <<<"$manual"
 check "the manual page has the files" grep -q '^\.SH FILES' <<<"$manual"
 
 # --- The installed programs together -------------------------------------------

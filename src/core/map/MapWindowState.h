@@ -57,6 +57,8 @@ public:
     // both on the event map; the names last.
     std::vector<EMapDrawStep> DrawSteps() const;
 
+    bool operator==(const CMapWindowState&) const = default;
+
     int mapType = kNormalMap;
     bool names = false;
     bool emblems = false;

@@ -22,6 +22,7 @@ struct CTrailDot {
 struct CTrailPass {
     std::optional<CCanvasPoint> current;
     std::vector<CTrailDot> dots;
+    bool operator==(const CTrailPass&) const = default;
 };
 
 // The trail of the player's last positions on the canvas: a ring of 60

@@ -14,8 +14,12 @@ const QColor kBorder(96, 96, 90);
 
 CGWPreView::CGWPreView(QWidget* parent) : QWidget(parent) {}
 
-void CGWPreView::SetSource(QImage canvas) {
+bool CGWPreView::SetSource(QImage canvas) {
+    if (!source_.isNull() && canvas.cacheKey() == source_.cacheKey()) {
+        return false;
+    }
     source_ = std::move(canvas);
+    return true;
 }
 
 void CGWPreView::SetRegionIndex(int index) {

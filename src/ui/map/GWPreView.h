@@ -14,7 +14,8 @@ public:
     explicit CGWPreView(QWidget* parent = nullptr);
 
     // The picture to show from now on; nothing is drawn before the first.
-    void SetSource(QImage canvas);
+    // False when it is the picture already shown, unchanged.
+    bool SetSource(QImage canvas);
     // The zoom position 0..4; any other value shows the whole canvas.
     void SetRegionIndex(int index);
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/map/MapCanvas.h"
 #include "core/map/MapWindowState.h"
+
+#include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -13,6 +17,13 @@ namespace velmora {
 class IMapLayerPainter {
 public:
     virtual ~IMapLayerPainter() = default;
+    // Called once before the steps of each render: works out what they will
+    // draw, and returns the canvas rectangles where that differs from the
+    // previous render; none when the painter cannot tell (everything).
+    virtual std::optional<std::vector<CCanvasRect>> Prepare(const CMapWindowState& /*state*/) {
+        return std::nullopt;
+    }
+    // Draws one step. A canvas painter with a clip needs only what lies in it.
     virtual void PaintStep(QPainter& canvas, EMapDrawStep step, const CMapWindowState& state) = 0;
 };
 

@@ -1,13 +1,19 @@
 #include "ui/map/WvWMapDlg.h"
 
 #include "core/map/MapCanvas.h"
+#include "core/map/MapTooltip.h"
 #include "core/messages/MessageCodes.h"
 #include "core/settings/Profile.h"
+#include "ui/QtText.h"
 #include "ui/map/MapLayerPainter.h"
+#include "ui/map/MapPainter.h"
+#include "ui/map/ToolTipMarkup.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace velmora {
 
@@ -19,9 +25,30 @@ constexpr std::u16string_view kMapYKey = u"MapY";
 
 constexpr int kPositionRadius = 4;
 constexpr int kTrailRadius = 3;
+// Everything a mark of the position may touch around its centre.
+constexpr int kPositionReach = kPositionRadius + 2;
+// A render that would draw more than this share of the canvas again draws
+// all of it: cheaper than clipping that much.
+constexpr double kMostOfTheCanvas = 0.4;
 
 QRect Circle(const CCanvasPoint& centre, int radius) {
     return {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+}
+
+QRect Reach(const CCanvasPoint& centre) {
+    return Circle(centre, kPositionReach);
+}
+
+QRect CanvasRect() {
+    return {0, 0, CMapCanvas::kWidth, CMapCanvas::kHeight};
+}
+
+std::int64_t Area(const QRegion& region) {
+    std::int64_t area = 0;
+    for (const QRect& rect : region) {
+        area += static_cast<std::int64_t>(rect.width()) * rect.height();
+    }
+    return area;
 }
 
 } // namespace
@@ -30,7 +57,12 @@ CWvWMapDlg::CWvWMapDlg(CMapWindowDeps deps, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       deps_(std::move(deps)), backgrounds_(deps_.dataDirectory) {
-    trail_ = std::make_unique<CPositionTrail>(deps_.clock ? *deps_.clock : systemClock_);
+    const IClock& clock = deps_.clock ? *deps_.clock : systemClock_;
+    trail_ = std::make_unique<CPositionTrail>(clock);
+    if (deps_.objectives && deps_.match) {
+        matchPainter_ = std::make_unique<CMapPainter>(*deps_.objectives, *deps_.match, clock);
+        layers_ = matchPainter_.get();
+    }
     setWindowTitle(kInitialTitle);
     setAttribute(Qt::WA_QuitOnClose, false);
     // Every paint covers the whole client area: nothing to erase first.
@@ -86,11 +118,33 @@ void CWvWMapDlg::Show(EMapShowAction action) {
     }
 }
 
+void CWvWMapDlg::SetLayerPainter(IMapLayerPainter* painter) {
+    layers_ = painter;
+    rendered_ = false;
+}
+
 void CWvWMapDlg::RenderMap() {
-    canvas_ = state_.UsesSepia() ? backgrounds_.Sepia() : backgrounds_.Colour();
-    const bool drawsPosition = state_.position && deps_.positionLink;
-    if (layers_ || drawsPosition) {
+    const QImage& background = state_.UsesSepia() ? backgrounds_.Sepia() : backgrounds_.Colour();
+    // Without a painter only the background and the position change.
+    std::optional<std::vector<CCanvasRect>> changed = std::vector<CCanvasRect>{};
+    if (layers_) {
+        changed = layers_->Prepare(state_);
+    }
+    const CTrailPass pass = PersonalPosition();
+    QRegion dirty = ChangedRegion(changed, pass, background);
+    const bool full = dirty == QRegion(CanvasRect());
+    if (!dirty.isEmpty()) {
+        if (full) {
+            canvas_ = background;
+        }
+        // Drawing detaches the canvas from the copies handed out before.
         QPainter painter(&canvas_);
+        if (!full) {
+            painter.setClipRegion(dirty);
+            for (const QRect& rect : dirty) {
+                painter.drawImage(rect.topLeft(), background, rect);
+            }
+        }
         QFont font("Arial");
         font.setPointSize(8);
         painter.setFont(font);
@@ -98,7 +152,7 @@ void CWvWMapDlg::RenderMap() {
         painter.setBackgroundMode(Qt::TransparentMode);
         for (const EMapDrawStep step : state_.DrawSteps()) {
             if (step == EMapDrawStep::PersonalPosition) {
-                DrawPersonalPosition(painter);
+                DrawPersonalPosition(painter, pass);
             } else if (layers_) {
                 painter.save();
                 layers_->PaintStep(painter, step, state_);
@@ -106,14 +160,73 @@ void CWvWMapDlg::RenderMap() {
             }
         }
     }
+    rendered_ = true;
+    renderedState_ = state_;
+    renderedBackground_ = background.cacheKey();
+    renderedPass_ = pass;
+    lastRendered_ = dirty;
+    if (isVisible() && !dirty.isEmpty()) {
+        update(ClientRegion(dirty));
+    }
     if (deps_.report) {
         deps_.report(report::kMapChanged, 0);
     }
 }
 
-void CWvWMapDlg::DrawPersonalPosition(QPainter& painter) {
-    if (!deps_.positionLink) {
-        return;
+QRegion CWvWMapDlg::ChangedRegion(const std::optional<std::vector<CCanvasRect>>& layers,
+                                  const CTrailPass& pass, const QImage& background) const {
+    const QRegion everything(CanvasRect());
+    if (!rendered_ || !layers || !(renderedState_ == state_) ||
+        renderedBackground_ != background.cacheKey()) {
+        return everything;
+    }
+    QRegion dirty;
+    for (const CCanvasRect& rect : *layers) {
+        dirty += QRect(rect.left, rect.top, rect.Width(), rect.Height());
+    }
+    if (!(pass == renderedPass_)) {
+        for (const CTrailPass* trail : {&renderedPass_, &pass}) {
+            if (trail->current) {
+                dirty += Reach(*trail->current);
+            }
+            for (const CTrailDot& dot : trail->dots) {
+                dirty += Reach(dot.point);
+            }
+        }
+    }
+    dirty &= everything;
+    if (static_cast<double>(Area(dirty)) > kMostOfTheCanvas * Area(everything)) {
+        return everything;
+    }
+    return dirty;
+}
+
+QRegion CWvWMapDlg::ClientRegion(const QRegion& canvas) const {
+    const CCanvasRect& shown = CMapCanvas::kShownRegion;
+    QRegion client;
+    for (const QRect& rect : canvas) {
+        // Outward to whole client pixels, one more for the smoothing.
+        const auto toX = [&](int x, bool up) {
+            const std::int64_t scaled = static_cast<std::int64_t>(x - shown.left) * width();
+            return static_cast<int>(up ? (scaled + shown.Width() - 1) / shown.Width()
+                                       : scaled / shown.Width());
+        };
+        const auto toY = [&](int y, bool up) {
+            const std::int64_t scaled = static_cast<std::int64_t>(y - shown.top) * height();
+            return static_cast<int>(up ? (scaled + shown.Height() - 1) / shown.Height()
+                                       : scaled / shown.Height());
+        };
+        const QRect mapped(
+            QPoint(toX(rect.left(), false) - 1, toY(rect.top(), false) - 1),
+            QPoint(toX(rect.right() + 1, true) + 1, toY(rect.bottom() + 1, true) + 1));
+        client += mapped.intersected(this->rect());
+    }
+    return client;
+}
+
+CTrailPass CWvWMapDlg::PersonalPosition() {
+    if (!state_.position || !deps_.positionLink) {
+        return {};
     }
     std::optional<CCanvasPoint> point;
     if (deps_.positionLink->CopyBlock(block_)) {
@@ -121,7 +234,10 @@ void CWvWMapDlg::DrawPersonalPosition(QPainter& painter) {
             point = positionTable_.ToCanvas(*position);
         }
     }
-    const CTrailPass pass = trail_->Pass(point);
+    return trail_->Pass(point);
+}
+
+void CWvWMapDlg::DrawPersonalPosition(QPainter& painter, const CTrailPass& pass) const {
     if (!pass.current) {
         return;
     }
@@ -138,6 +254,45 @@ void CWvWMapDlg::DrawPersonalPosition(QPainter& painter) {
     painter.setBrush(Qt::white);
     painter.drawEllipse(Circle(*pass.current, kPositionRadius));
     painter.restore();
+}
+
+int CWvWMapDlg::OnToolHitTest(QPoint client, QString* text) const {
+    if (!deps_.objectives) {
+        return CMapTooltip::kNone;
+    }
+    const std::optional<CCanvasPoint> point = CanvasPointAt(client);
+    if (!point) {
+        return CMapTooltip::kNone;
+    }
+    const int id = CMapTooltip::Target(*deps_.objectives, *point);
+    if (id != CMapTooltip::kNone && text) {
+        const IClock& clock = deps_.clock ? *deps_.clock : systemClock_;
+        const CWvWObjective& objective = (*deps_.objectives)[static_cast<std::size_t>(id)];
+        *text = CToolTipMarkup::ToRichText(
+            ToQt(CMapTooltip::Markup(CMapTooltip::ValuesOf(objective, clock.Now()))));
+    }
+    return id;
+}
+
+bool CWvWMapDlg::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QString text;
+    const int id = OnToolHitTest(help->pos(), &text);
+    if (id == CMapTooltip::kNone || text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // The tooltip stays while the mouse is on the objective's square.
+    const CWvWObjective& objective = (*deps_.objectives)[static_cast<std::size_t>(id)];
+    constexpr int half = CMapTooltip::kSquare / 2;
+    const QRegion square = ClientRegion(QRegion(objective.x - half, objective.y - half,
+                                                CMapTooltip::kSquare, CMapTooltip::kSquare));
+    QToolTip::showText(help->globalPos(), text, this, square.boundingRect());
+    return true;
 }
 
 void CWvWMapDlg::ToggleShown() {
@@ -188,7 +343,11 @@ void CWvWMapDlg::UpdateFrame() {
 }
 
 void CWvWMapDlg::paintEvent(QPaintEvent* /*event*/) {
-    RenderMap();
+    // The canvas is drawn by the renders; a paint shows it (the first one
+    // renders it when no render came before).
+    if (!rendered_) {
+        RenderMap();
+    }
     const CCanvasRect& shown = CMapCanvas::kShownRegion;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

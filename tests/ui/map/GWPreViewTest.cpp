@@ -118,6 +118,16 @@ TEST(MiniMapTest, ThePictureIsACopyOfItsOwn) {
     EXPECT_EQ(QColor(miniMap.grab().toImage().pixel(100, 30)), kGreen);
 }
 
+TEST(MiniMapTest, TheSamePictureAgainIsNoChangeADrawnOverOneIs) {
+    test::EnsureApp();
+    CGWPreView miniMap;
+    QImage canvas = FourColourCanvas();
+    EXPECT_TRUE(miniMap.SetSource(canvas));
+    EXPECT_FALSE(miniMap.SetSource(canvas));
+    canvas.setPixel(0, 0, qRgb(1, 2, 3));
+    EXPECT_TRUE(miniMap.SetSource(canvas));
+}
+
 TEST(MiniMapTest, ASmallerPictureShowsWhatItHasOfTheRegion) {
     test::EnsureApp();
     CGWPreView miniMap;

@@ -65,6 +65,20 @@ TEST_F(MapWiringTest, TheRefreshTimerRendersTheHiddenMapAndTheMiniMapFollows) {
     EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2), CMapBackgrounds::kPlainColour);
 }
 
+TEST_F(MapWiringTest, TheMapWindowDrawsTheDashboardsObjectives) {
+    auto window = MakeWindow(nullptr);
+    window->OnTimer(timer::kMapRefresh);
+    // Objective 1 of the catalogue at (833, 683): nobody's grey marker
+    // below its glyph, on the plain canvas.
+    const QColor marker(window->MapWindow()->Canvas().pixel(833, 683 + 11));
+    EXPECT_NE(marker.rgb(), CMapBackgrounds::kPlainColour);
+    EXPECT_LT(std::abs(marker.red() - marker.blue()), 16);
+    EXPECT_GT(marker.red(), 60);
+    // The tooltip knows it too.
+    const QPoint client(833 - 168, 683 - 88);
+    EXPECT_EQ(window->MapWindow()->OnToolHitTest(client), 1);
+}
+
 TEST_F(MapWiringTest, MapButtonsGiveTheMapWindowItsTypeAndToggles) {
     auto window = MakeWindow(nullptr);
     const CMapWindowState& state = window->MapWindow()->State();
