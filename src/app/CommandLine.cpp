@@ -78,6 +78,16 @@ CCommandLine CCommandLine::Parse(const QStringList& arguments) {
             if (!value(result.mapScreenshotFile)) {
                 break;
             }
+        } else if (name == "--virtual-display") {
+            if (!value(text)) {
+                break;
+            }
+            if (text != "mono" && text != "colour" && text != "both") {
+                result.error = "--virtual-display takes mono, colour or both";
+                break;
+            }
+            result.virtualMono = text != "colour";
+            result.virtualColour = text != "mono";
         } else if (name == "--after") {
             if (!value(text)) {
                 break;
@@ -100,7 +110,7 @@ QString CCommandLine::Usage() {
     return "usage: velmora [--api-host URL] [--ratings-host URL] [--update-host URL]\n"
            "               [--ca-file FILE] [--profile INI_FILE] [--no-splash] [--track]\n"
            "               [--screenshot PNG_FILE [--after SECONDS]] [--map-screenshot PNG_FILE]\n"
-           "               [--help] [--version]\n";
+           "               [--virtual-display mono|colour|both] [--help] [--version]\n";
 }
 
 QString CCommandLine::HelpText() {
@@ -124,6 +134,13 @@ QString CCommandLine::HelpText() {
            "      --profile INI_FILE     read and write the settings in this INI file\n"
            "      --track                switch tracking on once the first match is selected\n"
            "      --no-splash            start without the splash window\n"
+           "      --virtual-display mono|colour|both\n"
+           "                             show the keyboard display pages in a window, three\n"
+           "                             times their size, with clickable buttons: the\n"
+           "                             monochrome display (160 x 43), the colour display\n"
+           "                             (320 x 240) or both; only with \"Use G13/G19\" on\n"
+           "                             in the options (setting General/Use LCD, on by\n"
+           "                             default), read at start\n"
            "      --screenshot PNG_FILE  save a picture of the main window, then quit\n"
            "      --after SECONDS        take that picture after this many seconds\n"
            "                             (default 3)\n"

@@ -23,6 +23,10 @@ struct CCommandLine {
     QString mapScreenshotFile;
     double screenshotAfter = 3.0;
     bool noSplash = false;
+    // The keyboard display pages in a window of their own (--virtual-display
+    // mono|colour|both); off by default.
+    bool virtualMono = false;
+    bool virtualColour = false;
     // Switch tracking on once the first match is selected (demonstrations).
     bool track = false;
     bool help = false;

@@ -39,10 +39,30 @@ TEST(CommandLineTest, BadArgumentsAreRefused) {
         {"--map-screenshot"},
         {"--after", "-1"},
         {"--colour", "red"},
+        {"--virtual-display"},
+        {"--virtual-display", "color"},
+        {"--virtual-display", "MONO"},
     };
     for (const auto& arguments : cases) {
         EXPECT_FALSE(Parse(arguments).error.isEmpty()) << arguments.join(' ').toStdString();
     }
+}
+
+TEST(CommandLineTest, VirtualDisplayChoosesTheDisplays) {
+    struct {
+        const char* value;
+        bool mono;
+        bool colour;
+    } const cases[] = {{"mono", true, false}, {"colour", false, true}, {"both", true, true}};
+    for (const auto& c : cases) {
+        const CCommandLine line = Parse({"--virtual-display", c.value});
+        EXPECT_TRUE(line.error.isEmpty()) << c.value;
+        EXPECT_EQ(line.virtualMono, c.mono) << c.value;
+        EXPECT_EQ(line.virtualColour, c.colour) << c.value;
+    }
+    const CCommandLine none = Parse({"--track"});
+    EXPECT_FALSE(none.virtualMono);
+    EXPECT_FALSE(none.virtualColour);
 }
 
 TEST(CommandLineTest, HelpAndVersionAreAnsweredFlags) {
@@ -57,8 +77,10 @@ TEST(CommandLineTest, HelpAndVersionAreAnsweredFlags) {
 // work, with values of the kind it names.
 TEST(CommandLineTest, EveryOptionTheHelpNamesIsAccepted) {
     const QString help = CCommandLine::HelpText();
-    const QRegularExpression option(R"(^\s+(?:-h, )?(--[a-z-]+)(?: ([A-Z_]+))?)",
-                                    QRegularExpression::MultilineOption);
+    // A value is a NAME or a list of choices (a|b|c); the first choice is tried.
+    const QRegularExpression option(
+        R"(^\s+(?:-h, )?(--[a-z-]+)(?: ([A-Z_]+|[a-z]+(?:\|[a-z]+)+))?)",
+        QRegularExpression::MultilineOption);
     const QHash<QString, QString> sampleValues = {{"URL", "http://127.0.0.1:8080"},
                                                   {"FILE", "/tmp/ca.pem"},
                                                   {"INI_FILE", "/tmp/velmora.ini"},
@@ -68,7 +90,9 @@ TEST(CommandLineTest, EveryOptionTheHelpNamesIsAccepted) {
     for (auto it = option.globalMatch(help); it.hasNext();) {
         const auto match = it.next();
         QStringList arguments{match.captured(1)};
-        if (!match.captured(2).isEmpty()) {
+        if (match.captured(2).contains('|')) {
+            arguments.append(match.captured(2).section('|', 0, 0));
+        } else if (!match.captured(2).isEmpty()) {
             ASSERT_TRUE(sampleValues.contains(match.captured(2)))
                 << match.captured(2).toStdString();
             arguments.append(sampleValues[match.captured(2)]);
@@ -78,7 +102,7 @@ TEST(CommandLineTest, EveryOptionTheHelpNamesIsAccepted) {
     }
     for (const char* expected :
          {"--api-host", "--ratings-host", "--update-host", "--ca-file", "--profile", "--track",
-          "--no-splash", "--screenshot", "--after", "--help", "--version"}) {
+          "--no-splash", "--screenshot", "--after", "--virtual-display", "--help", "--version"}) {
         EXPECT_TRUE(seen.contains(expected)) << expected << " is missing from the help";
     }
 }
