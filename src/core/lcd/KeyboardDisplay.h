@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/emblems/BitmapEx.h"
+#include "core/lcd/LcdButtonLatch.h"
 #include "core/lcd/LcdMonoBitmap.h"
 #include "core/lcd/LcdPage.h"
 
@@ -23,7 +24,7 @@ public:
     virtual void ShowColour(const CBitmapEx& picture) = 0;
     // The buttons of one display at this sample (see CLcdButtonLatch); the
     // next call starts a new sample.
-    virtual unsigned SampleButtons(ELcdKind kind) = 0;
+    virtual CLcdButtonSample SampleButtons(ELcdKind kind) = 0;
 };
 
 } // namespace velmora

@@ -422,7 +422,8 @@ void CKeyboardDisplays::ShowMapType() {
 }
 
 void CKeyboardDisplays::PollMonoButtons() {
-    const unsigned buttons = device_ ? device_->SampleButtons(ELcdKind::Mono) : 0;
+    // A monochrome button acts on every sample while it is down.
+    const unsigned buttons = device_ ? device_->SampleButtons(ELcdKind::Mono).down : 0;
     if (buttons & lcd::kMonoButton1) {
         if (monoPage_ == kEventsPage) {
             StepZoom(1);
@@ -457,10 +458,8 @@ void CKeyboardDisplays::PollMonoButtons() {
 }
 
 void CKeyboardDisplays::PollColourButtons() {
-    const unsigned buttons = device_ ? device_->SampleButtons(ELcdKind::Colour) : 0;
     // A colour button acts once, at the sample where it went down.
-    const unsigned pressed = buttons & ~colourButtons_;
-    colourButtons_ = buttons;
+    const unsigned pressed = device_ ? device_->SampleButtons(ELcdKind::Colour).pressed : 0;
     if (pressed & lcd::kColourUp) {
         StepZoom(1);
         ShowCaption(zoom_);

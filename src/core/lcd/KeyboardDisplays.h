@@ -138,7 +138,6 @@ private:
     int colourPage_ = 0;
     int zoom_ = 0;
     int mapType_ = 0;
-    unsigned colourButtons_ = 0;
     CMatchStatistics statistics_;
     CLcdScreen mono_{ELcdKind::Mono};
     CLcdScreen colour_{ELcdKind::Colour};

@@ -2,9 +2,15 @@
 
 namespace velmora {
 
-// The button state a display reports at each sample: the buttons down now,
-// and those pressed and already released since the previous sample, so a
-// click shorter than the sampling period still counts once.
+// The buttons of one sample: down holds those down now and those clicked
+// since the previous sample; pressed those that went down since then.
+struct CLcdButtonSample {
+    unsigned down = 0;
+    unsigned pressed = 0;
+};
+
+// Keeps a display's buttons between two samples, so a click shorter than the
+// sampling period, or a quick second press, still counts.
 class CLcdButtonLatch {
 public:
     void Press(unsigned bits) {
@@ -14,10 +20,10 @@ public:
     void Release(unsigned bits) { down_ &= ~bits; }
     unsigned Down() const { return down_; }
     // The state of this sample; starts a new sample.
-    unsigned Sample() {
-        const unsigned state = down_ | pressed_;
+    CLcdButtonSample Sample() {
+        const CLcdButtonSample sample{down_ | pressed_, pressed_};
         pressed_ = 0;
-        return state;
+        return sample;
     }
 
 private:

@@ -34,9 +34,8 @@ void CPngKeyboardDisplay::ShowColour(const CBitmapEx& picture) {
     }
 }
 
-unsigned CPngKeyboardDisplay::SampleButtons(ELcdKind kind) {
-    return kind == ELcdKind::Mono ? monoButtons_.Sample() & lcd::kMonoButtons
-                                  : colourButtons_.Sample() & lcd::kColourButtons;
+CLcdButtonSample CPngKeyboardDisplay::SampleButtons(ELcdKind kind) {
+    return kind == ELcdKind::Mono ? monoButtons_.Sample() : colourButtons_.Sample();
 }
 
 void CPngKeyboardDisplay::Press(unsigned bits) {

@@ -20,7 +20,7 @@ public:
     void BringToFront() override {}
     void ShowMono(const CLcdMonoBitmap& picture) override;
     void ShowColour(const CBitmapEx& picture) override;
-    unsigned SampleButtons(ELcdKind kind) override;
+    CLcdButtonSample SampleButtons(ELcdKind kind) override;
 
     void Press(unsigned bits);
     void Release(unsigned bits);

@@ -100,7 +100,7 @@ void CVirtualDisplayWnd::ShowColour(const CBitmapEx& picture) {
     }
 }
 
-unsigned CVirtualDisplayWnd::SampleButtons(ELcdKind kind) {
+CLcdButtonSample CVirtualDisplayWnd::SampleButtons(ELcdKind kind) {
     return kind == ELcdKind::Mono ? monoButtons_.Sample() : colourButtons_.Sample();
 }
 

@@ -32,7 +32,7 @@ public:
     void BringToFront() override;
     void ShowMono(const CLcdMonoBitmap& picture) override;
     void ShowColour(const CBitmapEx& picture) override;
-    unsigned SampleButtons(ELcdKind kind) override;
+    CLcdButtonSample SampleButtons(ELcdKind kind) override;
 
     // The display's picture as shown (at display size), null before the first.
     QImage MonoPicture() const;
