@@ -105,6 +105,16 @@ CCommandLine CCommandLine::Parse(const QStringList& arguments) {
                 break;
             }
             result.mapType = static_cast<int>(type);
+        } else if (name == "--virtual-display") {
+            if (!value(text)) {
+                break;
+            }
+            if (text != "mono" && text != "colour" && text != "both") {
+                result.error = "--virtual-display takes mono, colour or both";
+                break;
+            }
+            result.virtualMono = text != "colour";
+            result.virtualColour = text != "mono";
         } else if (name == "--after") {
             if (!value(text)) {
                 break;
@@ -128,7 +138,8 @@ QString CCommandLine::Usage() {
            "               [--update-host URL] [--ca-file FILE] [--profile INI_FILE]\n"
            "               [--no-splash] [--track]\n"
            "               [--screenshot PNG_FILE [--after SECONDS]] [--window main|map]\n"
-           "               [--map-type normal|event|heat] [--help] [--version]\n";
+           "               [--map-type normal|event|heat]\n"
+           "               [--virtual-display mono|colour|both] [--help] [--version]\n";
 }
 
 QString CCommandLine::HelpText() {
@@ -156,6 +167,13 @@ QString CCommandLine::HelpText() {
            "      --profile INI_FILE     read and write the settings in this INI file\n"
            "      --track                switch tracking on once the first match is selected\n"
            "      --no-splash            start without the splash window\n"
+           "      --virtual-display mono|colour|both\n"
+           "                             show the keyboard display pages in a window, three\n"
+           "                             times their size, with clickable buttons: the\n"
+           "                             monochrome display (160 x 43), the colour display\n"
+           "                             (320 x 240) or both; only with \"Use G13/G19\" on\n"
+           "                             in the options (setting General/Use LCD, on by\n"
+           "                             default), read at start\n"
            "      --screenshot PNG_FILE  save a picture of a window (see --window), then quit\n"
            "      --after SECONDS        take that picture after this many seconds\n"
            "                             (default 3)\n"

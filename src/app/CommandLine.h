@@ -29,6 +29,10 @@ struct CCommandLine {
     // The map window's type at start (0 normal, 1 event, 2 heat).
     int mapType = 0;
     bool noSplash = false;
+    // The keyboard display pages in a window of their own (--virtual-display
+    // mono|colour|both); off by default.
+    bool virtualMono = false;
+    bool virtualColour = false;
     // Switch tracking on once the first match is selected (demonstrations).
     bool track = false;
     bool help = false;

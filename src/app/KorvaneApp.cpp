@@ -14,6 +14,7 @@
 #include "ui/ScreenPicture.h"
 #include "ui/SplashWnd.h"
 #include "ui/dashboard/ControlIds.h"
+#include "ui/lcd/VirtualDisplayWnd.h"
 #include "ui/map/WvWMapDlg.h"
 
 #include <QAbstractButton>
@@ -164,8 +165,15 @@ int CKorvaneApp::InitInstance() {
         positionLink_.reset();
     }
 
+    if (commandLine_.virtualMono || commandLine_.virtualColour) {
+        virtualDisplay_ = std::make_unique<CVirtualDisplayWnd>(commandLine_.virtualMono,
+                                                               commandLine_.virtualColour);
+        virtualDisplay_->setWindowIcon(windowIcon());
+    }
+
     CKorvaneDeps deps;
     deps.profile = profile_.get();
+    deps.keyboardDisplay = virtualDisplay_.get();
     deps.positionLink = positionLink_.get();
     deps.sharedDataFolder = sharedDataFolder_;
     deps.documentsFolder = documentsFolder_;
@@ -194,6 +202,12 @@ int CKorvaneApp::InitInstance() {
     if (splash_) {
         splash_->raise();
     }
+    // Closing the dashboard closes the display window too.
+    connect(&dashboard, &QDialog::finished, this, [this] {
+        if (virtualDisplay_) {
+            virtualDisplay_->close();
+        }
+    });
     const int result = dashboard.exec();
     dashboard_ = nullptr;
     (void)result;
@@ -272,6 +286,7 @@ void CKorvaneApp::ExitInstance() {
         workers_->Shutdown();
     }
     workers_.reset();
+    virtualDisplay_.reset();
     // The dashboard and its map window are gone: nothing reads the block any more.
     positionLink_.reset();
     bridge_.reset();

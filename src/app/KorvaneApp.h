@@ -19,6 +19,7 @@ class CPositionLink;
 class CQSettingsProfile;
 class CQtReportBridge;
 class CSplashWnd;
+class CVirtualDisplayWnd;
 class CWorkerSet;
 
 // The application object: prepares the process, shows the splash, creates
@@ -59,6 +60,8 @@ private:
     std::unique_ptr<CWorkerSet> workers_;
     // The game's position block, open while the dashboard runs; none without.
     std::unique_ptr<CPositionLink> positionLink_;
+    // The keyboard display pages on the screen, with --virtual-display.
+    std::unique_ptr<CVirtualDisplayWnd> virtualDisplay_;
     QPointer<CSplashWnd> splash_;
     CKorvaneDlg* dashboard_ = nullptr;
 };

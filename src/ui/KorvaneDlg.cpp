@@ -5,6 +5,7 @@
 #include "core/emblems/Guild.h"
 #include "core/fetch/Endpoints.h"
 #include "core/fetch/RetryAfter.h"
+#include "core/lcd/KeyboardDisplays.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
 #include "core/selection/MatchSelection.h"
@@ -32,6 +33,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QImage>
 
 #include <iostream>
 
@@ -85,6 +87,9 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     views.workers = workers_;
     views.log = &matchLog_;
     views.notifications = popups_;
+    IKeyboardDisplayOwner* owner = this;
+    displays_ = std::make_unique<CKeyboardDisplays>(deps_.keyboardDisplay, owner);
+    views.display = displays_.get();
     engine_ = std::make_unique<CDashboardEngine>(*clock_, views);
     engine_->SetSiegeTable(&siegeTable_.Places());
     popups_->SetObjectives(&engine_->State().objectives);
@@ -99,6 +104,7 @@ CKorvaneDlg::~CKorvaneDlg() {
     matchListLoader_.reset();
     selection_.reset();
     engine_.reset();
+    displays_.reset();
     delete siegeWindow_;
     delete mapWindow_;
 }
@@ -188,13 +194,13 @@ void CKorvaneDlg::ConnectPanels() {
         charts_->ToggleSplitScoreMode();
         buttons_->ShowSplitHourly(charts_->SplitScoreMode() == 1);
     });
-    connect(buttons_, &CButtonRow::MapSettingChanged, this,
-            [this](int command, int value) { TellMapWindow(command, value); });
-    connect(buttons_, &CButtonRow::ZoomChanged, this, [this](int zoom) {
-        engine_->SetZoom(zoom);
-        MiniMap()->SetRegionIndex(zoom);
-        update();
+    connect(buttons_, &CButtonRow::MapSettingChanged, this, [this](int command, int value) {
+        if (command == report::kMapType) {
+            displays_->SetMapType(value);
+        }
+        TellMapWindow(command, value);
     });
+    connect(buttons_, &CButtonRow::ZoomChanged, this, [this](int zoom) { OnZoomChanged(zoom); });
     connect(timers_, &CDashboardTimerSet::Fired, this, [this](int id) { OnTimer(id); });
 }
 
@@ -224,6 +230,12 @@ void CKorvaneDlg::OnInitDialog() {
     buttons_->EnablePosition(deps_.positionLink != nullptr);
 
     ApplySettings();
+    // "Use LCD" is read here only: a change takes effect at the next start.
+    const bool useLcd = settings_.useLcd != 0;
+    displays_->StartDisplays(useLcd);
+    if (displays_->Flags() != 0 && useLcd) {
+        timers_->StartTimer(timer::kDisplay, CKeyboardDisplays::kPollPeriodMs);
+    }
     workers_->SendSettings(EngineOptions());
 
     setToolTip("Velmora");
@@ -321,6 +333,7 @@ int CKorvaneDlg::ApplySettings() {
     }
     engine_->ApplyOptions(EngineOptions());
     charts_->SetLanguage(language_);
+    displays_->SetLanguage(language_);
     selection_->SetHomeWorldId(settings_.homeWorld);
     const int index = selection_->HomeWorldIndex(settings_.homeWorld);
     if (language_ != previousLanguage) {
@@ -355,6 +368,33 @@ void CKorvaneDlg::AcceptSettings(const COptions& edited) {
         stored.SaveToProfile(*deps_.profile);
     }
     ApplySettings();
+}
+
+void CKorvaneDlg::OnZoomChanged(int zoom) {
+    engine_->SetZoom(zoom);
+    MiniMap()->SetRegionIndex(zoom);
+    update();
+    displays_->SetZoom(zoom);
+    displays_->ShowCaption(zoom);
+    displays_->RefreshScorePage();
+}
+
+void CKorvaneDlg::DisplayZoomChanged(int zoom) {
+    engine_->SetZoom(zoom);
+    buttons_->ShowZoom(zoom);
+}
+
+void CKorvaneDlg::DisplayMapTypeChanged(int mapType) {
+    buttons_->ShowMapType(mapType);
+    TellMapWindow(report::kMapType, mapType);
+}
+
+void CKorvaneDlg::RenderMapAgain() {
+    OnReport(CReport::Value(report::kMapRefresh, 0));
+}
+
+void CKorvaneDlg::FollowZoom(int zoom) {
+    MiniMap()->SetRegionIndex(zoom);
 }
 
 void CKorvaneDlg::OpenOptions() {
@@ -403,6 +443,9 @@ void CKorvaneDlg::OnTimer(int id) {
     case timer::kMapRefresh:
         OnReport(CReport::Value(report::kMapRefresh, 0));
         break;
+    case timer::kDisplay:
+        displays_->PollDisplays();
+        break;
     default:
         break;
     }
@@ -423,12 +466,26 @@ void CKorvaneDlg::OnReport(CReport report) {
     case report::kMapChanged:
         if (mapWindow_ && MiniMap()->SetSource(mapWindow_->Canvas())) {
             MiniMap()->update();
+            RefreshDisplayMap();
         }
         break;
     default:
         engine_->HandleReport(std::move(report));
         break;
     }
+}
+
+void CKorvaneDlg::RefreshDisplayMap() {
+    if ((displays_->Flags() & CKeyboardDisplays::kColourBuilt) == 0) {
+        return;
+    }
+    QImage canvas = mapWindow_->Canvas();
+    if (canvas.format() != QImage::Format_RGB32 && canvas.format() != QImage::Format_ARGB32) {
+        canvas = canvas.convertToFormat(QImage::Format_RGB32);
+    }
+    displays_->RefreshColourMapPage({reinterpret_cast<const std::uint32_t*>(canvas.constBits()),
+                                     canvas.width(), canvas.height(),
+                                     static_cast<int>(canvas.bytesPerLine() / 4)});
 }
 
 int CKorvaneDlg::StatusIcon() const {

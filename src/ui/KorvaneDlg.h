@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fetch/DocumentFetcher.h"
+#include "core/lcd/KeyboardDisplayOwner.h"
 #include "core/matchlog/MatchLog.h"
 #include "core/messages/Report.h"
 #include "core/settings/Options.h"
@@ -33,6 +34,8 @@ class CDashboardEngine;
 class CDashboardTimerSet;
 class CGWPreView;
 class CIdleControls;
+class CKeyboardDisplays;
+class IKeyboardDisplay;
 class CLastClaimPanel;
 class CMatchListLoader;
 class CMatchSelection;
@@ -65,6 +68,8 @@ struct CKorvaneDeps {
     CProductTexts texts;
     // The game's position block; none when the position link is not open.
     const IPositionBlockSource* positionLink = nullptr;
+    // The keyboard display device; none when there is no display to serve.
+    IKeyboardDisplay* keyboardDisplay = nullptr;
     // Settings given on the command line for this run only (host addresses,
     // the service protocol).
     std::function<void(COptions&)> overrideSettings;
@@ -73,7 +78,7 @@ struct CKorvaneDeps {
 // The dashboard: the main window. Its panels show what the dashboard engine
 // and the match selection decide; the window creates them, places them and
 // wires them to the engine, the selection, the workers and its timers.
-class CKorvaneDlg : public QDialog {
+class CKorvaneDlg : public QDialog, private IKeyboardDisplayOwner {
     Q_OBJECT
 public:
     explicit CKorvaneDlg(CKorvaneDeps deps, QWidget* parent = nullptr);
@@ -91,6 +96,7 @@ public:
     CSiegeResetDlg* SiegeWindow() const { return siegeWindow_; }
     const CSiegeTable& SiegeEntries() const { return siegeTable_; }
     CPopupManager& Popups() const { return *popups_; }
+    CKeyboardDisplays& Displays() const { return *displays_; }
 
     // Copies the settings into the window and the engine; returns the home
     // world's index in the world table (0 when it is not listed).
@@ -156,6 +162,17 @@ private:
     void AddDesertToPositionLink();
     // The delay before the next match list load after one that must be repeated.
     int MatchListRetryMs(const CMatchListDocuments& documents) const;
+    // The map window's last canvas onto the colour display's map page.
+    void RefreshDisplayMap();
+    // The zoom position chosen with the up-down control.
+    void OnZoomChanged(int zoom);
+
+    // IKeyboardDisplayOwner: the display buttons change the zoom position
+    // and the map type of this window.
+    void DisplayZoomChanged(int zoom) override;
+    void DisplayMapTypeChanged(int mapType) override;
+    void RenderMapAgain() override;
+    void FollowZoom(int zoom) override;
 
     CKorvaneDeps deps_;
     CNoWorkers noWorkers_;
@@ -188,6 +205,8 @@ private:
     // Shared with the chart widgets, which outlive the members.
     std::shared_ptr<CDashboardChartModel> charts_;
     CPopupManager* popups_ = nullptr;
+    // The keyboard display pages; the engine writes to them.
+    std::unique_ptr<CKeyboardDisplays> displays_;
     std::unique_ptr<CDashboardEngine> engine_;
     std::unique_ptr<CMatchSelection> selection_;
     CWvWMapDlg* mapWindow_ = nullptr;

@@ -47,6 +47,9 @@ TEST(CommandLineTest, BadArgumentsAreRefused) {
         {"--protocol"},
         {"--protocol", "v3"},
         {"--protocol", "2"},
+        {"--virtual-display"},
+        {"--virtual-display", "color"},
+        {"--virtual-display", "MONO"},
     };
     for (const auto& arguments : cases) {
         EXPECT_FALSE(Parse(arguments).error.isEmpty()) << arguments.join(' ').toStdString();
@@ -70,6 +73,23 @@ TEST(CommandLineTest, TheWindowAndMapTypeDefaultToTheMainWindowAndTheNormalMap) 
     EXPECT_FALSE(Parse({"--window", "map", "--window", "main"}).mapWindow);
 }
 
+TEST(CommandLineTest, VirtualDisplayChoosesTheDisplays) {
+    struct {
+        const char* value;
+        bool mono;
+        bool colour;
+    } const cases[] = {{"mono", true, false}, {"colour", false, true}, {"both", true, true}};
+    for (const auto& c : cases) {
+        const CCommandLine line = Parse({"--virtual-display", c.value});
+        EXPECT_TRUE(line.error.isEmpty()) << c.value;
+        EXPECT_EQ(line.virtualMono, c.mono) << c.value;
+        EXPECT_EQ(line.virtualColour, c.colour) << c.value;
+    }
+    const CCommandLine none = Parse({"--track"});
+    EXPECT_FALSE(none.virtualMono);
+    EXPECT_FALSE(none.virtualColour);
+}
+
 TEST(CommandLineTest, HelpAndVersionAreAnsweredFlags) {
     EXPECT_TRUE(Parse({"--help"}).help);
     EXPECT_TRUE(Parse({"-h"}).help);
@@ -82,8 +102,10 @@ TEST(CommandLineTest, HelpAndVersionAreAnsweredFlags) {
 // work, with values of the kind it names.
 TEST(CommandLineTest, EveryOptionTheHelpNamesIsAccepted) {
     const QString help = CCommandLine::HelpText();
-    const QRegularExpression option(R"(^\s+(?:-h, )?(--[a-z-]+)(?: ([A-Z_]+))?)",
-                                    QRegularExpression::MultilineOption);
+    // A value is a NAME or a list of choices (a|b|c); the first choice is tried.
+    const QRegularExpression option(
+        R"(^\s+(?:-h, )?(--[a-z-]+)(?: ([A-Z_]+|[a-z]+(?:\|[a-z]+)+))?)",
+        QRegularExpression::MultilineOption);
     const QHash<QString, QString> sampleValues = {{"URL", "http://127.0.0.1:8080"},
                                                   {"FILE", "/tmp/ca.pem"},
                                                   {"INI_FILE", "/tmp/velmora.ini"},
@@ -96,7 +118,9 @@ TEST(CommandLineTest, EveryOptionTheHelpNamesIsAccepted) {
     for (auto it = option.globalMatch(help); it.hasNext();) {
         const auto match = it.next();
         QStringList arguments{match.captured(1)};
-        if (!match.captured(2).isEmpty()) {
+        if (match.captured(2).contains('|')) {
+            arguments.append(match.captured(2).section('|', 0, 0));
+        } else if (!match.captured(2).isEmpty()) {
             ASSERT_TRUE(sampleValues.contains(match.captured(2)))
                 << match.captured(2).toStdString();
             arguments.append(sampleValues[match.captured(2)]);
@@ -104,9 +128,10 @@ TEST(CommandLineTest, EveryOptionTheHelpNamesIsAccepted) {
         EXPECT_TRUE(Parse(arguments).error.isEmpty()) << arguments.join(' ').toStdString();
         seen.append(match.captured(1));
     }
-    for (const char* expected : {"--protocol", "--api-host", "--ratings-host", "--update-host",
-                                 "--ca-file", "--profile", "--track", "--no-splash", "--screenshot",
-                                 "--after", "--window", "--map-type", "--help", "--version"}) {
+    for (const char* expected :
+         {"--protocol", "--api-host", "--ratings-host", "--update-host", "--ca-file", "--profile",
+          "--track", "--no-splash", "--screenshot", "--after", "--window", "--map-type",
+          "--virtual-display", "--help", "--version"}) {
         EXPECT_TRUE(seen.contains(expected)) << expected << " is missing from the help";
     }
 }

@@ -23,5 +23,6 @@ int RunEmblem(const CArgs& args, std::ostream& out);
 int RunPosition(const CArgs& args, std::ostream& out);
 int RunRatings(const CArgs& args, std::ostream& out);
 int RunSiege(const CArgs& args, std::ostream& out);
+int RunLcd(const CArgs& args, std::ostream& out);
 
 } // namespace velmora::inspect

@@ -62,6 +62,16 @@ const CCommand kCommands[] = {
     {"siege", RunSiege,
      "siege --now T [--entry ID:RESET[:KINDS]]... [--dir DIR]\n"
      "      (each entry refreshed at its RESET time, then one tick at T)"},
+    {"lcd", RunLcd,
+     "lcd [the options of track] FILE... --out DIR [--press BUTTON@SNAPSHOT]...\n"
+     "      (both keyboard displays after the last snapshot: every page as DIR/mono-N.png\n"
+     "      (160 x 43, one bit) and DIR/colour-N.png (320 x 240, 32 bits), and the texts\n"
+     "      of each page's text controls in page order:\n"
+     "      {\"mono\": [{\"page\": N, \"lines\": [TEXT...]}...], \"colour\": [...]}.\n"
+     "      The protection countdowns run once after each snapshot. BUTTON is mono1..mono4\n"
+     "      or left, right, up, down, ok, cancel, menu; it is pressed after snapshot\n"
+     "      SNAPSHOT (0 is the first file): one button poll with it down, one after its\n"
+     "      release, in the order given. The map page shows the map background)"},
 };
 
 int Usage(std::ostream& out) {

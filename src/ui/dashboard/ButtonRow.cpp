@@ -50,17 +50,11 @@ CButtonRow::CButtonRow(CControlPlacer& placer, QObject* parent) : QObject(parent
     connect(options, &QToolButton::clicked, this, [this] { emit OptionsClicked(); });
     connect(rankings, &QToolButton::clicked, this, [this] { emit RankingsClicked(); });
     connect(eventMap, &QToolButton::clicked, this, [this] {
-        mapType_ = mapType_ == 0 ? 1 : 0;
-        SetButtonImage(
-            ctl::kEventMapButton,
-            CImageFactory::Button(mapType_ == 1 ? EButton::EventMapOn : EButton::EventMapOff));
-        SetButtonImage(ctl::kHeatMapButton, CImageFactory::Button(EButton::HeatOff));
+        ShowMapType(mapType_ == 0 ? 1 : 0);
         emit MapSettingChanged(report::kMapType, mapType_);
     });
     connect(heatMap, &QToolButton::clicked, this, [this] {
-        mapType_ = 2;
-        SetButtonImage(ctl::kEventMapButton, CImageFactory::Button(EButton::EventMapHeat));
-        SetButtonImage(ctl::kHeatMapButton, CImageFactory::Button(EButton::HeatOn));
+        ShowMapType(2);
         emit MapSettingChanged(report::kMapType, mapType_);
     });
     connect(names, &QToolButton::clicked, this, [this] {
@@ -106,6 +100,20 @@ void CButtonRow::SetUp() {
     for (const auto& [id, text] : tooltips) {
         placer_.Control(id)->setToolTip(text);
     }
+}
+
+void CButtonRow::ShowMapType(int mapType) {
+    mapType_ = mapType;
+    const EButton eventMap = mapType_ == 1   ? EButton::EventMapOn
+                             : mapType_ == 2 ? EButton::EventMapHeat
+                                             : EButton::EventMapOff;
+    SetButtonImage(ctl::kEventMapButton, CImageFactory::Button(eventMap));
+    SetButtonImage(ctl::kHeatMapButton,
+                   CImageFactory::Button(mapType_ == 2 ? EButton::HeatOn : EButton::HeatOff));
+}
+
+void CButtonRow::ShowZoom(int zoom) {
+    zoom_->SetPosition(zoom);
 }
 
 void CButtonRow::EnablePosition(bool linked) {

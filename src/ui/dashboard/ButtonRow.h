@@ -26,6 +26,10 @@ public:
     bool ShowsEmblems() const { return emblemsFlag_; }
     bool ShowsPosition() const { return positionFlag_; }
     bool SplitsHourly() const { return splitHourly_; }
+    // The map type (0 normal, 1 event map, 2 heat map) and the zoom position
+    // chosen elsewhere (the keyboard display): shown, nothing announced.
+    void ShowMapType(int mapType);
+    void ShowZoom(int zoom);
     // The personal-position button works only while a position source is linked.
     void EnablePosition(bool linked);
     // The split-score picture: the last hour or the whole tracking time.
