@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Runs Velmora against a simulated live match: installs what is missing, builds,
 # starts velmora-replay on 127.0.0.1 with a free port and points Velmora at it.
-# Quitting Velmora stops the replay server. Extra arguments go to velmora.
+# Quitting Velmora stops the replay server. Extra arguments go to velmora; the
+# current web service (v2) is used unless they name another with --protocol
+# (./run.sh --protocol v1 for the original one).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DVELMORA_BUILD_UI=ON >/dev/null
-# The programs, and the emblem layers and sounds they find beside them.
-cmake --build build -j"$(nproc)" --target velmora velmora-replay velmora_emblem_layers velmora_sounds
+# The programs, and the emblem layers, sounds and map pictures they find beside them.
+cmake --build build -j"$(nproc)" --target velmora velmora-replay velmora_emblem_layers velmora_sounds \
+    velmora_map_pictures
 
 log=$(mktemp -t velmora-replay.XXXXXX)
 replay_pid=
@@ -45,7 +48,13 @@ if [ -z "$address" ]; then
 fi
 echo "Simulated service on $address"
 
-command=(build/bin/velmora --api-host "$address" --ratings-host "$address"
+protocol=(--protocol v2)
+for argument in "$@"; do
+    if [ "$argument" = --protocol ]; then
+        protocol=()
+    fi
+done
+command=(build/bin/velmora "${protocol[@]}" --api-host "$address" --ratings-host "$address"
          --update-host "$address" --track "$@")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
     echo "No display: running Velmora on a virtual X display"

@@ -5,7 +5,8 @@
 #   scripts/hostile-run.sh MODE [SECONDS] [--lists]
 # MODE: big-length, big-stream, stall, trickle or junk (see hostile_server.py).
 # With --lists the match list, world names and build are good, so tracking
-# starts and the match details, colours and update list meet the hostile answers.
+# starts and the match details, colours and update list meet the hostile answers
+# (the original service's documents: Velmora is told to talk to that one).
 # Everything it writes stays in a temporary folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,7 +56,9 @@ EOF
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-build/bin/velmora --profile "$work/profile.ini" --api-host "$address" \
+protocol=()
+[ "$lists" = "--lists" ] && protocol=(--protocol v1)
+build/bin/velmora "${protocol[@]}" --profile "$work/profile.ini" --api-host "$address" \
     --ratings-host "$address" --update-host "$address" --no-splash --track \
     --screenshot "$work/end.png" --after "$seconds" >"$work/velmora.log" 2>&1 &
 velmora_pid=$!

@@ -12,6 +12,7 @@ packages=(
     libsimdjson-dev nlohmann-json3-dev
     fonts-liberation2 fonts-croscore
     xvfb xauth
+    help2man dpkg-dev appstream desktop-file-utils
 )
 
 missing=()

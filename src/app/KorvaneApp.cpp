@@ -1,16 +1,24 @@
 #include "app/KorvaneApp.h"
 
 #include "app/WorkerSet.h"
+#include "core/files/DataFolder.h"
+#include "core/map/PositionLinkName.h"
 #include "core/messages/MessageCodes.h"
 #include "core/version/VersionInfo.h"
 #include "net/http/CurlFetcher.h"
 #include "platform/QSettingsProfile.h"
 #include "platform/QtReportBridge.h"
 #include "platform/StandardFolders.h"
+#include "platform/position/PositionLink.h"
 #include "ui/KorvaneDlg.h"
+#include "ui/ScreenPicture.h"
 #include "ui/ScreenPlacement.h"
 #include "ui/SplashWnd.h"
+#include "ui/dashboard/ControlIds.h"
+#include "ui/lcd/VirtualDisplayWnd.h"
+#include "ui/map/WvWMapDlg.h"
 
+#include <QAbstractButton>
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTimer>
@@ -81,7 +89,11 @@ std::string CKorvaneApp::GetApplicationDirectory() {
 
 int CKorvaneApp::Run() {
     if (commandLine_.help) {
-        std::cout << CCommandLine::Usage().toStdString();
+        std::cout << CCommandLine::HelpText().toStdString();
+        return 0;
+    }
+    if (commandLine_.version) {
+        std::cout << CCommandLine::VersionText().toStdString();
         return 0;
     }
     if (!commandLine_.error.isEmpty()) {
@@ -97,6 +109,8 @@ int CKorvaneApp::Run() {
 int CKorvaneApp::InitInstance() {
     setOrganizationName("Lumenfold");
     setApplicationName("Velmora");
+    // Desktops match the windows to the menu entry and its icon by this name.
+    setDesktopFileName("velmora");
     if (QStyle* fusion = QStyleFactory::create("Fusion")) {
         setStyle(fusion);
     }
@@ -127,30 +141,52 @@ int CKorvaneApp::InitInstance() {
     sharedDataFolder_ = CStandardFolders::SharedDataFolder(texts_.internalName);
     documentsFolder_ = CStandardFolders::DocumentsFolder();
 
+    // Shipped files: beside the program in a build folder, else installed.
+    const std::filesystem::path programFolder = CStandardFolders::ProgramFolder();
+    const auto found = CDataFolder::Find(programFolder);
+    if (!found) {
+        std::cerr << "velmora: " << CDataFolder::NotFoundMessage(programFolder) << '\n';
+    }
+    const std::filesystem::path dataFolder = found.value_or(programFolder);
+
     // The workers start before the window; the window hands them its settings.
     COptions settings;
     settings.LoadFromProfile(*profile_, sharedDataFolder_, documentsFolder_);
     ApplyCommandLine(settings);
     bridge_ = std::make_unique<CQtReportBridge>(
         [this](CReport report) { OnWorkerReport(std::move(report)); });
-    // The window's own fetches (match list, world names) show their latency
-    // as the workers' do.
+    // The window's own fetches (match list, world names, ratings) show their
+    // latency as the workers' do.
     CFetchOptions fetchOptions;
     fetchOptions.caFile = settings.caFile;
     fetchOptions.onLatency = [bridge = bridge_.get()](int milliseconds) {
         bridge->Post(CReport::Value(report::kLatency, milliseconds));
     };
     fetcher_ = std::make_unique<CCurlFetcher>(std::move(fetchOptions));
-    workers_ =
-        std::make_unique<CWorkerSet>(*bridge_, GetApplicationDirectory(), commandLine_.profileFile);
+    // The current service's objective catalogue is kept beside the guild records.
+    workers_ = std::make_unique<CWorkerSet>(*bridge_, dataFolder, commandLine_.profileFile,
+                                            std::filesystem::path(sharedDataFolder_));
+
+    positionLink_ = std::make_unique<CPositionLink>();
+    if (positionLink_->OpenPositionLink(CPositionLinkName::FromProfile(*profile_)) != 0) {
+        positionLink_.reset();
+    }
+
+    if (commandLine_.virtualMono || commandLine_.virtualColour) {
+        virtualDisplay_ = std::make_unique<CVirtualDisplayWnd>(commandLine_.virtualMono,
+                                                               commandLine_.virtualColour);
+        virtualDisplay_->setWindowIcon(windowIcon());
+    }
 
     CKorvaneDeps deps;
     deps.profile = profile_.get();
+    deps.keyboardDisplay = virtualDisplay_.get();
+    deps.positionLink = positionLink_.get();
     deps.sharedDataFolder = sharedDataFolder_;
     deps.documentsFolder = documentsFolder_;
     deps.workers = workers_.get();
     deps.fetcher = fetcher_.get();
-    deps.dataDirectory = GetApplicationDirectory();
+    deps.dataDirectory = dataFolder;
     deps.userLanguageId = userLanguage_;
     deps.texts = texts_;
     deps.overrideSettings = [this](COptions& options) { ApplyCommandLine(options); };
@@ -166,12 +202,19 @@ int CKorvaneApp::InitInstance() {
             delete once;
         });
     }
+    OpenMapWindow(dashboard);
     if (!commandLine_.screenshotFile.isEmpty()) {
         ScheduleScreenshot();
     }
     if (splash_) {
         splash_->raise();
     }
+    // Closing the dashboard closes the display window too.
+    connect(&dashboard, &QDialog::finished, this, [this] {
+        if (virtualDisplay_) {
+            virtualDisplay_->close();
+        }
+    });
     const int result = dashboard.exec();
     dashboard_ = nullptr;
     (void)result;
@@ -179,6 +222,9 @@ int CKorvaneApp::InitInstance() {
 }
 
 void CKorvaneApp::ApplyCommandLine(COptions& options) const {
+    if (commandLine_.protocol) {
+        options.protocol = *commandLine_.protocol;
+    }
     if (commandLine_.apiHost) {
         options.apiHost = *commandLine_.apiHost;
     }
@@ -193,14 +239,28 @@ void CKorvaneApp::ApplyCommandLine(COptions& options) const {
     }
 }
 
+void CKorvaneApp::OpenMapWindow(CKorvaneDlg& dashboard) const {
+    // The map type through its buttons, so they show it too.
+    if (commandLine_.mapType == 1) {
+        static_cast<QAbstractButton*>(dashboard.Control(ctl::kEventMapButton))->click();
+    } else if (commandLine_.mapType == 2) {
+        static_cast<QAbstractButton*>(dashboard.Control(ctl::kHeatMapButton))->click();
+    }
+    if (commandLine_.mapWindow && dashboard.MapWindow()) {
+        dashboard.MapWindow()->ToggleShown();
+    }
+}
+
 void CKorvaneApp::ScheduleScreenshot() {
     const int milliseconds = static_cast<int>(commandLine_.screenshotAfter * 1000);
     QTimer::singleShot(milliseconds, this, [this] {
         if (!dashboard_) {
             return;
         }
-        const bool saved = dashboard_->grab().save(commandLine_.screenshotFile, "PNG");
-        if (!saved) {
+        QWidget* map = dashboard_->MapWindow();
+        const QImage picture = commandLine_.mapWindow && map ? map->grab().toImage()
+                                                             : CScreenPicture::Compose(*dashboard_);
+        if (!picture.save(commandLine_.screenshotFile, "PNG")) {
             std::cerr << "velmora: could not write " << commandLine_.screenshotFile.toStdString()
                       << '\n';
         }
@@ -233,6 +293,9 @@ void CKorvaneApp::ExitInstance() {
         workers_->Shutdown();
     }
     workers_.reset();
+    virtualDisplay_.reset();
+    // The dashboard and its map window are gone: nothing reads the block any more.
+    positionLink_.reset();
     // The fetcher posts through the bridge: it goes first.
     fetcher_.reset();
     bridge_.reset();

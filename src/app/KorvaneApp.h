@@ -15,9 +15,11 @@
 namespace velmora {
 
 class CKorvaneDlg;
+class CPositionLink;
 class CQSettingsProfile;
 class CQtReportBridge;
 class CSplashWnd;
+class CVirtualDisplayWnd;
 class CWorkerSet;
 
 // The application object: prepares the process, shows the splash, creates
@@ -41,6 +43,8 @@ public:
 private:
     int InitInstance();
     void ExitInstance();
+    // The map window's type, and the window itself for --window map.
+    void OpenMapWindow(CKorvaneDlg& dashboard) const;
     void ScheduleScreenshot();
     void ApplyCommandLine(COptions& options) const;
 
@@ -54,6 +58,10 @@ private:
     std::unique_ptr<IDocumentFetcher> fetcher_;
     std::unique_ptr<CQtReportBridge> bridge_;
     std::unique_ptr<CWorkerSet> workers_;
+    // The game's position block, open while the dashboard runs; none without.
+    std::unique_ptr<CPositionLink> positionLink_;
+    // The keyboard display pages on the screen, with --virtual-display.
+    std::unique_ptr<CVirtualDisplayWnd> virtualDisplay_;
     QPointer<CSplashWnd> splash_;
     CKorvaneDlg* dashboard_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "platform/QSettingsProfile.h"
 
 #include <chrono>
+#include <iostream>
 
 namespace velmora {
 
@@ -31,12 +32,27 @@ private:
     CProfileStoredBuild stored_;
 };
 
+// The slot rule of the current web service, read once for the worker.
+CMatchDetailThread::CV2Sources CurrentServiceSources(const std::filesystem::path& dataFolder,
+                                                     const std::filesystem::path& cacheFolder) {
+    CMatchDetailThread::CV2Sources sources;
+    sources.slotRule = CObjectiveSlotRule::Load(dataFolder);
+    if (!sources.slotRule) {
+        std::cerr << "velmora: cannot read '"
+                  << (dataFolder / CObjectiveSlotRule::kFileName).string()
+                  << "': matches of the current web service cannot be read\n";
+    }
+    sources.cacheFolder = cacheFolder;
+    return sources;
+}
+
 } // namespace
 
 CWorkerSet::CWorkerSet(IReportSink& sink, const std::filesystem::path& programFolder,
-                       const QString& profileFile)
+                       const QString& profileFile, const std::filesystem::path& cacheFolder)
     : matchDetails_(std::make_unique<CMatchDetailThread>(
-          &sink, DefaultFetchFunction(), CMatchDetailThread::GuildRegistryFactory(programFolder))),
+          &sink, DefaultFetchFunction(), CMatchDetailThread::GuildRegistryFactory(programFolder),
+          nullptr, TickSource{}, CurrentServiceSources(programFolder, cacheFolder))),
       download_(std::make_unique<CDownloadThread>(
           &sink, CDownloadThread::ReferenceDownloads(
                      std::make_shared<COwnProfileStoredBuild>(profileFile)))),

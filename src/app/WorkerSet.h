@@ -19,10 +19,11 @@ class CUtilThread;
 // window thread).
 class CWorkerSet final : public IDashboardWorkers {
 public:
-    // programFolder holds the sounds and the emblem layers; profileFile is the
-    // INI file of the settings (empty: the user's profile).
+    // programFolder holds the sounds, the emblem layers and the objective slot
+    // file; profileFile is the INI file of the settings (empty: the user's
+    // profile); cacheFolder keeps the current service's objective catalogue.
     CWorkerSet(IReportSink& sink, const std::filesystem::path& programFolder,
-               const QString& profileFile);
+               const QString& profileFile, const std::filesystem::path& cacheFolder = {});
     ~CWorkerSet() override;
 
     void SetMatchId(const std::u16string& matchId) override;

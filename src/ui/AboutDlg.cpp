@@ -13,6 +13,7 @@ CAboutDlg::CAboutDlg(const CProductTexts& texts, QWidget* parent) : QDialog(pare
     auto* icon = new QLabel(this);
     icon->setPixmap(CImageFactory::AppIcon().pixmap(32, 32));
     version_ = new QLabel(QString::fromStdU16String(texts.VersionLine()), this);
+    version_->setTextFormat(Qt::PlainText);
     version_->setObjectName("ctl1067");
     auto* notice =
         new QLabel("A companion for World versus World matches.\nCopyright (C) Lumenfold", this);

@@ -32,12 +32,6 @@ QColor TeamColour(int team) {
     }
 }
 
-QImage Blank(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 void Prepare(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
 }
@@ -51,18 +45,6 @@ void DrawBall(QPainter& painter, QPointF centre, double radius, QColor colour) {
     painter.setPen(QPen(colour.darker(200), 0.8));
     painter.setBrush(shade);
     painter.drawEllipse(centre, radius, radius);
-}
-
-void DrawStar(QPainter& painter, QPointF centre, double outer, QColor colour) {
-    QPolygonF star;
-    for (int i = 0; i < 10; ++i) {
-        const double radius = (i % 2 == 0) ? outer : outer * 0.45;
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        star << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawPolygon(star);
 }
 
 QPainterPath ShieldPath(QRectF box) {
@@ -203,7 +185,7 @@ void DrawStripIcon(QPainter& painter, int index) {
     } else if (index < strip::kBlank) {
         DrawBall(painter, {8, 8}, 6.5, TeamColour(index - strip::kOwnerBall));
         if (index > strip::kOwnerBall) {
-            DrawStar(painter, {8, 8.3}, 4.2, Qt::white);
+            CImageFactory::DrawStar(painter, {8, 8.3}, 4.2, 0.45, Qt::white);
         }
     } else if (index == strip::kBlank) {
         // empty: no status
@@ -253,7 +235,7 @@ void DrawCircularArrows(QPainter& painter, QPointF centre, double radius, QColor
 }
 
 QImage TrackingImage(bool running) {
-    QImage image = Blank(48, 16);
+    QImage image = CImageFactory::Blank(48, 16);
     QPainter painter(&image);
     Prepare(painter);
     DrawGlobe(painter, QRectF(1, 1, 14, 14), QColor(40, 110, 200));
@@ -273,7 +255,7 @@ QImage TrackingImage(bool running) {
 }
 
 QImage MapImage() {
-    QImage image = Blank(48, 16);
+    QImage image = CImageFactory::Blank(48, 16);
     QPainter painter(&image);
     Prepare(painter);
     const std::array<QColor, 3> panels = {QColor(225, 205, 150), QColor(205, 185, 130),
@@ -299,7 +281,7 @@ QImage MapImage() {
 }
 
 QImage SmallButton(int width) {
-    return Blank(width, 16);
+    return CImageFactory::Blank(width, 16);
 }
 
 QImage DropImage(QColor colour) {
@@ -468,12 +450,12 @@ QImage RankingsImage() {
     painter.drawRect(QRectF(6.5, 4, 5, 11));
     painter.setBrush(QColor(200, 130, 70));
     painter.drawRect(QRectF(11.5, 10, 5, 5));
-    DrawStar(painter, {9, 1.8}, 2, QColor(235, 190, 40));
+    CImageFactory::DrawStar(painter, {9, 1.8}, 2, 0.45, QColor(235, 190, 40));
     return image;
 }
 
 QImage HouseImage() {
-    QImage image = Blank(16, 16);
+    QImage image = CImageFactory::Blank(16, 16);
     QPainter painter(&image);
     Prepare(painter);
     QPolygonF roof;
@@ -490,7 +472,7 @@ QImage HouseImage() {
 }
 
 QImage StatusImage(int id) {
-    QImage image = Blank(32, 32);
+    QImage image = CImageFactory::Blank(32, 32);
     QPainter painter(&image);
     Prepare(painter);
     const QRectF box(3, 3, 26, 26);
@@ -511,6 +493,16 @@ QImage StatusImage(int id) {
         DrawBall(painter, box.center(), 13, QColor(215, 35, 35));
         DrawCross(painter, QRectF(10, 10, 12, 12), Qt::white, 3.2);
         break;
+    case icon::kStale: { // grey ball with a stopped clock
+        DrawBall(painter, box.center(), 13, QColor(140, 140, 150));
+        painter.setPen(QPen(Qt::white, 2.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(box.center(), 8, 8);
+        painter.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(box.center(), box.center() + QPointF(0, -6));
+        painter.drawLine(box.center(), box.center() + QPointF(4.5, 0));
+        break;
+    }
     case icon::kDownloadingColours: { // a palette with three dots
         painter.setPen(QPen(QColor(120, 85, 40), 1));
         painter.setBrush(QColor(225, 190, 130));
@@ -603,7 +595,7 @@ QPixmap CImageFactory::Button(EButton which) {
 }
 
 QImage CImageFactory::IconStrip() {
-    QImage strip = Blank(kStripIcons * kStripIconSize, kStripIconSize);
+    QImage strip = CImageFactory::Blank(kStripIcons * kStripIconSize, kStripIconSize);
     QPainter painter(&strip);
     Prepare(painter);
     for (int index = 0; index < kStripIcons; ++index) {
@@ -631,7 +623,7 @@ QPixmap CImageFactory::StatusIcon(int id) {
 }
 
 QPixmap CImageFactory::Flag(int language) {
-    QImage image = Blank(24, 16);
+    QImage image = CImageFactory::Blank(24, 16);
     QPainter painter(&image);
     Prepare(painter);
     switch (language) {
@@ -668,7 +660,7 @@ QPixmap CImageFactory::Flag(int language) {
 }
 
 QPixmap CImageFactory::TimeDecoration(int which) {
-    QImage image = Blank(16, 16);
+    QImage image = CImageFactory::Blank(16, 16);
     QPainter painter(&image);
     Prepare(painter);
     painter.setPen(QPen(QColor(60, 60, 60), 1));
@@ -699,7 +691,7 @@ QPixmap CImageFactory::TimeDecoration(int which) {
 }
 
 QPixmap CImageFactory::Bloodlust(int team, bool held) {
-    QImage image = Blank(32, 30);
+    QImage image = CImageFactory::Blank(32, 30);
     QPainter painter(&image);
     Prepare(painter);
     const QColor colour = held ? TeamColour(team) : QColor(200, 200, 200);
@@ -766,7 +758,7 @@ QPixmap CImageFactory::SplashPicture() {
 }
 
 QIcon CImageFactory::AppIcon() {
-    QImage image = Blank(32, 32);
+    QImage image = CImageFactory::Blank(32, 32);
     QPainter painter(&image);
     Prepare(painter);
     DrawShield(painter, QRectF(3, 1, 26, 30), QColor(60, 90, 160));
@@ -777,6 +769,25 @@ QIcon CImageFactory::AppIcon() {
     painter.setPen(QColor(245, 220, 120));
     painter.drawText(QRectF(3, 2, 26, 26), Qt::AlignCenter, "V");
     return QIcon(QPixmap::fromImage(image));
+}
+
+QImage CImageFactory::Blank(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void CImageFactory::DrawStar(QPainter& painter, QPointF centre, double outer, double innerRatio,
+                             QColor colour) {
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const double radius = (i % 2 == 0) ? outer : outer * innerRatio;
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        star << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(star);
 }
 
 } // namespace velmora

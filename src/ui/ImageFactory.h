@@ -2,9 +2,13 @@
 
 #include "core/messages/MessageCodes.h"
 
+#include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QPointF>
+
+class QPainter;
 
 namespace velmora {
 
@@ -59,6 +63,12 @@ public:
     static QPixmap BloodlustIcon(int iconId);
     static QPixmap SplashPicture();
     static QIcon AppIcon();
+
+    // Pieces the other drawn pictures share: a transparent picture, and a
+    // five-pointed star whose inner corners lie at innerRatio of its radius.
+    static QImage Blank(int width, int height);
+    static void DrawStar(QPainter& painter, QPointF centre, double outer, double innerRatio,
+                         QColor colour);
 };
 
 } // namespace velmora

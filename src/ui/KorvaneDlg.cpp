@@ -1,15 +1,17 @@
 #include "ui/KorvaneDlg.h"
 
 #include "core/catalogue/WordTables.h"
+#include "core/charts/DashboardChartModel.h"
 #include "core/emblems/Guild.h"
 #include "core/fetch/Endpoints.h"
+#include "core/fetch/RetryAfter.h"
+#include "core/lcd/KeyboardDisplays.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
 #include "core/selection/MatchSelection.h"
 #include "core/tracking/DashboardEngine.h"
 #include "ui/AboutDlg.h"
 #include "ui/ClaimListCtrl.h"
-#include "ui/CompanionWnd.h"
 #include "ui/ImageFactory.h"
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
@@ -24,10 +26,17 @@
 #include "ui/dashboard/ObjectiveListPanel.h"
 #include "ui/dashboard/ScoreFieldsPanel.h"
 #include "ui/dashboard/SelectionBar.h"
+#include "ui/map/GWPreView.h"
+#include "ui/map/WvWMapDlg.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/rankings/RankingsCommand.h"
+#include "ui/siege/SiegeResetDlg.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDebug>
+#include <QImage>
+
+#include <iostream>
 
 namespace velmora {
 
@@ -59,17 +68,15 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
       deps_(std::move(deps)), placer_(*this) {
     workers_ = deps_.workers ? deps_.workers : &noWorkers_;
     clock_ = deps_.clock ? deps_.clock : &systemClock_;
-    if (deps_.profile) {
-        notifyX_ = deps_.profile->GetInt(u"Screen", u"NotifyX", -1);
-        notifyY_ = deps_.profile->GetInt(u"Screen", u"NotifyY", -1);
-    }
     setWindowIcon(CImageFactory::AppIcon());
     setWindowTitle("Velmora");
     setFixedSize(CControlPlacer::PxX(607), CControlPlacer::PxY(463));
     QFont dialogFont("Microsoft Sans Serif");
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
+    charts_ = std::make_shared<CDashboardChartModel>();
     CreatePanels();
+    popups_ = new CPopupManager(deps_.profile, *clock_, settings_, this);
 
     CDashboardViews views;
     views.objectives = objectives_;
@@ -77,9 +84,17 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     views.lastClaim = lastClaim_;
     views.fields = fields_;
     views.timers = timers_;
+    views.charts = charts_.get();
     views.workers = workers_;
     views.log = &matchLog_;
+    views.notifications = popups_;
+    IKeyboardDisplayOwner* owner = this;
+    displays_ = std::make_unique<CKeyboardDisplays>(deps_.keyboardDisplay, owner);
+    views.display = displays_.get();
     engine_ = std::make_unique<CDashboardEngine>(*clock_, views);
+    engine_->SetSiegeTable(&siegeTable_.Places());
+    popups_->SetObjectives(&engine_->State().objectives);
+    popups_->SetSiegeTable(&siegeTable_);
     selection_ =
         std::make_unique<CMatchSelection>(*selectionBar_, *engine_, deps_.texts.internalName);
     ConnectPanels();
@@ -90,19 +105,20 @@ CKorvaneDlg::~CKorvaneDlg() {
     matchListLoader_.reset();
     selection_.reset();
     engine_.reset();
-    delete mapWindow_;
+    displays_.reset();
     delete siegeWindow_;
+    delete mapWindow_;
 }
 
 void CKorvaneDlg::CreatePanels() {
     fields_ = new CScoreFieldsPanel(placer_, this);
     selectionBar_ = new CSelectionBar(placer_, this);
-    new CChartPlaces(placer_, this);
+    new CChartPlaces(placer_, charts_, this);
     objectives_ = new CObjectiveListPanel(placer_, this);
     claims_ = new CClaimsListPanel(placer_, this);
     buttons_ = new CButtonRow(placer_, this);
     lastClaim_ = new CLastClaimPanel(placer_, this);
-    new CIdleControls(placer_, this);
+    idle_ = new CIdleControls(placer_, this);
     timers_ = new CDashboardTimerSet(this);
     KeepTemplateOrder();
 
@@ -174,10 +190,18 @@ void CKorvaneDlg::ConnectPanels() {
         }
     });
     connect(buttons_, &CButtonRow::OptionsClicked, this, [this] { OpenOptions(); });
-    connect(buttons_, &CButtonRow::ZoomChanged, this, [this](int zoom) {
-        engine_->SetZoom(zoom);
-        update();
+    connect(buttons_, &CButtonRow::RankingsClicked, this, [this] { ShowRankings(); });
+    connect(buttons_, &CButtonRow::SplitScoreClicked, this, [this] {
+        charts_->ToggleSplitScoreMode();
+        buttons_->ShowSplitHourly(charts_->SplitScoreMode() == 1);
     });
+    connect(buttons_, &CButtonRow::MapSettingChanged, this, [this](int command, int value) {
+        if (command == report::kMapType) {
+            displays_->SetMapType(value);
+        }
+        TellMapWindow(command, value);
+    });
+    connect(buttons_, &CButtonRow::ZoomChanged, this, [this](int zoom) { OnZoomChanged(zoom); });
     connect(timers_, &CDashboardTimerSet::Fired, this, [this](int id) { OnTimer(id); });
 }
 
@@ -189,6 +213,12 @@ void CKorvaneDlg::OnInitDialog() {
     if (deps_.overrideSettings) {
         deps_.overrideSettings(settings_);
     }
+    if (auto teams = CTeamNames::Load(deps_.dataDirectory)) {
+        teams_ = std::move(*teams);
+    } else {
+        std::cerr << "velmora: no team names in '"
+                  << (deps_.dataDirectory / CTeamNames::kFileName).string() << "'\n";
+    }
     language_ = settings_.language >= 0 && settings_.language <= 3
                     ? settings_.language
                     : LanguageFromPrimaryId(deps_.userLanguageId & 0xFF);
@@ -198,9 +228,16 @@ void CKorvaneDlg::OnInitDialog() {
     buttons_->SetUp();
     selectionBar_->SetUp();
     fields_->SetUp();
+    buttons_->EnablePosition(deps_.positionLink != nullptr);
 
     ApplySettings();
-    workers_->SendSettings(settings_);
+    // "Use LCD" is read here only: a change takes effect at the next start.
+    const bool useLcd = settings_.useLcd != 0;
+    displays_->StartDisplays(useLcd);
+    if (displays_->Flags() != 0 && useLcd) {
+        timers_->StartTimer(timer::kDisplay, CKeyboardDisplays::kPollPeriodMs);
+    }
+    workers_->SendSettings(EngineOptions());
 
     setToolTip("Velmora");
 
@@ -214,23 +251,39 @@ void CKorvaneDlg::OnInitDialog() {
         }
     }
 
-    mapWindow_ = new CCompanionWnd("Velmora Map", QSize(1250, 875));
+    CMapWindowDeps mapDeps;
+    mapDeps.report = [this](int code, int value) { OnReport(CReport::Value(code, value)); };
+    mapDeps.clock = clock_;
+    mapDeps.dataDirectory = deps_.dataDirectory;
+    mapDeps.positionLink = deps_.positionLink;
+    mapDeps.objectives = &engine_->State().objectives;
+    mapDeps.match = &engine_->State().working;
+    mapWindow_ = new CWvWMapDlg(std::move(mapDeps));
     mapWindow_->setWindowIcon(windowIcon());
     if (deps_.profile) {
-        const int mapX = deps_.profile->GetInt(u"Screen", u"MapX", 0);
-        const int mapY = deps_.profile->GetInt(u"Screen", u"MapY", -1);
-        if (mapY >= 0 && CScreenPlacement::Shows(mapX, mapY, mapWindow_->size())) {
-            mapWindow_->move(mapX, mapY);
-        }
+        mapWindow_->RestorePosition(*deps_.profile, CScreenPlacement::Screens());
     }
     LoadNames(false);
-    siegeWindow_ = new CCompanionWnd("Siege Timers", QSize(420, 360));
-    siegeWindow_->setWindowIcon(windowIcon());
+    CreateSiegeWindow();
 
     timers_->StartTimer(timer::kBuildCheck, 500);
     timers_->StartTimer(timer::kMatchSelection, 2000);
     timers_->StartTimer(timer::kClocks, 1000);
     timers_->StartTimer(timer::kMapRefresh, 1000);
+}
+
+// Made after the catalogue load: the window lists the siege table's places.
+void CKorvaneDlg::CreateSiegeWindow() {
+    CSiegeWindowDeps siegeDeps;
+    siegeDeps.clock = clock_;
+    siegeDeps.report = [this](CReport report) { OnReport(std::move(report)); };
+    siegeDeps.positionLink = deps_.positionLink;
+    siegeDeps.positions = &mapWindow_->PositionTable();
+    siegeWindow_ = new CSiegeResetDlg(siegeTable_, std::move(siegeDeps));
+    siegeWindow_->setWindowIcon(windowIcon());
+    if (deps_.profile) {
+        siegeWindow_->RestorePosition(*deps_.profile, CScreenPlacement::Screens());
+    }
 }
 
 void CKorvaneDlg::LoadNames(bool namesOnly) {
@@ -247,9 +300,28 @@ void CKorvaneDlg::ReportDamagedDataFiles() {
     QString text;
     if (!names.isEmpty()) {
         text = "Damaged data files, shipped copies used: " + names.join(", ");
-        qWarning().noquote() << "velmora:" << text;
+        std::cerr << "velmora: " << text.toStdString() << '\n';
     }
     Control(ctl::kStatusPicture)->setToolTip(text);
+}
+
+void CKorvaneDlg::ShowRankings() {
+    if (!rankings_) {
+        rankings_ = std::make_unique<CRankingsCommand>(
+            deps_.fetcher, [this](int icon) { SetStatusIcon(icon); }, this);
+    }
+    rankings_->Run(CEndpoints(settings_).Ratings(), QString::fromStdString(settings_.ratingsHost));
+}
+
+void CKorvaneDlg::TellMapWindow(int command, int value) {
+    // The map window repaints what its render changed.
+    if (mapWindow_) {
+        mapWindow_->OnCommand(command, value);
+    }
+}
+
+CGWPreView* CKorvaneDlg::MiniMap() const {
+    return idle_->MiniMap();
 }
 
 CClaimListCtrl* CKorvaneDlg::ObjectivesList() const {
@@ -272,21 +344,32 @@ COptions CKorvaneDlg::EngineOptions() const {
 
 int CKorvaneDlg::ApplySettings() {
     const int previousLanguage = language_;
+    const EServiceProtocol previousProtocol = appliedProtocol_;
+    appliedProtocol_ = settings_.protocol;
     if (settings_.language >= 0 && settings_.language <= 3) {
         language_ = settings_.language;
     }
     engine_->ApplyOptions(EngineOptions());
+    charts_->SetLanguage(language_);
+    displays_->SetLanguage(language_);
     selection_->SetHomeWorldId(settings_.homeWorld);
     const int index = selection_->HomeWorldIndex(settings_.homeWorld);
     if (language_ != previousLanguage) {
         LoadNames(true);
         objectives_->Relabel(language_);
+        if (siegeWindow_) {
+            siegeWindow_->RelabelPlaces();
+        }
+        timers_->StartTimer(timer::kMatchSelection, kMatchListWaitMs);
+    } else if (appliedProtocol_ != previousProtocol) {
+        // The other service has other match lists and names.
         timers_->StartTimer(timer::kMatchSelection, kMatchListWaitMs);
     }
     return index;
 }
 
 void CKorvaneDlg::AcceptSettings(const COptions& edited) {
+    const EServiceProtocol runProtocol = settings_.protocol;
     settings_ = edited;
     if (deps_.profile) {
         COptions stored = settings_;
@@ -294,11 +377,44 @@ void CKorvaneDlg::AcceptSettings(const COptions& edited) {
         stored.ratingsHost = storedHosts_.ratingsHost;
         stored.updateHost = storedHosts_.updateHost;
         stored.caFile = storedHosts_.caFile;
+        // A protocol chosen in the dialog is stored; one from the command line is not.
+        if (edited.protocol == runProtocol) {
+            stored.protocol = storedHosts_.protocol;
+        } else {
+            storedHosts_.protocol = edited.protocol;
+        }
         stored.SaveToProfile(*deps_.profile);
     }
     ApplySettings();
     // The workers hold copies: they get the new ones now, not at the next start.
-    workers_->SendSettings(settings_);
+    workers_->SendSettings(EngineOptions());
+}
+
+void CKorvaneDlg::OnZoomChanged(int zoom) {
+    engine_->SetZoom(zoom);
+    MiniMap()->SetRegionIndex(zoom);
+    update();
+    displays_->SetZoom(zoom);
+    displays_->ShowCaption(zoom);
+    displays_->RefreshScorePage();
+}
+
+void CKorvaneDlg::DisplayZoomChanged(int zoom) {
+    engine_->SetZoom(zoom);
+    buttons_->ShowZoom(zoom);
+}
+
+void CKorvaneDlg::DisplayMapTypeChanged(int mapType) {
+    buttons_->ShowMapType(mapType);
+    TellMapWindow(report::kMapType, mapType);
+}
+
+void CKorvaneDlg::RenderMapAgain() {
+    OnReport(CReport::Value(report::kMapRefresh, 0));
+}
+
+void CKorvaneDlg::FollowZoom(int zoom) {
+    MiniMap()->SetRegionIndex(zoom);
 }
 
 void CKorvaneDlg::OpenOptions() {
@@ -347,6 +463,9 @@ void CKorvaneDlg::OnTimer(int id) {
     case timer::kMapRefresh:
         OnReport(CReport::Value(report::kMapRefresh, 0));
         break;
+    case timer::kDisplay:
+        displays_->PollDisplays();
+        break;
     default:
         break;
     }
@@ -354,16 +473,39 @@ void CKorvaneDlg::OnTimer(int id) {
 
 void CKorvaneDlg::OnReport(CReport report) {
     switch (report.code) {
+    case report::kBattleMaps:
+        if (report.battleMaps) {
+            battleMaps_ = std::move(*report.battleMaps);
+            AddDesertToPositionLink();
+        }
+        break;
     case report::kMapRefresh:
+        // Rendered even while hidden: the mini map shows the same picture.
+        TellMapWindow(report::kMapRefresh, engine_->Zoom());
+        break;
     case report::kMapChanged:
-        if (mapWindow_ && mapWindow_->isVisible()) {
-            mapWindow_->update();
+        if (mapWindow_ && MiniMap()->SetSource(mapWindow_->Canvas())) {
+            MiniMap()->update();
+            RefreshDisplayMap();
         }
         break;
     default:
         engine_->HandleReport(std::move(report));
         break;
     }
+}
+
+void CKorvaneDlg::RefreshDisplayMap() {
+    if ((displays_->Flags() & CKeyboardDisplays::kColourBuilt) == 0) {
+        return;
+    }
+    QImage canvas = mapWindow_->Canvas();
+    if (canvas.format() != QImage::Format_RGB32 && canvas.format() != QImage::Format_ARGB32) {
+        canvas = canvas.convertToFormat(QImage::Format_RGB32);
+    }
+    displays_->RefreshColourMapPage({reinterpret_cast<const std::uint32_t*>(canvas.constBits()),
+                                     canvas.width(), canvas.height(),
+                                     static_cast<int>(canvas.bytesPerLine() / 4)});
 }
 
 int CKorvaneDlg::StatusIcon() const {
@@ -410,19 +552,49 @@ void CKorvaneDlg::LoadMatchList() {
             *deps_.fetcher, [this](CMatchListDocuments documents) {
                 const int count = ApplyMatchListDocuments(documents);
                 if (count == 0) {
-                    timers_->StartTimer(timer::kMatchSelection, kMatchListRetryMs);
+                    timers_->StartTimer(timer::kMatchSelection, MatchListRetryMs(documents));
                 } else {
                     emit MatchListLoaded(count);
                 }
             });
     }
     const CEndpoints endpoints(settings_);
-    if (!matchListLoader_->Start(endpoints.Matches(language_), endpoints.WorldNames(language_))) {
+    CMatchListRequest request;
+    request.protocol = settings_.protocol;
+    if (request.protocol == EServiceProtocol::V2) {
+        request.matchesUrl = endpoints.V2MatchOverview();
+        request.worldsUrl = endpoints.V2Worlds(language_);
+    } else {
+        request.matchesUrl = endpoints.Matches(language_);
+        request.worldsUrl = endpoints.WorldNames(language_);
+    }
+    if (!matchListLoader_->Start(std::move(request))) {
         timers_->StartTimer(timer::kMatchSelection, kMatchListWaitMs);
     }
 }
 
+void CKorvaneDlg::AddDesertToPositionLink() {
+    // Only the desert borderland: the alpine maps and the centre keep the
+    // standard rows the map backgrounds are drawn from.
+    const CBattleMapRect* desert =
+        battleMaps_.Find(static_cast<int>(CPositionTable::kDesertBorderland));
+    if (desert && mapWindow_) {
+        mapWindow_->PositionTable().Add(CV2MapRects::PositionRect(*desert));
+    }
+}
+
+int CKorvaneDlg::MatchListRetryMs(const CMatchListDocuments& documents) const {
+    // A service that says "too many requests" is left alone for a while.
+    if (documents.tooManyRequests) {
+        return static_cast<int>(CRetryAfter::kDefaultSeconds * 1000);
+    }
+    return kMatchListRetryMs;
+}
+
 int CKorvaneDlg::ApplyMatchListDocuments(const CMatchListDocuments& documents) {
+    if (settings_.protocol == EServiceProtocol::V2) {
+        return selection_->LoadMatchListV2(documents.matches, documents.worlds, teams_, language_);
+    }
     return selection_->LoadMatchList(documents.matches, documents.worlds, deps_.worldNamesFolder);
 }
 
@@ -453,8 +625,10 @@ void CKorvaneDlg::OnClose() {
     engine_->CloseMatchLog();
     if (IProfile* profile = deps_.profile) {
         if (mapWindow_) {
-            profile->SetInt(u"Screen", u"MapX", mapWindow_->x());
-            profile->SetInt(u"Screen", u"MapY", mapWindow_->y());
+            mapWindow_->StorePosition(*profile);
+        }
+        if (siegeWindow_) {
+            siegeWindow_->StorePosition(*profile);
         }
         const QRect frame = frameGeometry();
         profile->SetInt(u"Screen", u"OriginX1", frame.left());
@@ -463,13 +637,13 @@ void CKorvaneDlg::OnClose() {
                         CWindowPlacement::FarEdge(frame.left(), frame.width()));
         profile->SetInt(u"Screen", u"OriginY2",
                         CWindowPlacement::FarEdge(frame.top(), frame.height()));
-        profile->SetInt(u"Screen", u"NotifyX", notifyX_);
-        profile->SetInt(u"Screen", u"NotifyY", notifyY_);
     }
-    delete mapWindow_;
-    mapWindow_ = nullptr;
+    popups_->StoreAnchor();
+    popups_->CloseAll();
     delete siegeWindow_;
     siegeWindow_ = nullptr;
+    delete mapWindow_;
+    mapWindow_ = nullptr;
     timers_->StopAll();
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "core/fetch/DocumentFetcher.h"
+#include "core/lcd/KeyboardDisplayOwner.h"
 #include "core/matchlog/MatchLog.h"
 #include "core/messages/Report.h"
 #include "core/settings/Options.h"
 #include "core/settings/Profile.h"
+#include "core/siege/SiegeTable.h"
 #include "core/time/Clock.h"
+#include "core/v2/TeamNames.h"
+#include "core/v2/V2MapRects.h"
 #include "ui/DashboardWorkers.h"
 #include "ui/OptionsDlg.h"
 #include "ui/ProductTexts.h"
@@ -25,16 +29,25 @@ namespace velmora {
 class CButtonRow;
 class CClaimListCtrl;
 class CClaimsListPanel;
-class CCompanionWnd;
+class CDashboardChartModel;
 class CDashboardEngine;
 class CDashboardTimerSet;
+class CGWPreView;
+class CIdleControls;
+class CKeyboardDisplays;
+class IKeyboardDisplay;
 class CLastClaimPanel;
 class CMatchListLoader;
 class CMatchSelection;
 class CObjectiveListPanel;
 class CPictureCtrl;
+class CRankingsCommand;
+class CPopupManager;
 class CScoreFieldsPanel;
 class CSelectionBar;
+class CSiegeResetDlg;
+class CWvWMapDlg;
+class IPositionBlockSource;
 struct CMatchListDocuments;
 
 // What the dashboard needs from the rest of the program. Every pointer must
@@ -53,14 +66,19 @@ struct CKorvaneDeps {
     // Primary language id of the user (9 English, 12 French, 7 German, 10 Spanish).
     int userLanguageId = 9;
     CProductTexts texts;
-    // Settings given on the command line for this run only (host addresses).
+    // The game's position block; none when the position link is not open.
+    const IPositionBlockSource* positionLink = nullptr;
+    // The keyboard display device; none when there is no display to serve.
+    IKeyboardDisplay* keyboardDisplay = nullptr;
+    // Settings given on the command line for this run only (host addresses,
+    // the service protocol).
     std::function<void(COptions&)> overrideSettings;
 };
 
 // The dashboard: the main window. Its panels show what the dashboard engine
 // and the match selection decide; the window creates them, places them and
 // wires them to the engine, the selection, the workers and its timers.
-class CKorvaneDlg : public QDialog {
+class CKorvaneDlg : public QDialog, private IKeyboardDisplayOwner {
     Q_OBJECT
 public:
     explicit CKorvaneDlg(CKorvaneDeps deps, QWidget* parent = nullptr);
@@ -73,13 +91,18 @@ public:
     CPictureCtrl* LastClaimPicture() const;
     CLastClaimPanel& LastClaim() const { return *lastClaim_; }
     CDashboardTimerSet& Timers() const { return *timers_; }
-    CCompanionWnd* MapWindow() const { return mapWindow_; }
-    CCompanionWnd* SiegeWindow() const { return siegeWindow_; }
+    CWvWMapDlg* MapWindow() const { return mapWindow_; }
+    CGWPreView* MiniMap() const;
+    CSiegeResetDlg* SiegeWindow() const { return siegeWindow_; }
+    const CSiegeTable& SiegeEntries() const { return siegeTable_; }
+    CPopupManager& Popups() const { return *popups_; }
+    CKeyboardDisplays& Displays() const { return *displays_; }
 
     // Copies the settings into the window and the engine; returns the home
     // world's index in the world table (0 when it is not listed).
     int ApplySettings();
     CDashboardEngine& Engine() { return *engine_; }
+    CDashboardChartModel& Charts() { return *charts_; }
     CMatchSelection& Selection() { return *selection_; }
     const COptions& Settings() const { return settings_; }
     int Language() const { return language_; }
@@ -109,6 +132,11 @@ public:
     int StatusIcon() const;
     void SetStatusIcon(int id);
 
+    // The current web service's battle map rectangles, as the match-details
+    // worker last found them (empty before); the desert borderland's also
+    // extend the map window's position table.
+    const CV2MapRects& BattleMaps() const { return battleMaps_; }
+
 signals:
     // A match list load has finished with a selected match.
     void MatchListLoaded(int matchCount);
@@ -122,9 +150,30 @@ private:
     void KeepTemplateOrder();
     void OnInitDialog();
     void OnClose();
+    void CreateSiegeWindow();
     void LoadNames(bool namesOnly);
     void ReportDamagedDataFiles();
+    // The rankings button: downloads the ratings and opens the rankings window.
+    void ShowRankings();
+    // Gives the map window a command with its value.
+    void TellMapWindow(int command, int value);
     COptions EngineOptions() const;
+    // The position link places the player on the desert borderland with the
+    // service's rectangles of it.
+    void AddDesertToPositionLink();
+    // The delay before the next match list load after one that must be repeated.
+    int MatchListRetryMs(const CMatchListDocuments& documents) const;
+    // The map window's last canvas onto the colour display's map page.
+    void RefreshDisplayMap();
+    // The zoom position chosen with the up-down control.
+    void OnZoomChanged(int zoom);
+
+    // IKeyboardDisplayOwner: the display buttons change the zoom position
+    // and the map type of this window.
+    void DisplayZoomChanged(int zoom) override;
+    void DisplayMapTypeChanged(int mapType) override;
+    void RenderMapAgain() override;
+    void FollowZoom(int zoom) override;
 
     CKorvaneDeps deps_;
     CNoWorkers noWorkers_;
@@ -133,14 +182,17 @@ private:
     const IClock* clock_ = nullptr;
 
     COptions settings_;
-    // The hosts as stored: a command-line override is never written back.
+    // The hosts and protocol as stored: a command-line override is never
+    // written back.
     COptions storedHosts_;
     int language_ = 0;
-    int notifyX_ = -1;
-    int notifyY_ = -1;
+    EServiceProtocol appliedProtocol_ = EServiceProtocol::V2;
     bool closed_ = false;
 
     CMatchLog matchLog_;
+    // Filled by the catalogue load; the engine keeps the objectives' map codes,
+    // the siege timer window the countdowns.
+    CSiegeTable siegeTable_;
     CControlPlacer placer_;
     // The panels belong to the window (Qt children).
     CScoreFieldsPanel* fields_ = nullptr;
@@ -149,12 +201,22 @@ private:
     CClaimsListPanel* claims_ = nullptr;
     CLastClaimPanel* lastClaim_ = nullptr;
     CButtonRow* buttons_ = nullptr;
+    CIdleControls* idle_ = nullptr;
     CDashboardTimerSet* timers_ = nullptr;
+    // Shared with the chart widgets, which outlive the members.
+    std::shared_ptr<CDashboardChartModel> charts_;
+    CPopupManager* popups_ = nullptr;
+    // The keyboard display pages; the engine writes to them.
+    std::unique_ptr<CKeyboardDisplays> displays_;
     std::unique_ptr<CDashboardEngine> engine_;
     std::unique_ptr<CMatchSelection> selection_;
-    CCompanionWnd* mapWindow_ = nullptr;
-    CCompanionWnd* siegeWindow_ = nullptr;
+    CWvWMapDlg* mapWindow_ = nullptr;
+    CSiegeResetDlg* siegeWindow_ = nullptr;
     std::unique_ptr<CMatchListLoader> matchListLoader_;
+    std::unique_ptr<CRankingsCommand> rankings_;
+    // The team names of the current web service, read once from the data folder.
+    CTeamNames teams_;
+    CV2MapRects battleMaps_;
 };
 
 } // namespace velmora

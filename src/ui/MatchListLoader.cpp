@@ -1,10 +1,38 @@
 #include "ui/MatchListLoader.h"
 
+#include "core/fetch/RetryAfter.h"
 #include "core/selection/MatchListReader.h"
+#include "core/text/TextOps.h"
+#include "core/v2/V2MatchOverviewReader.h"
+#include "core/v2/V2WorldsReader.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace velmora {
+
+namespace {
+
+// What each service's two documents may be, and how each is recognised.
+struct CListKind {
+    std::size_t matchesLimit;
+    std::size_t worldsLimit;
+    bool (*isMatches)(std::u16string_view text);
+    bool (*isWorlds)(std::u16string_view text);
+};
+
+CListKind KindOf(EServiceProtocol protocol) {
+    if (protocol == EServiceProtocol::V2) {
+        return {doclimit::kV2MatchOverview, doclimit::kV2Worlds,
+                [](std::u16string_view text) {
+                    return CV2MatchOverviewReader::IsOverview(ToUtf8(text));
+                },
+                [](std::u16string_view text) { return CV2WorldsReader::IsWorlds(ToUtf8(text)); }};
+    }
+    return {doclimit::kMatchList, doclimit::kWorldNames, CMatchListReader::IsMatchList,
+            CMatchListReader::IsWorldNames};
+}
+
+} // namespace
 
 CMatchListLoader::CMatchListLoader(IDocumentFetcher& fetcher, Done done, QObject* parent)
     : QObject(parent), fetcher_(fetcher), done_(std::move(done)) {
@@ -24,34 +52,35 @@ CMatchListLoader::~CMatchListLoader() {
 }
 
 CMatchListDocuments CMatchListLoader::FetchDocuments(IDocumentFetcher& fetcher,
-                                                     const std::string& matchesUrl,
-                                                     const std::string& worldsUrl,
+                                                     const CMatchListRequest& request,
                                                      const std::atomic<bool>* cancel) {
+    const CListKind kind = KindOf(request.protocol);
     CMatchListDocuments documents;
     std::u16string text;
-    int result = fetcher.Fetch({matchesUrl, doclimit::kMatchList, cancel}, text);
-    if (!IsFetchSuccess(result, text) || !CMatchListReader::IsMatchList(text)) {
+    int result = fetcher.Fetch({request.matchesUrl, kind.matchesLimit, cancel}, text);
+    documents.tooManyRequests = result == CRetryAfter::kTooManyRequests;
+    if (!IsFetchSuccess(result, text) || !kind.isMatches(text)) {
         return documents;
     }
     documents.matches = std::move(text);
     text.clear();
-    result = fetcher.Fetch({worldsUrl, doclimit::kWorldNames, cancel}, text);
-    if (IsFetchSuccess(result, text) && CMatchListReader::IsWorldNames(text)) {
+    result = fetcher.Fetch({request.worldsUrl, kind.worldsLimit, cancel}, text);
+    documents.tooManyRequests = result == CRetryAfter::kTooManyRequests;
+    if (IsFetchSuccess(result, text) && kind.isWorlds(text)) {
         documents.worlds = std::move(text);
     }
     return documents;
 }
 
-bool CMatchListLoader::Start(std::string matchesUrl, std::string worldsUrl) {
+bool CMatchListLoader::Start(CMatchListRequest request) {
     if (watcher_.isRunning()) {
         return false;
     }
     IDocumentFetcher* fetcher = &fetcher_;
     const std::atomic<bool>* cancel = &cancel_;
-    watcher_.setFuture(QtConcurrent::run(
-        [fetcher, cancel, matchesUrl = std::move(matchesUrl), worldsUrl = std::move(worldsUrl)] {
-            return FetchDocuments(*fetcher, matchesUrl, worldsUrl, cancel);
-        }));
+    watcher_.setFuture(QtConcurrent::run([fetcher, cancel, request = std::move(request)] {
+        return FetchDocuments(*fetcher, request, cancel);
+    }));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fetch/DocumentFetcher.h"
+#include "core/settings/ServiceProtocol.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -12,12 +13,21 @@
 
 namespace velmora {
 
+// The two documents of a match list load, from either service.
+struct CMatchListRequest {
+    EServiceProtocol protocol = EServiceProtocol::V1;
+    std::string matchesUrl;
+    std::string worldsUrl;
+};
+
 // The two documents of a match list load, each present only when its fetch
 // succeeded with a whole document of its kind. The world names are asked for
 // only after a good match list.
 struct CMatchListDocuments {
     std::optional<std::u16string> matches;
     std::optional<std::u16string> worlds;
+    // The service answered "too many requests" (429): it wants to be left alone.
+    bool tooManyRequests = false;
 };
 
 // Fetches the match list and the world names off the window thread and hands
@@ -35,14 +45,14 @@ public:
     ~CMatchListLoader() override;
 
     // False when a load is already running.
-    bool Start(std::string matchesUrl, std::string worldsUrl);
+    bool Start(CMatchListRequest request);
     bool IsRunning() const { return watcher_.isRunning(); }
     void WaitForFinished() { watcher_.waitForFinished(); }
 
-    // Both fetches, as the pool thread runs them.
+    // Both fetches, as the pool thread runs them: each with the size limit and
+    // the document check of its service.
     static CMatchListDocuments FetchDocuments(IDocumentFetcher& fetcher,
-                                              const std::string& matchesUrl,
-                                              const std::string& worldsUrl,
+                                              const CMatchListRequest& request,
                                               const std::atomic<bool>* cancel);
 
 private:

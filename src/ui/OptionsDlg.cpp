@@ -1,5 +1,6 @@
 #include "ui/OptionsDlg.h"
 
+#include "core/selection/MatchSelection.h"
 #include "ui/ImageFactory.h"
 #include "ui/QtText.h"
 
@@ -21,7 +22,13 @@
 
 namespace velmora {
 
+static_assert(COptionsDlg::kMaxWorlds == CMatchSelection::kWorldTableSize,
+              "the dialog lists every world and team the selection knows");
+
 namespace {
+
+// The protocol choice's entries, in list order.
+constexpr EServiceProtocol kProtocols[] = {EServiceProtocol::V2, EServiceProtocol::V1};
 
 QString Name(int id) {
     return QString("ctl%1").arg(id);
@@ -74,6 +81,12 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
     general->addWidget(new QLabel("Notification Duration", this), 2, 0);
     general->addWidget(duration_, 2, 1);
     general->addWidget(durationValue, 2, 2);
+    protocol_ = new QComboBox(this);
+    protocol_->setObjectName(Name(kProtocolChoiceId));
+    protocol_->addItem("Current service (v2)");
+    protocol_->addItem("Original service (v1)");
+    general->addWidget(new QLabel("Web Service", this), 3, 0);
+    general->addWidget(protocol_, 3, 1);
     layout->addLayout(general);
 
     auto* checks = new QGridLayout;
@@ -118,6 +131,7 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
     layout->addLayout(groups);
 
     version_ = new QLabel(ToQt(texts.VersionLine()), this);
+    version_->setTextFormat(Qt::PlainText);
     version_->setObjectName(Name(1067));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(Name(1));
@@ -192,6 +206,11 @@ void COptionsDlg::SetUp(const COptions& options, const std::vector<WorldEntry>& 
     if (auto* radio = language_->button(options.language)) {
         radio->setChecked(true);
     }
+    for (std::size_t i = 0; i < std::size(kProtocols); ++i) {
+        if (kProtocols[i] == options.protocol) {
+            protocol_->setCurrentIndex(static_cast<int>(i));
+        }
+    }
 }
 
 void COptionsDlg::accept() {
@@ -211,6 +230,10 @@ void COptionsDlg::accept() {
     working_.displayEmblems = emblemsCheck_->isChecked() ? 1 : 0;
     working_.checkUpdates = updates_->isChecked() ? 1 : 0;
     working_.notifyRuins = ruins_->isChecked() ? 1 : 0;
+    const int protocol = protocol_->currentIndex();
+    if (protocol >= 0 && protocol < static_cast<int>(std::size(kProtocols))) {
+        working_.protocol = kProtocols[protocol];
+    }
     if (sound_->checkedId() >= 0) {
         working_.sound = sound_->checkedId();
     }

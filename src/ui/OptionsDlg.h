@@ -27,7 +27,10 @@ using WorldEntry = std::pair<int, std::u16string>;
 class COptionsDlg : public QDialog {
     Q_OBJECT
 public:
-    static constexpr std::size_t kMaxWorlds = 60;
+    // The teams of the current web service and the legacy worlds together.
+    static constexpr std::size_t kMaxWorlds = 128;
+    // The choice of the game's web service ("v2" current, "v1" original).
+    static constexpr int kProtocolChoiceId = 1137;
 
     COptionsDlg(const CProductTexts& texts, QWidget* parent = nullptr);
 
@@ -49,6 +52,7 @@ private:
     QLineEdit* guilds_ = nullptr;
     QLineEdit* logs_ = nullptr;
     QComboBox* world_ = nullptr;
+    QComboBox* protocol_ = nullptr;
     QSlider* interval_ = nullptr;
     QSlider* duration_ = nullptr;
     QCheckBox* logMatch_ = nullptr;

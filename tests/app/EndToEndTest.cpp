@@ -1,12 +1,20 @@
 #include "UiTestApp.h"
 #include "app/WorkerSet.h"
+#include "core/tracking/DashboardEngine.h"
 #include "support/Fixtures.h"
 #include "ui/ClaimListCtrl.h"
 #include "ui/KorvaneDlg.h"
+#include "ui/map/WvWMapDlg.h"
+#include "ui/rankings/RankingDlg.h"
+#include "ui/rankings/RankingListCtrl.h"
 
 #include "ReplayServer.h"
 #include "SimulatedService.h"
+#include "V2Layout.h"
+#include "core/map/MapCanvas.h"
+#include "core/selection/MatchSelection.h"
 #include "core/tracking/DashboardTimers.h"
+#include "core/v2/V2CatalogueCache.h"
 #include "net/http/CurlFetcher.h"
 #include "platform/QSettingsProfile.h"
 #include "platform/QtReportBridge.h"
@@ -14,18 +22,35 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace velmora {
 namespace {
 
+// The row of the objectives list that carries the objective id.
+QTreeWidgetItem* ObjectiveRow(CClaimListCtrl& list, int id) {
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        if (CClaimListCtrl::RowData(list.topLevelItem(i)) == id) {
+            return list.topLevelItem(i);
+        }
+    }
+    return nullptr;
+}
+
 // The dashboard with its real workers against the simulated service,
-// running many times faster than a real match.
-TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) {
+// running many times faster than a real match, on either service.
+class EndToEndTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) {
+    const bool current = std::string(GetParam()) == "v2";
     test::EnsureApp();
     const CSystemClock clock;
-    replay::CSimulatedService service(7, clock.Now());
+    replay::CSimulatedService service(7, clock.Now(), "1.7.5.0",
+                                      replay::CV2Layout::Load(test::RuntimeDir()));
+    ASSERT_TRUE(service.SpeaksCurrent());
     replay::CReplayServer server(service, clock, clock.Now(), 600.0);
     const int port = server.Start(0);
     ASSERT_GT(port, 0);
@@ -38,6 +63,7 @@ TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) 
         settings.setValue("General/Query Time", 1);
         settings.setValue("General/Sound", 0);
         settings.setValue("General/Check Updates", 0);
+        settings.setValue("Network/Protocol", GetParam());
         const QString base = QString::fromStdString(folder.string());
         settings.setValue("Directories/Emblems", base + "/Emblems");
         settings.setValue("Directories/Guilds", base + "/Guilds");
@@ -45,9 +71,6 @@ TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) 
         settings.setValue("Directories/Logs", base + "/Logs");
     }
     CQSettingsProfile profile(ini);
-    COptions settings;
-    settings.LoadFromProfile(profile, u"", u"");
-    settings.apiHost = address;
 
     CKorvaneDlg* window = nullptr;
     CQtReportBridge bridge([&window](CReport report) {
@@ -55,13 +78,13 @@ TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) 
             window->OnReport(std::move(report));
         }
     });
-    CWorkerSet workers(bridge, VELMORA_RUNTIME_DIR, ini);
+    CWorkerSet workers(bridge, VELMORA_RUNTIME_DIR, ini, folder / "shared");
     CCurlFetcher fetcher;
     CKorvaneDeps deps;
     deps.profile = &profile;
     deps.workers = &workers;
     deps.fetcher = &fetcher;
-    deps.dataDirectory = test::DataDir() / "objectives";
+    deps.dataDirectory = test::RuntimeDir();
     deps.overrideSettings = [&](COptions& options) { options.apiHost = address; };
     CKorvaneDlg dashboard(std::move(deps));
     window = &dashboard;
@@ -69,6 +92,7 @@ TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) 
     dashboard.OnTimer(timer::kMatchSelection);
     ASSERT_TRUE(test::ProcessEventsUntil(
         [&] { return static_cast<QComboBox*>(dashboard.Control(1045))->currentIndex() >= 0; }));
+    EXPECT_EQ(dashboard.Selection().MatchCount(), current ? 9 : 17);
 
     dashboard.ToggleTracking();
     auto* greenScore = static_cast<QLineEdit*>(dashboard.Control(1003));
@@ -80,9 +104,121 @@ TEST(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) 
     const int itemData = CClaimListCtrl::RowData(dashboard.ClaimsList()->topLevelItem(0));
     EXPECT_TRUE((itemData >= 1 && itemData <= 76) || itemData == 998 || itemData == 999);
 
+    // The siege table knows every place, and the objectives' map codes
+    // follow the snapshots.
+    const CSiegeTable& siege = dashboard.SiegeEntries();
+    EXPECT_EQ(siege.Place(77).name, u"Citadel (Green)");
+    EXPECT_EQ(siege.Place(88).map, 4);
+    for (int id = 1; id <= 76; ++id) {
+        EXPECT_FALSE(siege.Place(id).name.empty()) << id;
+        EXPECT_EQ(siege.Place(id).map,
+                  dashboard.Engine().State().objectives[static_cast<std::size_t>(id)].map)
+            << id;
+        EXPECT_GE(siege.Place(id).map, 1) << id;
+    }
+
+    if (current) {
+        // Teams name the sides; the desert borderland's names come from the
+        // service's catalogue, which is kept for the next start.
+        const QString title = dashboard.windowTitle();
+        const auto teams = CTeamNames::Load(test::RuntimeDir());
+        ASSERT_TRUE(teams);
+        int named = 0;
+        for (const auto& team : teams->Teams()) {
+            named += title.contains(QString::fromStdU16String(team.names[0])) ? 1 : 0;
+        }
+        EXPECT_EQ(named, 3) << title.toStdString();
+        QTreeWidgetItem* redKeep = ObjectiveRow(*dashboard.ObjectivesList(), 32);
+        ASSERT_NE(redKeep, nullptr);
+        EXPECT_EQ(redKeep->text(3), "Emberdune Keep");
+
+        EXPECT_TRUE(CV2CatalogueCache::Load(folder / "shared" / CV2CatalogueCache::FileName("en")));
+        ASSERT_TRUE(
+            test::ProcessEventsUntil([&] { return !dashboard.BattleMaps().Maps().empty(); }));
+        EXPECT_NE(dashboard.BattleMaps().Find(1099), nullptr);
+        // The position link places a player at the desert borderland's
+        // centre in the top borderland's slot of the canvas.
+        const auto centre = dashboard.MapWindow()->PositionTable().ToCanvas({1099, 0.0f, 0.0f});
+        ASSERT_TRUE(centre.has_value());
+        const CCanvasRect& slot = CMapCanvas::kTopBorderlandSlot;
+        EXPECT_TRUE(centre->x >= slot.left && centre->x < slot.right && centre->y >= slot.top &&
+                    centre->y < slot.bottom)
+            << centre->x << " " << centre->y;
+    }
+
     dashboard.close();
     bridge.Close();
     workers.Shutdown();
+    server.Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothServices, EndToEndTest, ::testing::Values("v1", "v2"));
+
+// The rankings button against the simulated ratings site: the window lists
+// each region's worlds as a JSON parser reads them from the same document.
+TEST(EndToEndTest, RankingsButtonShowsTheSimulatedRatings) {
+    test::EnsureApp();
+    const CSystemClock clock;
+    replay::CSimulatedService service(11, clock.Now());
+    replay::CReplayServer server(service, clock, clock.Now(), 1.0);
+    const int port = server.Start(0);
+    ASSERT_GT(port, 0);
+    const std::string address = "http://127.0.0.1:" + std::to_string(port);
+
+    // The document as served, read independently.
+    CCurlFetcher fetcher;
+    std::u16string served;
+    ASSERT_EQ(fetcher.Fetch({address + "/api/ratings.json"}, served), 200);
+    const auto document =
+        nlohmann::ordered_json::parse(QString::fromStdU16String(served).toStdString());
+    std::vector<std::pair<int, QString>> expected;
+    for (const char* region : {"na", "eu"}) {
+        for (const auto& [key, world] : document[region]["ratings"].items()) {
+            expected.emplace_back(world["world_id"].get<int>(),
+                                  QString::fromStdString(world["world_name"].get<std::string>()));
+        }
+    }
+    ASSERT_GT(expected.size(), 2u);
+    ASSERT_LE(expected.size(), 60u);
+
+    const auto folder = test::MakeTempDir("end-to-end-rankings");
+    CQSettingsProfile profile(QString::fromStdString((folder / "profile.ini").string()));
+    CKorvaneDeps deps;
+    deps.profile = &profile;
+    deps.fetcher = &fetcher;
+    deps.dataDirectory = test::DataDir() / "objectives";
+    deps.overrideSettings = [&](COptions& options) {
+        options.apiHost = address;
+        options.ratingsHost = address;
+    };
+    CKorvaneDlg dashboard(std::move(deps));
+
+    static_cast<QToolButton*>(dashboard.Control(1095))->click();
+    EXPECT_EQ(dashboard.StatusIcon(), 132);
+    CRankingDlg* window = nullptr;
+    ASSERT_TRUE(test::ProcessEventsUntil([&] {
+        window = dashboard.findChild<CRankingDlg*>();
+        return window != nullptr && window->isVisible();
+    }));
+    EXPECT_EQ(dashboard.StatusIcon(), 133);
+    EXPECT_TRUE(window->isModal());
+
+    for (const int button : {1093, 1094}) {
+        static_cast<QToolButton*>(window->Control(button))->click();
+        std::vector<QString> names;
+        for (const auto& [id, name] : expected) {
+            if ((id < 2000) == (button == 1093)) {
+                names.push_back(name);
+            }
+        }
+        const CRankingListCtrl& list = *window->List();
+        ASSERT_EQ(list.topLevelItemCount(), static_cast<int>(names.size())) << button;
+        for (int row = 0; row < list.topLevelItemCount(); ++row) {
+            EXPECT_EQ(list.topLevelItem(row)->text(0), names[static_cast<std::size_t>(row)]);
+        }
+    }
+    window->accept();
+    dashboard.close();
     server.Stop();
 }
 

@@ -234,6 +234,9 @@ void CRecordingViews::SetHomeBloodlustIcons(const std::array<int, 3>& icons) {
 void CRecordingViews::SetActivityIcon(int iconId) {
     Add("activity_icon", {iconId});
 }
+void CRecordingViews::SetStaleNotice(std::u16string_view text) {
+    Add("stale_notice", {}, {Text(text)});
+}
 void CRecordingViews::SetResponseTime(std::u16string_view text, CRgb colour) {
     Add("response_time", {colour.r, colour.g, colour.b}, {Text(text)});
 }

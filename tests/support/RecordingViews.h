@@ -36,7 +36,7 @@ struct CViewEvent {
 //   timeline_point (green, blue, red)
 //   ppt_texts (; g, b, r)  score_texts (; g, b, r)  time_left (; text)
 //   tracked (; text)  next_tick (; text)  bloodlust_icons (a, b, c)
-//   activity_icon (id)  response_time (r, g, b; text)  tracking_button (on)
+//   activity_icon (id)  stale_notice (; text)  response_time (r, g, b; text)  tracking_button (on)
 //   update_link ()  message (; text)
 //   timer_start (id, ms)  timer_stop (id)
 //   match_id (; id)  poll_period (seconds)  poll_start ()  poll_stop ()
@@ -132,6 +132,7 @@ public:
     void SetNextTickText(std::u16string_view text) override;
     void SetHomeBloodlustIcons(const std::array<int, 3>& icons) override;
     void SetActivityIcon(int iconId) override;
+    void SetStaleNotice(std::u16string_view text) override;
     void SetResponseTime(std::u16string_view text, CRgb colour) override;
     void SetTrackingButton(bool on) override;
     void ShowUpdateLink() override;

@@ -1,48 +1,17 @@
-#include "support/Fixtures.h"
+#include "InspectRun.h"
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <string>
-#include <vector>
 
 namespace velmora::test {
 namespace {
-
-// Runs velmora-inspect with the arguments and returns its standard output.
-std::string RunInspect(const std::string& arguments) {
-    const std::string command = std::string(VELMORA_INSPECT) + " " + arguments;
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot run " << command;
-        return output;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        output.append(buffer.data(), read);
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    return output;
-}
-
-std::string Fixture(const std::string& name) {
-    return (FixturesDir() / name).string();
-}
 
 TEST(InspectTrackingCommandsTest, TrackPrintsOneObjectPerSnapshot) {
     const std::string output =
         RunInspect("track --home-side 2 --start 1400000000 --step 30 " +
                    Fixture("match_details-01.json") + " " + Fixture("match_details-04.json"));
-    std::istringstream lines(output);
-    std::vector<nlohmann::json> snapshots;
-    for (std::string line; std::getline(lines, line);) {
-        snapshots.push_back(nlohmann::json::parse(line));
-    }
+    const auto snapshots = JsonLines(output);
     ASSERT_EQ(snapshots.size(), 2u);
     EXPECT_EQ(snapshots[1]["snapshot"], 1);
     EXPECT_EQ(snapshots[1]["time"], 1400000030);

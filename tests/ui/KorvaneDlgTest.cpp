@@ -1,22 +1,30 @@
 #include "ui/KorvaneDlg.h"
+#include "PopupTestSupport.h"
 #include "RecordingWorkers.h"
 #include "UiTestApp.h"
 #include "support/FakeFetcher.h"
 #include "support/Fixtures.h"
 #include "ui/ClaimListCtrl.h"
-#include "ui/CompanionWnd.h"
 #include "ui/ImageFactory.h"
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
+#include "ui/charts/ChartWidget.h"
 #include "ui/dashboard/ControlIds.h"
 #include "ui/dashboard/DashboardTimerSet.h"
 #include "ui/dashboard/LastClaimPanel.h"
+#include "ui/map/WvWMapDlg.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupWnd.h"
+#include "ui/siege/SiegeResetDlg.h"
 
+#include "core/charts/ChartIds.h"
+#include "core/charts/DashboardChartModel.h"
 #include "core/emblems/Guild.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
 #include "core/model/MatchDetailsReader.h"
 #include "core/selection/MatchSelection.h"
+#include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
 #include "core/tracking/DashboardEngine.h"
 #include "platform/QSettingsProfile.h"
@@ -27,6 +35,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -36,6 +45,7 @@
 #include <QImage>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace velmora {
 namespace {
@@ -44,6 +54,10 @@ using test::CRecordingWorkers;
 
 std::u16string Fixture(const std::string& name) {
     return CUtf8Decoder::Decode(test::ReadFixture(name));
+}
+
+std::u16string Fixture2(const std::string& name) {
+    return CUtf8Decoder::Decode(test::ReadV2Fixture(name));
 }
 
 class KorvaneDlgTest : public test::CUiTest {
@@ -55,6 +69,9 @@ protected:
         fetcher_.SetDefault({0, {}});
         iniPath_ = QString::fromStdString((folder_ / "profile.ini").string());
         clock_.Set(1'700'000'000);
+        // These tests follow the original service's documents unless they say
+        // otherwise; the current service's have their own below.
+        QSettings(iniPath_, QSettings::IniFormat).setValue("Network/Protocol", "v1");
     }
 
     std::unique_ptr<CKorvaneDlg> MakeWindow() {
@@ -68,6 +85,11 @@ protected:
         deps.fetcher = &fetcher_;
         deps.clock = &clock_;
         deps.dataDirectory = dataDirectory_;
+        if (overrideProtocol_) {
+            deps.overrideSettings = [protocol = *overrideProtocol_](COptions& options) {
+                options.protocol = protocol;
+            };
+        }
         return std::make_unique<CKorvaneDlg>(std::move(deps));
     }
 
@@ -80,7 +102,9 @@ protected:
     }
 
     std::filesystem::path folder_;
-    std::filesystem::path dataDirectory_ = test::DataDir() / "objectives";
+    std::filesystem::path dataDirectory_ = test::RuntimeDir();
+    // The protocol given on the command line, if any.
+    std::optional<EServiceProtocol> overrideProtocol_;
     QString iniPath_;
     // What the profile holds now, as a fresh reader sees it.
     QVariant Stored(const QString& key) {
@@ -308,7 +332,7 @@ TEST_F(KorvaneDlgTest, SystemLanguageChoosesTheListLanguageUntilTheUserPicksOne)
         CKorvaneDeps deps;
         deps.profile = profile_.get();
         deps.workers = &workers_;
-        deps.dataDirectory = test::DataDir() / "objectives";
+        deps.dataDirectory = test::RuntimeDir();
         deps.userLanguageId = languageId;
         CKorvaneDlg window(std::move(deps));
         EXPECT_EQ(window.ObjectivesList()->headerItem()->text(0), heading) << languageId;
@@ -407,12 +431,16 @@ TEST_F(KorvaneDlgTest, DamagedDataFilesAreNamedOnTheStatusPicture) {
     auto whole = MakeWindow();
     EXPECT_TRUE(whole->Control(ctl::kStatusPicture)->toolTip().isEmpty());
 
+    // The shipped data files, with the location file damaged.
     dataDirectory_ = folder_ / "data";
     std::filesystem::create_directories(dataDirectory_);
-    std::ofstream(dataDirectory_ / "WvW Location IDs.txt")
+    for (const auto& entry : std::filesystem::directory_iterator(test::RuntimeDir())) {
+        if (entry.is_regular_file() && entry.path().filename().string().starts_with("WvW ")) {
+            std::filesystem::copy_file(entry.path(), dataDirectory_ / entry.path().filename());
+        }
+    }
+    std::ofstream(dataDirectory_ / "WvW Location IDs.txt", std::ios::trunc)
         << "EBG Keep:1=\"Overlook\",25,833,683\n";
-    std::filesystem::copy_file(test::DataDir() / "objectives" / "WvW Location IDs.en",
-                               dataDirectory_ / "WvW Location IDs.en");
     auto window = MakeWindow();
     EXPECT_EQ(window->Control(ctl::kStatusPicture)->toolTip(),
               "Damaged data files, shipped copies used: WvW Location IDs.txt");
@@ -435,7 +463,8 @@ TEST_F(KorvaneDlgTest, HomeSideButtonsShowTheHouseOnTheChosenSideOnly) {
 TEST_F(KorvaneDlgTest, CompanionButtonsShowAndHideTheirWindows) {
     auto window = MakeWindow();
     for (const auto& [buttonId, companion] :
-         {std::pair{1083, window->MapWindow()}, std::pair{1096, window->SiegeWindow()}}) {
+         {std::pair<int, QWidget*>{1083, window->MapWindow()},
+          std::pair<int, QWidget*>{1096, window->SiegeWindow()}}) {
         auto* button = static_cast<QToolButton*>(window->Control(buttonId));
         button->click();
         EXPECT_TRUE(companion->isVisible());
@@ -637,6 +666,8 @@ TEST_F(KorvaneDlgTest, ClosingCancelsAMatchListLoadThatHangs) {
 
 // Settings accepted in the options dialog reach the running workers.
 TEST_F(KorvaneDlgTest, AcceptedOptionsAreSentToTheWorkers) {
+    // "Automatic" language: the workers get the language the window applies.
+    QSettings(iniPath_, QSettings::IniFormat).setValue("General/Language", -1);
     auto window = MakeWindow();
     workers_.posted.clear();
     test::OnNextModalDialog([&](QDialog& dialog) {
@@ -659,6 +690,7 @@ TEST_F(KorvaneDlgTest, AcceptedOptionsAreSentToTheWorkers) {
     for (const auto& posted : workers_.posted) {
         EXPECT_TRUE(posted.hasSettings);
         EXPECT_EQ(posted.queryTime, 25);
+        EXPECT_EQ(posted.language, 0) << "English, not the stored -1";
     }
 }
 
@@ -721,6 +753,189 @@ TEST_F(KorvaneDlgTest, SnapshotsUpdateListsFieldsClocksAndLastClaim) {
     EXPECT_NE(static_cast<QLabel*>(window->Control(1063))->text(), trackingOff);
 }
 
+TEST_F(KorvaneDlgTest, ChartPlacesShowTheChartModelAndTheSplitButtonSwitchesItsPeriod) {
+    auto window = MakeWindow();
+    for (int id : chart::kAll) {
+        auto* place = qobject_cast<CChartWidget*>(window->Control(id));
+        ASSERT_NE(place, nullptr) << id;
+        EXPECT_EQ(place->ControlId(), id);
+    }
+    window->ToggleTracking();
+    auto base = CMatchDetailsReader::ReadDocument(Fixture("match_details-01.json"), clock_.Now(),
+                                                  *std::make_unique<CIdOnlyGuildResolver>());
+    ASSERT_NE(base, nullptr);
+    CReport snapshot;
+    snapshot.code = report::kSnapshot;
+    snapshot.snapshot = std::move(base);
+    window->OnReport(std::move(snapshot));
+    for (int id : chart::kAll) {
+        EXPECT_FALSE(window->Charts().Find(id)->series.empty()) << id;
+    }
+
+    auto title = [&] { return window->Charts().Find(chart::kSplitScore)->titles.at(0).text; };
+    auto picture = [&] {
+        return static_cast<QToolButton*>(window->Control(1107))->icon().pixmap(18, 16).toImage();
+    };
+    using EButton = CImageFactory::EButton;
+    auto* split = static_cast<QToolButton*>(window->Control(1107));
+    EXPECT_EQ(title(), u"Split Score (Objectives/Kills)");
+    split->click();
+    EXPECT_EQ(title(), u"Split Score Hourly (Objectives/Kills)");
+    EXPECT_EQ(picture(), CImageFactory::Button(EButton::SplitHourly).toImage());
+    split->click();
+    EXPECT_EQ(title(), u"Split Score (Objectives/Kills)");
+    EXPECT_EQ(picture(), CImageFactory::Button(EButton::SplitTotal).toImage());
+}
+
+// Guild names, tags and world names come from the web. A name that looks
+// like markup is shown as it is written, in the last-claim panel, the world
+// labels and the home side's popup.
+constexpr const char16_t* kMarkupName = u"<img src=x><b>bold</b>";
+
+std::unique_ptr<CWvWMatch> ReadBase(TimeSec time) {
+    CIdOnlyGuildResolver guilds;
+    return CMatchDetailsReader::ReadDocument(Fixture("match_details-01.json"), time, guilds);
+}
+
+void Feed(CKorvaneDlg& window, std::unique_ptr<CWvWMatch> snapshot) {
+    CReport report;
+    report.code = report::kSnapshot;
+    report.snapshot = std::move(snapshot);
+    window.OnReport(std::move(report));
+}
+
+TEST_F(KorvaneDlgTest, HomeSideEventsUpdateNoticeAndSiegeWarningOpenStackedPopups) {
+    auto window = MakeWindow();
+    CPopupManager& popups = window->Popups();
+    window->Engine().SetHomeSide(kTeamRed);
+    window->ToggleTracking();
+    auto base = ReadBase(clock_.Now());
+    ASSERT_NE(base, nullptr);
+    Feed(*window, std::make_unique<CWvWMatch>(*base));
+    EXPECT_TRUE(popups.OpenPopups().empty());
+
+    // Objective 38 goes to the home side (red) or leaves it, claimed by a
+    // guild whose name is markup.
+    clock_.Advance(10);
+    auto changed = std::make_unique<CWvWMatch>(*base);
+    changed->snapshotTime = clock_.Now();
+    CWvWObjective& objective = changed->objectives[38];
+    const bool won = objective.owner != kTeamRed;
+    objective.owner = won ? kTeamRed : kTeamGreen;
+    objective.guildId = u"4BBB52AA-D768-4FC6-8EDE-C299F2822F0F";
+    objective.guildTag = u"<b>";
+    objective.guildName = kMarkupName;
+    Feed(*window, std::move(changed));
+
+    ASSERT_EQ(popups.OpenPopups().size(), 1u);
+    const CPopupWnd& event = *popups.OpenPopups()[0];
+    EXPECT_EQ(event.Look().caption, won ? u"Won" : u"Lost");
+    EXPECT_EQ(event.Content().name, kMarkupName);
+    EXPECT_EQ(event.Content().tag, u"<b>");
+    EXPECT_EQ(event.Content().message, window->Engine().State().objectives[38].name);
+    for (int id : {1037, 1038, 1039}) {
+        EXPECT_EQ(static_cast<QLabel*>(window->Control(id))->textFormat(), Qt::PlainText) << id;
+    }
+    EXPECT_EQ(static_cast<QLabel*>(window->Control(1037))->text(), QString::fromUtf16(kMarkupName));
+    EXPECT_EQ(static_cast<QLabel*>(window->Control(1038))->text(), "<b>");
+
+    CReport update;
+    update.code = report::kNewVersion;
+    update.text = std::make_unique<std::u16string>(u"1.8.0<br>");
+    window->OnReport(std::move(update));
+    window->OnReport(CReport::Value(report::kSiegeWarning, (80 << 16) | 15));
+    window->OnReport(CReport::Value(report::kSiegeWarning, (89 << 16) | 15)); // no such place
+    ASSERT_EQ(popups.OpenPopups().size(), 3u);
+    const CPopupWnd& notice = *popups.OpenPopups()[1];
+    EXPECT_EQ(notice.Look().caption, u"NEW Version available !");
+    EXPECT_EQ(notice.Content().message, u"New Version 1.8.0<br> available");
+    EXPECT_TRUE(notice.Content().linked);
+    const CPopupWnd& siege = *popups.OpenPopups()[2];
+    EXPECT_EQ(siege.Look().caption, u"Siege Refresh Warning !");
+    EXPECT_EQ(siege.Content().message, u"Siege expires in 15 Minutes");
+    EXPECT_EQ(siege.Content().lastLine, u"Citadel (Blue)");
+    for (const CPopupWnd* a : popups.OpenPopups()) {
+        EXPECT_TRUE(a->isVisible());
+        for (const CPopupWnd* b : popups.OpenPopups()) {
+            EXPECT_TRUE(a == b || !a->geometry().intersects(b->geometry()));
+        }
+    }
+
+    // Closing the window closes them all.
+    window->close();
+    EXPECT_TRUE(popups.OpenPopups().empty());
+}
+
+TEST_F(KorvaneDlgTest, WorldNamesThatLookLikeMarkupAreShownAsWritten) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("General/Home Server", 2104);
+    auto window = MakeWindow();
+    std::u16string worlds = Fixture("world_names-en-01.json");
+    const std::u16string name = u"Vizunah Square [FR]";
+    worlds.replace(worlds.find(name), name.size(), u"<img src=x><b>bold</b>");
+    CMatchListDocuments documents;
+    documents.matches = Fixture("matches-01.json");
+    documents.worlds = worlds;
+    ASSERT_GT(window->ApplyMatchListDocuments(documents), 0);
+    // World 2104 is red in the first match.
+    auto* red = static_cast<QLabel*>(window->Control(1048));
+    EXPECT_EQ(red->textFormat(), Qt::PlainText);
+    EXPECT_EQ(red->text(), QString::fromUtf16(kMarkupName));
+    for (int id : {1046, 1047, 1057, 1063, 1108}) {
+        EXPECT_EQ(static_cast<QLabel*>(window->Control(id))->textFormat(), Qt::PlainText) << id;
+    }
+}
+
+// The match log's name is made of world names; the message about a log that
+// cannot be opened shows them as written.
+TEST_F(KorvaneDlgTest, MatchLogFailureMessageIsPlainText) {
+    // A file where the logs folder should be: the log cannot be opened.
+    const std::filesystem::path notAFolder = folder_ / "<b>logs";
+    std::ofstream(notAFolder) << "x";
+    auto window = MakeWindow();
+    COptions edited = window->Settings();
+    edited.logMatch = 1;
+    edited.logsFolder = notAFolder.u16string();
+    window->AcceptSettings(edited);
+    window->ToggleTracking();
+    auto* box = window->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(box->text().startsWith("The data file could not be opened Error: "));
+    box->close();
+}
+
+// The notify duration of the options dialog applies to the next popup.
+TEST_F(KorvaneDlgTest, AcceptedNotifyDurationAppliesToTheNextPopup) {
+    auto window = MakeWindow();
+    COptions edited = window->Settings();
+    edited.notifyDuration = 12;
+    window->AcceptSettings(edited);
+    window->Popups().ShowNotification(3, u"Overlook", 1);
+    ASSERT_EQ(window->Popups().OpenPopups().size(), 1u);
+    EXPECT_EQ(window->Popups().OpenPopups()[0]->Look().displayMs, 12000);
+}
+
+// A popup dragged elsewhere moves the anchor; it is stored when the window
+// closes and the next run's popups show up there.
+TEST_F(KorvaneDlgTest, DraggedPopupAnchorIsStoredAtCloseAndUsedAfterARestart) {
+    QPoint anchor;
+    {
+        auto window = MakeWindow();
+        window->Popups().ShowNotification(10, u"Overlook", 1);
+        CPopupWnd& popup = *window->Popups().OpenPopups()[0];
+        test::Drag(popup, QPoint(30, 60), QPoint(-200, -150));
+        anchor = popup.geometry().bottomRight() + QPoint(1, 1);
+        window->close();
+    }
+    EXPECT_EQ(Stored("Screen/NotifyX").toInt(), anchor.x());
+    EXPECT_EQ(Stored("Screen/NotifyY").toInt(), anchor.y());
+
+    auto reopened = MakeWindow();
+    reopened->Popups().ShowNotification(-1, u"Overlook", 1);
+    const CPopupWnd& next = *reopened->Popups().OpenPopups()[0];
+    EXPECT_EQ(next.geometry().bottomRight() + QPoint(1, 1), anchor);
+}
+
 TEST_F(KorvaneDlgTest, WindowMenuOpensTheAboutBoxWithTheVersion) {
     auto window = MakeWindow();
     auto* about = window->findChild<QAction*>("aboutAction");
@@ -728,14 +943,185 @@ TEST_F(KorvaneDlgTest, WindowMenuOpensTheAboutBoxWithTheVersion) {
     EXPECT_EQ(about->text(), "&About Velmora ...");
     EXPECT_TRUE(window->actions().contains(about));
     QString shown;
+    bool plain = false;
     test::OnNextModalDialog([&](QDialog& dialog) {
         if (auto* version = dialog.findChild<QLabel*>("ctl1067")) {
             shown = version->text();
+            plain = version->textFormat() == Qt::PlainText;
         }
         dialog.accept();
     });
     about->trigger();
     EXPECT_EQ(shown, "Velmora  Ver. 1.7.4");
+    EXPECT_TRUE(plain);
+}
+
+// The recorded overview as the service gives it since the teams: each side's
+// all_worlds leads with its team (those of the 2025 match, on 2-3).
+std::u16string TeamOverview() {
+    auto overview = nlohmann::json::parse(test::ReadV2Fixture("matches-overview-01.json"));
+    auto& sides = overview[2]["all_worlds"];
+    sides["red"].insert(sides["red"].begin(), 12014);
+    sides["blue"].insert(sides["blue"].begin(), 12006);
+    sides["green"].insert(sides["green"].begin(), 12007);
+    return FromUtf8(overview.dump());
+}
+
+TEST_F(KorvaneDlgTest, CurrentServiceListsNameTheTeamsAndFindTheHomeTeamsMatch) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("Network/Protocol", "v2");
+    QSettings(iniPath_, QSettings::IniFormat).setValue("General/Home Server", 12006);
+    QSettings(iniPath_, QSettings::IniFormat).setValue("General/Language", 0);
+    fetcher_.SetDefault({200, {}});
+    fetcher_.AnswerContaining("/v2/wvw/matches/overview", {200, TeamOverview()});
+    fetcher_.AnswerContaining("/v2/worlds", {200, Fixture2("worlds-01.json")});
+    auto window = MakeWindow();
+    window->OnTimer(timer::kMatchSelection);
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return window->Selection().MatchCount() > 0; }));
+
+    EXPECT_EQ(fetcher_.Urls(), (std::vector<std::string>{
+                                   "https://api.guildwars2.com/v2/wvw/matches/overview?ids=all",
+                                   "https://api.guildwars2.com/v2/worlds?ids=all&lang=en"}));
+    EXPECT_EQ(window->Selection().MatchCount(), 9);
+    auto* matches = static_cast<QComboBox*>(window->Control(ctl::kMatchCombo));
+    auto* homes = static_cast<QComboBox*>(window->Control(ctl::kHomeWorldCombo));
+    // Teams first (27), then the legacy worlds (51).
+    EXPECT_EQ(homes->count(), 78);
+    EXPECT_EQ(homes->itemText(0), "Moogooloo");
+    EXPECT_EQ(homes->currentText(), "Palawadan");
+    EXPECT_EQ(matches->currentText(), "(2-3)  Bloodstone Gulch vs Palawadan vs Great House Aviary");
+    EXPECT_EQ(window->HomeSide(), 2);
+    EXPECT_TRUE(window->windowTitle().startsWith(
+        "Velmora / Bloodstone Gulch vs Palawadan vs Great House Aviary   "))
+        << window->windowTitle().toStdString();
+
+    // The options offer every team and world as home.
+    int offered = 0;
+    test::OnNextModalDialog([&](QDialog& dialog) {
+        offered = dialog.findChild<QComboBox*>("ctl1066")->count();
+        dialog.reject();
+    });
+    window->OpenOptions();
+    EXPECT_EQ(offered, 78);
+}
+
+// The same on the current service: after a good load, an answer that is not a
+// match list keeps both boxes and is asked for again.
+TEST_F(KorvaneDlgTest, AFailedReloadOnTheCurrentServiceKeepsBothBoxes) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("Network/Protocol", "v2");
+    fetcher_.AnswerContaining("/v2/wvw/matches/overview", {200, TeamOverview()});
+    fetcher_.AnswerContaining("/v2/worlds", {200, Fixture2("worlds-01.json")});
+    auto window = MakeWindow();
+    window->OnTimer(timer::kMatchSelection);
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return window->Selection().MatchCount() > 0; }));
+    EXPECT_EQ(fetcher_.Limits(),
+              (std::vector<std::size_t>{doclimit::kV2MatchOverview, doclimit::kV2Worlds}));
+    auto* matches = static_cast<QComboBox*>(window->Control(ctl::kMatchCombo));
+    auto* homes = static_cast<QComboBox*>(window->Control(ctl::kHomeWorldCombo));
+    const int matchLines = matches->count();
+    const int homeLines = homes->count();
+
+    const std::u16string overview = TeamOverview();
+    const struct {
+        const char* what;
+        int status;
+        std::u16string body;
+    } cases[] = {
+        {"no status", 0, u""},
+        {"empty answer", 200, u""},
+        {"empty list", 200, u"[]"},
+        {"error document", 200, u"{\"text\":\"too many requests\"}"},
+        {"page", 200, Fixture("error-notfound-01.html")},
+        {"cut short", 200, overview.substr(0, overview.size() / 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fetcher_.AnswerContaining("/v2/wvw/matches/overview", {c.status, c.body});
+        fetcher_.ClearUrls();
+        window->OnTimer(timer::kMatchSelection);
+        ASSERT_TRUE(test::ProcessEventsUntil(
+            [&] { return window->IsTimerRunning(timer::kMatchSelection); }));
+        EXPECT_EQ(window->TimerInterval(timer::kMatchSelection), 5000);
+        EXPECT_EQ(window->StatusIcon(), CImageFactory::kListFailedIcon);
+        EXPECT_EQ(matches->count(), matchLines);
+        EXPECT_EQ(homes->count(), homeLines);
+        EXPECT_EQ(fetcher_.Urls().size(), 1u) << "no world names after a failed match list";
+    }
+}
+
+TEST_F(KorvaneDlgTest, ARateLimitedMatchListIsAskedForAgainAfterAMinute) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("Network/Protocol", "v2");
+    fetcher_.SetDefault({429, {}});
+    auto window = MakeWindow();
+    window->OnTimer(timer::kMatchSelection);
+    ASSERT_TRUE(
+        test::ProcessEventsUntil([&] { return window->IsTimerRunning(timer::kMatchSelection); }));
+    EXPECT_EQ(window->TimerInterval(timer::kMatchSelection), 60000);
+    EXPECT_EQ(window->StatusIcon(), CImageFactory::kListFailedIcon);
+}
+
+TEST_F(KorvaneDlgTest, ProtocolFromTheCommandLineIsNeverStoredButADialogChoiceIs) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("Network/Protocol", "v2");
+    overrideProtocol_ = EServiceProtocol::V1;
+    auto window = MakeWindow();
+    EXPECT_EQ(window->Settings().protocol, EServiceProtocol::V1);
+    window->Timers().StopTimer(timer::kMatchSelection);
+
+    COptions edited = window->Settings();
+    edited.sound = 2;
+    window->AcceptSettings(edited);
+    EXPECT_EQ(Stored("Network/Protocol").toString(), "v2");
+    EXPECT_EQ(window->Settings().protocol, EServiceProtocol::V1);
+    EXPECT_FALSE(window->IsTimerRunning(timer::kMatchSelection));
+
+    // Another service chosen in the options: stored, and the lists reload.
+    edited.protocol = EServiceProtocol::V2;
+    window->AcceptSettings(edited);
+    EXPECT_EQ(Stored("Network/Protocol").toString(), "v2");
+    EXPECT_TRUE(window->IsTimerRunning(timer::kMatchSelection));
+    edited.protocol = EServiceProtocol::V1;
+    window->AcceptSettings(edited);
+    EXPECT_EQ(Stored("Network/Protocol").toString(), "v1");
+}
+
+TEST_F(KorvaneDlgTest, BattleMapRectanglesAreKeptForThePositionLink) {
+    auto window = MakeWindow();
+    EXPECT_TRUE(window->BattleMaps().Maps().empty());
+    CReport report;
+    report.code = report::kBattleMaps;
+    report.battleMaps = std::make_unique<CV2MapRects>(
+        *CV2MapRects::ReadDocument(R"([{"id":1099,"map_rect":[[-10,-10],[10,10]],)"
+                                   R"("continent_rect":[[0,0],[20,20]]}])"));
+    window->OnReport(std::move(report));
+    ASSERT_NE(window->BattleMaps().Find(1099), nullptr);
+    EXPECT_EQ(window->BattleMaps().Find(1099)->continentRect.x2, 20);
+}
+
+TEST_F(KorvaneDlgTest, AFrozenServiceShowsTheStalePictureAndSaysSince) {
+    auto window = MakeWindow();
+    window->ToggleTracking();
+    auto* status = window->Control(ctl::kStatusPicture);
+    auto base = CMatchDetailsReader::ReadDocument(Fixture("match_details-01.json"), clock_.Now(),
+                                                  *std::make_unique<CIdOnlyGuildResolver>());
+    ASSERT_NE(base, nullptr);
+    for (int poll = 0; poll < 5; ++poll) {
+        CReport same;
+        same.code = report::kSnapshot;
+        same.snapshot = std::make_unique<CWvWMatch>(*base);
+        window->OnReport(std::move(same));
+        clock_.Advance(60);
+    }
+    EXPECT_EQ(window->StatusIcon(), icon::kStale);
+    EXPECT_TRUE(status->toolTip().startsWith("No change from the service since "))
+        << status->toolTip().toStdString();
+
+    auto moved = std::make_unique<CWvWMatch>(*base);
+    moved->objectives[38].owner = moved->objectives[38].owner == kTeamRed ? kTeamGreen : kTeamRed;
+    CReport report;
+    report.code = report::kSnapshot;
+    report.snapshot = std::move(moved);
+    window->OnReport(std::move(report));
+    EXPECT_EQ(window->StatusIcon(), icon::kDone);
+    EXPECT_TRUE(status->toolTip().isEmpty());
 }
 
 } // namespace

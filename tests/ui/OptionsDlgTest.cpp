@@ -62,6 +62,7 @@ TEST_F(OptionsDlgTest, ShowsEverySettingAndTheVersion) {
         EXPECT_FALSE(Find<QRadioButton>(id)->icon().isNull()) << id;
     }
     EXPECT_EQ(dialog_.VersionText(), "Velmora  Ver. 1.7.4");
+    EXPECT_EQ(Find<QLabel>(1067)->textFormat(), Qt::PlainText);
 }
 
 TEST_F(OptionsDlgTest, SlidersKeepTheirRanges) {
@@ -122,6 +123,45 @@ TEST_F(OptionsDlgTest, HomeWorldMissingFromTheListOrAnEmptyList) {
     COptionsDlg cut{CProductTexts{}};
     cut.SetUp(options, worlds);
     EXPECT_EQ(cut.findChild<QComboBox*>("ctl1066")->count(), 4);
+}
+
+TEST_F(OptionsDlgTest, TeamsAndWorldsTogetherFitTheHomeList) {
+    // 27 teams and 51 legacy worlds; the home is the last world.
+    std::vector<WorldEntry> entries;
+    for (int i = 0; i < 27; ++i) {
+        entries.emplace_back(11001 + i, u"Team");
+    }
+    const auto worlds = MakeWorlds(51);
+    entries.insert(entries.end(), worlds.begin(), worlds.end());
+    COptions options;
+    options.homeWorld = 1051;
+    dialog_.SetUp(options, entries);
+    EXPECT_EQ(Find<QComboBox>(1066)->count(), 78);
+    EXPECT_EQ(Find<QComboBox>(1066)->currentIndex(), 77);
+
+    // At most the selection's table.
+    COptionsDlg full{CProductTexts{}};
+    full.SetUp(options, MakeWorlds(200));
+    EXPECT_EQ(full.findChild<QComboBox*>("ctl1066")->count(),
+              static_cast<int>(COptionsDlg::kMaxWorlds));
+}
+
+TEST_F(OptionsDlgTest, WebServiceChoiceShowsAndHandsBackTheProtocol) {
+    auto* choice = Find<QComboBox>(COptionsDlg::kProtocolChoiceId);
+    ASSERT_NE(choice, nullptr);
+    for (const EServiceProtocol protocol : {EServiceProtocol::V1, EServiceProtocol::V2}) {
+        COptions options;
+        options.protocol = protocol;
+        dialog_.SetUp(options, MakeWorlds(2));
+        EXPECT_EQ(choice->currentText().contains("v2"), protocol == EServiceProtocol::V2);
+        dialog_.accept();
+        EXPECT_EQ(dialog_.Result().protocol, protocol);
+    }
+    COptions options;
+    dialog_.SetUp(options, MakeWorlds(2));
+    choice->setCurrentIndex(choice->findText("Original service (v1)"));
+    dialog_.accept();
+    EXPECT_EQ(dialog_.Result().protocol, EServiceProtocol::V1);
 }
 
 } // namespace

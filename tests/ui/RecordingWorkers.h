@@ -17,6 +17,7 @@ public:
         std::int64_t value = 0;
         bool hasSettings = false;
         int queryTime = 0;
+        int language = 0;
     };
 
     void SetMatchId(const std::u16string& matchId) override { matchIds.push_back(matchId); }
@@ -48,7 +49,7 @@ private:
     void Add(int workerMessage, int command, std::int64_t value = 0,
              const COptions* settings = nullptr) {
         posted.push_back({workerMessage, command, value, settings != nullptr,
-                          settings ? settings->queryTime : 0});
+                          settings ? settings->queryTime : 0, settings ? settings->language : 0});
     }
 };
 

@@ -1,10 +1,11 @@
 #include "Args.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace velmora::inspect {
 
-CArgs::CArgs(int argc, char** argv, int first) {
+CArgs::CArgs(int argc, char** argv, int first, const std::vector<std::string>& flags) {
     for (int i = first; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg.size() > 2 && arg.starts_with("--")) {
@@ -13,12 +14,14 @@ CArgs::CArgs(int argc, char** argv, int first) {
             if (const auto eq = name.find('='); eq != std::string::npos) {
                 value = name.substr(eq + 1);
                 name.resize(eq);
+            } else if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
+                value = "1";
             } else if (i + 1 < argc) {
                 value = argv[++i];
             } else {
                 throw std::invalid_argument("option --" + name + " needs a value");
             }
-            options_[name] = value;
+            options_[name].push_back(std::move(value));
         } else {
             positional_.push_back(std::move(arg));
         }
@@ -30,7 +33,12 @@ std::optional<std::string> CArgs::Option(const std::string& name) const {
     if (found == options_.end()) {
         return std::nullopt;
     }
-    return found->second;
+    return found->second.back();
+}
+
+std::vector<std::string> CArgs::Options(const std::string& name) const {
+    const auto found = options_.find(name);
+    return found == options_.end() ? std::vector<std::string>{} : found->second;
 }
 
 long long CArgs::IntOption(const std::string& name, long long fallback) const {
@@ -44,6 +52,11 @@ long long CArgs::IntOption(const std::string& name, long long fallback) const {
         throw std::invalid_argument("option --" + name + " is not a whole number");
     }
     return number;
+}
+
+bool CArgs::Flag(const std::string& name) const {
+    const auto value = Option(name);
+    return value && *value != "0";
 }
 
 double CArgs::DoubleOption(const std::string& name, double fallback) const {

@@ -14,7 +14,7 @@ namespace {} // namespace
 int RunCatalogue(const CArgs& args, std::ostream& out) {
     const int language = static_cast<int>(args.IntOption("lang", 0));
     const std::filesystem::path directory =
-        args.Option("dir") ? std::filesystem::path(*args.Option("dir")) : ProgramFolder();
+        args.Option("dir") ? std::filesystem::path(*args.Option("dir")) : DataFolder();
 
     auto table = std::make_unique<ObjectiveTable>();
     auto siege = std::make_unique<SiegeTable>();

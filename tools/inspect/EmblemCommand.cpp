@@ -54,7 +54,8 @@ int RunEmblem(const CArgs& args, std::ostream& out) {
                      "[--layers DIR]\n";
         return 2;
     }
-    const std::filesystem::path layers = args.Option("layers").value_or(ProgramFolder().string());
+    const std::filesystem::path layers =
+        args.Option("layers") ? std::filesystem::path(*args.Option("layers")) : DataFolder();
     const auto bytes = ReadFileBytes(*guildFile, kMaxGuildBytes);
     CGuild guild;
     if (!bytes || !ReadGuild(*bytes, guild)) {

@@ -1,5 +1,6 @@
 #include "InputFiles.h"
 
+#include "core/files/DataFolder.h"
 #include "core/text/FileBytes.h"
 #include "core/text/Utf8Decoder.h"
 
@@ -11,6 +12,15 @@ std::filesystem::path ProgramFolder() {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+std::filesystem::path DataFolder() {
+    const std::filesystem::path program = ProgramFolder();
+    if (auto found = CDataFolder::Find(program)) {
+        return *found;
+    }
+    std::cerr << "velmora-inspect: " << CDataFolder::NotFoundMessage(program) << '\n';
+    return program;
 }
 
 std::optional<std::u16string> ReadDocumentText(const std::string& command, const std::string& path,

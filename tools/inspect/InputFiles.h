@@ -7,9 +7,13 @@
 
 namespace velmora::inspect {
 
-// The folder of velmora-inspect itself: the data files, sounds and emblem
-// layers stand beside it.
+// The folder of velmora-inspect itself.
 std::filesystem::path ProgramFolder();
+
+// The folder of the shipped data files, sounds and emblem layers: beside the
+// program in a build folder, else installed in ../share/velmora. When neither
+// holds them, says so on std::cerr and gives the program's folder.
+std::filesystem::path DataFolder();
 
 // The text of a document file, decoded from UTF-8. On failure (missing,
 // unreadable, larger than maxBytes) prints why on std::cerr, naming the

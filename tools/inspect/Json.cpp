@@ -2,6 +2,7 @@
 
 #include "core/text/TextOps.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -63,6 +64,27 @@ CJson& CJson::Value(double value) {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.10g", value);
         out_ << buffer;
+    } else {
+        out_ << "null";
+    }
+    needComma_ = true;
+    return *this;
+}
+
+CJson& CJson::ExactValue(double value) {
+    return Shortest(value);
+}
+
+CJson& CJson::ExactValue(float value) {
+    return Shortest(value);
+}
+
+template <typename T> CJson& CJson::Shortest(T value) {
+    Separate();
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (std::isfinite(value) && result.ec == std::errc()) {
+        out_.write(buffer, result.ptr - buffer);
     } else {
         out_ << "null";
     }

@@ -20,7 +20,11 @@ public:
     CJson& Key(std::string_view key);
     CJson& Value(std::int64_t value);
     CJson& Value(int value) { return Value(static_cast<std::int64_t>(value)); }
+    // Ten significant digits.
     CJson& Value(double value);
+    // The shortest text that reads back as the same number; null when not finite.
+    CJson& ExactValue(double value);
+    CJson& ExactValue(float value);
     CJson& Value(bool value);
     CJson& Value(std::string_view utf8);
     CJson& Value(const char* utf8) { return Value(std::string_view(utf8)); }
@@ -31,6 +35,7 @@ public:
 
 private:
     void Separate();
+    template <typename T> CJson& Shortest(T value);
 
     std::ostream& out_;
     bool needComma_ = false;

@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "InputFiles.h"
 #include "Json.h"
 
 #include "core/selection/MatchSelection.h"
@@ -6,6 +7,7 @@
 #include "core/text/FileBytes.h"
 #include "core/text/Utf8Decoder.h"
 #include "core/tracking/DashboardEngine.h"
+#include "core/v2/TeamNames.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -40,32 +42,10 @@ std::optional<std::u16string> ReadText(const std::string& path) {
     }
     return CUtf8Decoder::Decode(*bytes);
 }
-} // namespace
 
-int RunMatches(const CArgs& args, std::ostream& out) {
-    if (args.Positional().size() != 2) {
-        std::cerr << "usage: velmora-inspect matches MATCHES_FILE WORLD_NAMES_FILE [--home ID]\n"
-                     "Times are shown in UTC.\n";
-        return 2;
-    }
-    setenv("TZ", "UTC", 1);
-    tzset();
-    const auto matchList = ReadText(args.Positional()[0]);
-    if (!matchList) {
-        std::cerr << "velmora-inspect matches: cannot read '" << args.Positional()[0] << "'\n";
-        return 1;
-    }
-    // An unreadable world names file counts as a failed download.
-    const auto worldNames = ReadText(args.Positional()[1]);
-
-    CManualClock clock(0);
-    CDashboardEngine engine(clock, CDashboardViews{});
-    CPlainSelectionView view;
-    CMatchSelection selection(view, engine);
-    selection.SetHomeWorldId(static_cast<int>(args.IntOption("home", COptions{}.homeWorld)));
-    const int loaded =
-        selection.LoadMatchList(matchList, worldNames, std::filesystem::current_path());
-
+// What the selection made of a load, in the same fields for both services.
+void WriteSelection(int loaded, const CPlainSelectionView& view, const CMatchSelection& selection,
+                    const CDashboardEngine& engine, std::ostream& out) {
     CJson json(out);
     json.BeginObject();
     json.Key("loaded").Value(loaded);
@@ -116,6 +96,49 @@ int RunMatches(const CArgs& args, std::ostream& out) {
     json.Key("title").Value(std::u16string_view(view.title));
     json.EndObject();
     out << '\n';
+}
+} // namespace
+
+int RunMatches(const CArgs& args, std::ostream& out) {
+    const bool v2 = args.Flag("v2");
+    if (args.Positional().size() != 2) {
+        std::cerr << "usage: velmora-inspect matches MATCHES_FILE WORLD_NAMES_FILE [--home ID]\n"
+                     "       velmora-inspect matches --v2 OVERVIEW_FILE WORLDS_FILE [--home ID] "
+                     "[--lang N] [--dir DIR]\n"
+                     "Times are shown in UTC.\n";
+        return 2;
+    }
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const auto matchList = ReadText(args.Positional()[0]);
+    if (!matchList) {
+        std::cerr << "velmora-inspect matches: cannot read '" << args.Positional()[0] << "'\n";
+        return 1;
+    }
+    // An unreadable world names file counts as a failed download.
+    const auto worldNames = ReadText(args.Positional()[1]);
+
+    CManualClock clock(0);
+    CDashboardEngine engine(clock, CDashboardViews{});
+    CPlainSelectionView view;
+    CMatchSelection selection(view, engine);
+    selection.SetHomeWorldId(static_cast<int>(args.IntOption("home", COptions{}.homeWorld)));
+    int loaded = 0;
+    if (v2) {
+        const std::filesystem::path directory =
+            args.Option("dir") ? std::filesystem::path(*args.Option("dir")) : DataFolder();
+        const auto teams = CTeamNames::Load(directory);
+        if (!teams) {
+            std::cerr << "velmora-inspect matches: cannot read '"
+                      << (directory / CTeamNames::kFileName).string() << "'\n";
+            return 1;
+        }
+        loaded = selection.LoadMatchListV2(matchList, worldNames, *teams,
+                                           static_cast<int>(args.IntOption("lang", 0)));
+    } else {
+        loaded = selection.LoadMatchList(matchList, worldNames, std::filesystem::current_path());
+    }
+    WriteSelection(loaded, view, selection, engine, out);
     return 0;
 }
 

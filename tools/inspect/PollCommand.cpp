@@ -5,6 +5,8 @@
 #include <iostream>
 
 #ifdef VELMORA_INSPECT_NET
+#include "InputFiles.h"
+
 #include "core/messages/MessageCodes.h"
 #include "core/settings/Options.h"
 #include "core/text/TextOps.h"
@@ -21,7 +23,9 @@ namespace velmora::inspect {
 
 namespace {
 
-void WriteReport(const CReport& report, std::ostream& out) {
+// serviceFields: the snapshot's objectives with the current service's fields,
+// as match-details --v2 prints them.
+void WriteReport(const CReport& report, std::ostream& out, bool serviceFields) {
     CJson json(out);
     json.BeginObject().Key("code").Value(report.code);
     switch (report.code) {
@@ -35,7 +39,7 @@ void WriteReport(const CReport& report, std::ostream& out) {
         if (report.snapshot) {
             json.Key("snapshotTime").Value(report.snapshot->snapshotTime);
             json.Key("snapshot");
-            WriteSnapshotJson(json, *report.snapshot);
+            WriteSnapshotJson(json, *report.snapshot, serviceFields);
         }
         break;
     default:
@@ -58,9 +62,11 @@ bool EndsARead(const CReport& report) {
 int RunPoll(const CArgs& args, std::ostream& out) {
     const auto api = args.Option("api");
     const auto match = args.Option("match");
-    if (!api || !match || api->empty() || match->empty() || !args.Positional().empty()) {
-        std::cerr << "usage: velmora-inspect poll --api URL --match ID [--interval S] "
-                     "[--count N]\n";
+    const auto protocol = ParseServiceProtocol(args.Option("protocol").value_or("v1"));
+    if (!api || !match || api->empty() || match->empty() || !protocol ||
+        !args.Positional().empty()) {
+        std::cerr << "usage: velmora-inspect poll --api URL --match ID [--protocol v1|v2] "
+                     "[--interval S] [--count N]\n";
         return 2;
     }
     const long long interval = args.IntOption("interval", 10);
@@ -74,9 +80,23 @@ int RunPoll(const CArgs& args, std::ostream& out) {
     COptions settings;
     settings.apiHost = *api;
     settings.queryTime = static_cast<int>(interval);
+    settings.protocol = *protocol;
+
+    // The current service's match is read with the slot file of the data
+    // folder; the objective catalogue comes from the service each run.
+    CMatchDetailThread::CV2Sources v2;
+    if (*protocol == EServiceProtocol::V2) {
+        const std::filesystem::path data = DataFolder();
+        v2.slotRule = CObjectiveSlotRule::Load(data);
+        if (!v2.slotRule) {
+            std::cerr << "velmora-inspect poll: cannot read '"
+                      << (data / CObjectiveSlotRule::kFileName).string() << "'\n";
+            return 1;
+        }
+    }
 
     CPlainReportBridge bridge;
-    CMatchDetailThread thread(&bridge);
+    CMatchDetailThread thread(&bridge, {}, {}, nullptr, {}, std::move(v2));
     thread.SetMatchId(FromUtf8(*match));
     thread.PostCommand(matchcmd::kPeriod, interval);
     thread.PostCommand(matchcmd::kPoll, 0, &settings);
@@ -92,7 +112,10 @@ int RunPoll(const CArgs& args, std::ostream& out) {
             stalled = true;
             break;
         }
-        WriteReport(*report, out);
+        if (report->code == report::kBattleMaps) {
+            continue; // for the map window; not part of a read
+        }
+        WriteReport(*report, out, *protocol == EServiceProtocol::V2);
         if (EndsARead(*report)) {
             ++reads;
             snapshots += report->code == report::kSnapshot ? 1 : 0;

@@ -2,7 +2,7 @@
 
 namespace velmora::inspect {
 
-void WriteSnapshotJson(CJson& json, const CWvWMatch& snapshot) {
+void WriteSnapshotJson(CJson& json, const CWvWMatch& snapshot, bool serviceFields) {
     json.BeginObject().Key("scores").BeginArray();
     for (const CWvWScore& score : snapshot.scores) {
         json.BeginObject();
@@ -20,6 +20,16 @@ void WriteSnapshotJson(CJson& json, const CWvWMatch& snapshot) {
         json.Key("map").Value(objective.map);
         json.Key("owner").Value(objective.owner);
         json.Key("guild").Value(std::u16string_view(objective.guildId));
+        if (serviceFields) {
+            json.Key("v2_id").Value(std::u16string_view(objective.v2Id));
+            json.Key("since").Value(objective.since);
+            json.Key("claimed_at");
+            if (objective.claimedAt != 0) {
+                json.Value(objective.claimedAt);
+            } else {
+                json.Null();
+            }
+        }
         json.EndObject();
     }
     json.EndArray().EndObject();

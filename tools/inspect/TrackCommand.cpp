@@ -1,49 +1,15 @@
 #include "Commands.h"
-#include "InputFiles.h"
 #include "Json.h"
+#include "TrackingRun.h"
 
-#include "core/matchlog/MatchLog.h"
-#include "core/model/MatchDetailsReader.h"
-#include "core/text/FileBytes.h"
-#include "core/text/JsonValue.h"
-#include "core/text/TextOps.h"
-#include "core/text/Utf8Decoder.h"
 #include "core/tracking/DashboardEngine.h"
 #include "support/RecordingViews.h"
 
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <iostream>
-#include <optional>
 
 namespace velmora::inspect {
 
 namespace {
-constexpr std::size_t kMaxDocumentBytes = 64u << 20;
-
-// Writes the real log file and records each call as the views do.
-class CTeeLog final : public IMatchLogWriter {
-public:
-    CTeeLog(CMatchLog& file, CRecordingViews& recorder) : file_(file), recorder_(recorder) {}
-    std::u16string OpenMatchLog(const std::u16string& path) override {
-        recorder_.OpenMatchLog(path);
-        return file_.OpenMatchLog(path);
-    }
-    void WriteMatchLogLine(std::u16string_view text) override {
-        recorder_.WriteMatchLogLine(text);
-        file_.WriteMatchLogLine(text);
-    }
-    void CloseMatchLog() override {
-        recorder_.CloseMatchLog();
-        file_.CloseMatchLog();
-    }
-    bool IsMatchLogOpen() const override { return file_.IsMatchLogOpen(); }
-
-private:
-    CMatchLog& file_;
-    CRecordingViews& recorder_;
-};
 
 void WriteTeams(CJson& json, const PerTeam<int>& values) {
     json.BeginObject();
@@ -139,17 +105,6 @@ void WriteStats(CJson& json, const CDashboardEngine& engine) {
     json.EndObject();
 }
 
-// The match id a document names first, as written (empty when it names none).
-std::u16string MatchIdOf(std::u16string_view text) {
-    std::u16string id;
-    const CJsonValue match = CJsonValue::Parse(text).Member(u"match_id");
-    if (match.IsString()) {
-        const std::u16string_view raw = match.Raw();
-        id.assign(raw.substr(1, raw.size() - 2));
-    }
-    return id;
-}
-
 // Consecutive cell updates of one objective become one "objective_row" event.
 void WriteEvents(CJson& json, const std::vector<CViewEvent>& events) {
     json.BeginArray();
@@ -224,100 +179,31 @@ void WriteEvents(CJson& json, const std::vector<CViewEvent>& events) {
     json.EndArray();
 }
 
-std::optional<std::u16string> ReadDocumentText(const std::string& path) {
-    const auto bytes = ReadFileBytes(path, kMaxDocumentBytes);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    CUtf8Decoder decoder;
-    std::u16string text;
-    decoder.Feed(*bytes, text);
-    decoder.Finish(text);
-    return text;
-}
 } // namespace
 
 int RunTrack(const CArgs& args, std::ostream& out) {
-    if (args.Positional().empty()) {
-        std::cerr << "usage: velmora-inspect track [--home-side N] [--sound N] [--popups 0|1] "
-                     "[--ruins 0|1] [--log DIR] [--interval S] [--start T] [--step S] FILE...\n"
-                     "Local times (objective times, log lines and file names) are shown in UTC.\n";
+    CTrackingRun run("track", args);
+    if (!run.HasFiles()) {
+        std::cerr << "usage: velmora-inspect track " << CTrackingRun::kUsage << "\n"
+                  << "Local times (objective times, log lines and file names) are shown in UTC.\n";
         return 2;
     }
-    setenv("TZ", "UTC", 1);
-    tzset();
-
-    const int interval = static_cast<int>(args.IntOption("interval", 10));
-    const TimeSec start = args.IntOption("start", 1400000000);
-    const TimeSec step = args.IntOption("step", interval);
-
-    COptions options;
-    options.language = 0;
-    options.sound = static_cast<int>(args.IntOption("sound", 1));
-    options.popupMessage = static_cast<int>(args.IntOption("popups", 1));
-    options.notifyRuins = static_cast<int>(args.IntOption("ruins", 0));
-    options.queryTime = interval;
-    const auto logDir = args.Option("log");
-    if (logDir) {
-        options.logMatch = 1;
-        options.logsFolder = FromUtf8(*logDir);
-    }
-
-    CManualClock clock(start);
-    CRecordingViews recorder;
-    CMatchLog file;
-    CTeeLog tee(file, recorder);
-    CDashboardViews views = recorder.Views();
-    views.log = logDir ? static_cast<IMatchLogWriter*>(&tee) : nullptr;
-    CDashboardEngine engine(clock, views);
-    engine.ApplyOptions(options);
-    engine.SetQueryInterval(interval);
-
-    if (engine.LoadCatalogue(ProgramFolder(), false) != 0) {
-        std::cerr << "velmora-inspect track: no objective catalogue beside the executable; "
-                     "objectives have no names or types\n";
-    }
-    for (const std::string& damaged : engine.DamagedDataFiles()) {
-        std::cerr << "velmora-inspect track: '" << damaged
-                  << "' beside the executable is missing or damaged; the built-in copy is used\n";
-    }
-
-    // No match list: the log is named and headed with empty world names.
-    engine.SetHomeSide(static_cast<int>(args.IntOption("home-side", 0)));
-    engine.ToggleTracking();
-
-    CIdOnlyGuildResolver guilds;
-    // As in the program, an answer that is not a whole match details document
-    // is no snapshot. Documents of different matches may follow each other.
-    int index = 0;
-    for (const auto& path : args.Positional()) {
-        auto text = ReadDocumentText(path);
-        if (!text) {
-            std::cerr << "velmora-inspect track: cannot read '" << path << "'\n";
-            return 1;
-        }
-        const TimeSec time = start + static_cast<TimeSec>(index) * step;
-        clock.Set(time);
-        recorder.ClearEvents();
-        const bool refused = !CMatchDetailsReader::IsMatchDetails(*text, MatchIdOf(*text));
-        if (!refused) {
-            engine.OnMatchSnapshot(
-                CMatchDetailsReader::ReadDocument(std::move(*text), time, guilds));
-        }
-        CJson json(out);
-        json.BeginObject().Key("snapshot").Value(index).Key("time").Value(time);
-        if (refused) {
-            json.Key("refused").Value(true);
-        }
-        json.Key("events");
-        WriteEvents(json, recorder.events);
-        json.Key("stats");
-        WriteStats(json, engine);
-        json.EndObject();
-        out << '\n';
-        ++index;
-    }
-    return 0;
+    CRecordingViews& recorder = run.Recorder();
+    run.Start();
+    return run.Feed([&recorder](TimeSec) { recorder.ClearEvents(); },
+                    [&](int index, TimeSec time) {
+                        CJson json(out);
+                        json.BeginObject().Key("snapshot").Value(index).Key("time").Value(time);
+                        if (run.LastRefused()) {
+                            json.Key("refused").Value(true);
+                        }
+                        json.Key("events");
+                        WriteEvents(json, recorder.events);
+                        json.Key("stats");
+                        WriteStats(json, run.Engine());
+                        json.EndObject();
+                        out << '\n';
+                    });
 }
 
 } // namespace velmora::inspect

@@ -2,13 +2,14 @@
 
 #include "JsonText.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace velmora::replay {
 
 ERoute RouteOf(const std::string& path) {
-    static const std::array<std::pair<const char*, ERoute>, 8> kRoutes{{
+    static const std::array<std::pair<const char*, ERoute>, 14> kRoutes{{
         {"/v1/wvw/match_details.json", ERoute::MatchDetails},
         {"/v1/guild_details.json", ERoute::GuildDetails},
         {"/v1/build.json", ERoute::Build},
@@ -17,13 +18,52 @@ ERoute RouteOf(const std::string& path) {
         {"/v1/world_names.json", ERoute::WorldNames},
         {"/api/ratings.json", ERoute::Ratings},
         {"/updates_new.txt", ERoute::Updates},
+        {"/v2/wvw/matches/overview", ERoute::V2MatchOverview},
+        {"/v2/wvw/matches", ERoute::V2Matches},
+        {"/v2/worlds", ERoute::V2Worlds},
+        {"/v2/wvw/objectives", ERoute::V2Objectives},
+        {"/v2/maps", ERoute::V2Maps},
+        {"/v2/build", ERoute::V2Build},
     }};
     for (const auto& [known, route] : kRoutes) {
         if (path == known) {
             return route;
         }
     }
+    if (!V2MatchIdOf(path).empty()) {
+        return ERoute::V2Match;
+    }
     return ERoute::Unknown;
+}
+
+std::string V2MatchIdOf(const std::string& path) {
+    static const std::string kPrefix = "/v2/wvw/matches/";
+    if (path.rfind(kPrefix, 0) != 0 || path.size() == kPrefix.size()) {
+        return {};
+    }
+    const std::string id = path.substr(kPrefix.size());
+    return id.find('/') == std::string::npos ? id : std::string();
+}
+
+std::optional<CIdsQuery> IdsOf(const CDocumentRequest& request) {
+    const std::string ids = request.Query("ids");
+    if (ids.empty()) {
+        return std::nullopt;
+    }
+    CIdsQuery query;
+    if (ids == "all") {
+        query.all = true;
+        return query;
+    }
+    std::size_t start = 0;
+    while (start <= ids.size()) {
+        const std::size_t comma = std::min(ids.find(',', start), ids.size());
+        if (comma > start) {
+            query.ids.push_back(ids.substr(start, comma - start));
+        }
+        start = comma + 1;
+    }
+    return query;
 }
 
 int LanguageOf(const std::string& code) {
@@ -48,6 +88,12 @@ CDocumentReply ErrorReply(int status, const std::string& text) {
         .Key("line")
         .Int(1);
     json.Key("text").String(text).EndObject();
+    return {status, json.Take()};
+}
+
+CDocumentReply CurrentErrorReply(int status, const std::string& text) {
+    CJsonText json;
+    json.BeginObject().Key("text").String(text).EndObject();
     return {status, json.Take()};
 }
 

@@ -3,7 +3,9 @@
 #include "core/time/Clock.h"
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora::replay {
 
@@ -41,14 +43,33 @@ enum class ERoute {
     WorldNames,
     Ratings,
     Updates,
+    // The current web service.
+    V2MatchOverview, // /v2/wvw/matches/overview
+    V2Matches,       // /v2/wvw/matches (?ids=)
+    V2Match,         // /v2/wvw/matches/{id}
+    V2Worlds,
+    V2Objectives,
+    V2Maps,
+    V2Build,
     Unknown
 };
 
 ERoute RouteOf(const std::string& path);
+// The id of a V2Match path ("/v2/wvw/matches/2-1" gives "2-1").
+std::string V2MatchIdOf(const std::string& path);
+// The ids of an "ids" query: every one for "all" (empty list), else the
+// comma-separated ones; nothing for an empty query.
+struct CIdsQuery {
+    bool all = false;
+    std::vector<std::string> ids;
+};
+std::optional<CIdsQuery> IdsOf(const CDocumentRequest& request);
 // 0 English, 1 French, 2 German, 3 Spanish; anything else English.
 int LanguageOf(const std::string& code);
 
 CDocumentReply ErrorReply(int status, const std::string& text);
+// The current service's error document: {"text":"..."}.
+CDocumentReply CurrentErrorReply(int status, const std::string& text);
 CDocumentReply NotFoundReply(const std::string& path);
 
 } // namespace velmora::replay

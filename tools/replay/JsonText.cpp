@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace velmora::replay {
 
@@ -87,6 +88,12 @@ CJsonText& CJsonText::Int(std::int64_t value) {
     return *this;
 }
 
+CJsonText& CJsonText::Null() {
+    BeforeValue();
+    text_ += "null";
+    return *this;
+}
+
 CJsonText& CJsonText::Number(double value) {
     BeforeValue();
     if (!std::isfinite(value)) {
@@ -96,6 +103,15 @@ CJsonText& CJsonText::Number(double value) {
     std::snprintf(buffer, sizeof(buffer), "%.6g", value);
     text_ += buffer;
     return *this;
+}
+
+std::string UtcTimeText(std::int64_t secondsSince1970) {
+    const auto seconds = static_cast<std::time_t>(secondsSince1970);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof(text), "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return std::string(text, length);
 }
 
 } // namespace velmora::replay

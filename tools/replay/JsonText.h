@@ -21,6 +21,7 @@ public:
     CJsonText& Key(std::string_view key);
     CJsonText& String(std::string_view utf8);
     CJsonText& Int(std::int64_t value);
+    CJsonText& Null();
     // Up to six significant digits, as the service writes its fractions.
     CJsonText& Number(double value);
 
@@ -40,5 +41,8 @@ private:
     bool afterKey_ = false;
     bool arrayLineBreaks_;
 };
+
+// A time as the current service writes it: "2025-04-18T11:01:25Z" (UTC).
+std::string UtcTimeText(std::int64_t secondsSince1970);
 
 } // namespace velmora::replay

@@ -3,6 +3,9 @@
 #include "GuildRoster.h"
 #include "JsonText.h"
 #include "ObjectiveLayout.h"
+#include "V2Layout.h"
+
+#include "core/v2/V2Kind.h"
 
 #include <algorithm>
 
@@ -63,9 +66,11 @@ constexpr int kMapOrder[] = {3, 1, 2, 4};
 } // namespace
 
 CMatchSimulation::CMatchSimulation(std::string id, std::array<int, 3> worlds, TimeSec start,
-                                   TimeSec end, std::uint64_t seed, const CGuildRoster& guilds)
-    : id_(std::move(id)), worlds_(worlds), start_(start), end_(end), now_(start), guilds_(guilds),
-      random_(seed) {
+                                   TimeSec end, std::uint64_t seed, const CGuildRoster& guilds,
+                                   std::array<int, 3> guildWorlds)
+    : id_(std::move(id)), worlds_(worlds),
+      guildWorlds_(guildWorlds == std::array<int, 3>{} ? worlds : guildWorlds), start_(start),
+      end_(end), now_(start), guilds_(guilds), random_(seed) {
     for (const auto& place : ObjectivePlaces()) {
         auto& holding = holdings_[static_cast<std::size_t>(place.id)];
         holding.owner = place.home;
@@ -78,11 +83,11 @@ CMatchSimulation::CMatchSimulation(std::string id, std::array<int, 3> worlds, Ti
 int CMatchSimulation::WorldOfTeam(int team) const {
     switch (team) {
     case 3:
-        return worlds_[0];
+        return guildWorlds_[0];
     case 2:
-        return worlds_[1];
+        return guildWorlds_[1];
     case 1:
-        return worlds_[2];
+        return guildWorlds_[2];
     default:
         return 0;
     }
@@ -107,12 +112,21 @@ void CMatchSimulation::Step() {
     }
 }
 
+void CMatchSimulation::AddScore(int map, int team, std::int64_t points) {
+    scores_[static_cast<std::size_t>(map)][static_cast<std::size_t>(team)] += points;
+    const auto skirmish =
+        static_cast<std::size_t>(std::max<TimeSec>(now_ - start_ - 1, 0) / kSkirmishSeconds);
+    if (skirmishes_.size() <= skirmish) {
+        skirmishes_.resize(skirmish + 1);
+    }
+    skirmishes_[skirmish][static_cast<std::size_t>(map)][static_cast<std::size_t>(team)] += points;
+}
+
 void CMatchSimulation::ScoreTick() {
     for (const auto& place : ObjectivePlaces()) {
         const int owner = holdings_[static_cast<std::size_t>(place.id)].owner;
         if (owner != 0) {
-            scores_[static_cast<std::size_t>(place.map)][static_cast<std::size_t>(owner)] +=
-                place.Points();
+            AddScore(place.map, owner, place.Points());
         }
     }
 }
@@ -121,8 +135,13 @@ void CMatchSimulation::AddKillPoints() {
     for (int map = 1; map <= 4; ++map) {
         for (int team = 1; team <= 3; ++team) {
             if (random_.Chance(kKillChancePerStep)) {
-                scores_[static_cast<std::size_t>(map)][static_cast<std::size_t>(team)] +=
-                    random_.Between(1, 4);
+                const int kills = random_.Between(1, 4);
+                AddScore(map, team, kills);
+                kills_[static_cast<std::size_t>(map)][static_cast<std::size_t>(team)] += kills;
+                // One of the two other teams, without drawing another number
+                // (the original service's documents stay as they were).
+                const int victim = (team + kills % 2) % 3 + 1;
+                deaths_[static_cast<std::size_t>(map)][static_cast<std::size_t>(victim)] += kills;
             }
         }
     }
@@ -178,6 +197,7 @@ void CMatchSimulation::ClaimAndRelease() {
                     holding.guild =
                         candidates[random_.Below(static_cast<std::uint32_t>(candidates.size()))]
                             ->id;
+                    holding.claimedAt = now_;
                 }
                 holding.claimWanted = false;
             }
@@ -250,6 +270,179 @@ std::string CMatchSimulation::DetailsDocument() const {
             json.EndObject();
         }
         json.EndArray();
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    return json.Take();
+}
+
+namespace {
+
+constexpr int kSideOrder[] = {3, 2, 1}; // red, blue, green, as the service lists them
+constexpr int kCurrentMapOrder[] = {4, 3, 2, 1};
+// Yaks delivered to an objective: one every five minutes it is held, at most
+// the last tier's 140; tiers at 20, 60 and 140.
+constexpr TimeSec kSecondsPerYak = 300;
+constexpr int kMaxYaks = 140;
+constexpr int kTierYaks[] = {20, 60, 140};
+
+void WriteTeams(CJsonText& json, std::string_view key, const std::array<std::int64_t, 4>& values) {
+    json.Key(key).BeginObject();
+    json.Key("red").Int(values[3]).Key("blue").Int(values[2]).Key("green").Int(values[1]);
+    json.EndObject();
+}
+
+int Tier(int yaks) {
+    int tier = 0;
+    for (const int threshold : kTierYaks) {
+        tier += yaks >= threshold ? 1 : 0;
+    }
+    return tier;
+}
+
+} // namespace
+
+void CMatchSimulation::WriteObjective(CJsonText& json, const CV2Layout& layout, int slot) const {
+    const auto& holding = holdings_[static_cast<std::size_t>(slot)];
+    const CObjectivePlace& place = ObjectivePlaces()[static_cast<std::size_t>(slot - 1)];
+    const EV2Kind kind = layout.SlotKind(slot);
+    json.BeginObject();
+    json.Key("id").String(layout.SlotId(slot));
+    json.Key("type").String(V2KindWord(kind));
+    json.Key("owner").String(TeamWord(holding.owner));
+    json.Key("last_flipped").String(UtcTimeText(holding.since));
+    if (place.IsRuin()) {
+        json.Key("points_tick").Int(0).Key("points_capture").Int(0);
+        json.EndObject();
+        return;
+    }
+    if (holding.guild.empty()) {
+        json.Key("claimed_by").Null().Key("claimed_at").Null();
+    } else {
+        json.Key("claimed_by").String(holding.guild);
+        json.Key("claimed_at").String(UtcTimeText(holding.claimedAt));
+    }
+    const int yaks =
+        static_cast<int>(std::min<TimeSec>((now_ - holding.since) / kSecondsPerYak, kMaxYaks));
+    json.Key("points_tick").Int(place.Points());
+    json.Key("points_capture").Int(place.Points() * (1 + Tier(yaks)));
+    json.Key("yaks_delivered").Int(yaks);
+    json.Key("guild_upgrades").BeginArray().EndArray();
+    json.EndObject();
+}
+
+std::string CMatchSimulation::CurrentDocument(const CV2Layout& layout,
+                                              const SideWorlds& sides) const {
+    TeamCounts total{};
+    TeamCounts kills{};
+    TeamCounts deaths{};
+    for (int map = 1; map <= 4; ++map) {
+        for (int team = 1; team <= 3; ++team) {
+            const auto m = static_cast<std::size_t>(map);
+            const auto t = static_cast<std::size_t>(team);
+            total[t] += scores_[m][t];
+            kills[t] += kills_[m][t];
+            deaths[t] += deaths_[m][t];
+        }
+    }
+    // Victory points of the finished skirmishes: 5, 4 and 3 by place.
+    TeamCounts victory{};
+    const auto finished =
+        static_cast<std::size_t>(std::max<TimeSec>(now_ - start_, 0) / kSkirmishSeconds);
+    for (std::size_t i = 0; i < skirmishes_.size() && i < finished; ++i) {
+        TeamCounts sum{};
+        for (int map = 1; map <= 4; ++map) {
+            for (int team = 1; team <= 3; ++team) {
+                sum[static_cast<std::size_t>(team)] +=
+                    skirmishes_[i][static_cast<std::size_t>(map)][static_cast<std::size_t>(team)];
+            }
+        }
+        for (int team = 1; team <= 3; ++team) {
+            int better = 0;
+            for (int other = 1; other <= 3; ++other) {
+                better += sum[static_cast<std::size_t>(other)] > sum[static_cast<std::size_t>(team)]
+                              ? 1
+                              : 0;
+            }
+            victory[static_cast<std::size_t>(team)] += 5 - better;
+        }
+    }
+
+    CJsonText json(false);
+    json.BeginObject();
+    json.Key("id").String(id_);
+    json.Key("start_time").String(UtcTimeText(start_));
+    json.Key("end_time").String(UtcTimeText(end_));
+    WriteTeams(json, "scores", total);
+    json.Key("worlds").BeginObject();
+    const char* const colours[] = {"red", "blue", "green"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        // The side's legacy world: the first after its team.
+        json.Key(colours[i]).Int(sides[i].size() > 1 ? sides[i][1] : worlds_[i]);
+    }
+    json.EndObject();
+    json.Key("all_worlds").BeginObject();
+    for (std::size_t i = 0; i < 3; ++i) {
+        json.Key(colours[i]).BeginArray();
+        for (const int world : sides[i]) {
+            json.Int(world);
+        }
+        json.EndArray();
+    }
+    json.EndObject();
+    WriteTeams(json, "deaths", deaths);
+    WriteTeams(json, "kills", kills);
+    WriteTeams(json, "victory_points", victory);
+    json.Key("skirmishes").BeginArray();
+    for (std::size_t i = 0; i < skirmishes_.size(); ++i) {
+        json.BeginObject().Key("id").Int(static_cast<std::int64_t>(i) + 1);
+        TeamCounts sum{};
+        for (int map = 1; map <= 4; ++map) {
+            for (int team = 1; team <= 3; ++team) {
+                sum[static_cast<std::size_t>(team)] +=
+                    skirmishes_[i][static_cast<std::size_t>(map)][static_cast<std::size_t>(team)];
+            }
+        }
+        WriteTeams(json, "scores", sum);
+        json.Key("map_scores").BeginArray();
+        for (const int map : kCurrentMapOrder) {
+            json.BeginObject().Key("type").String(CV2Layout::MapTypeOfHome(map));
+            WriteTeams(json, "scores", skirmishes_[i][static_cast<std::size_t>(map)]);
+            json.EndObject();
+        }
+        json.EndArray().EndObject();
+    }
+    json.EndArray();
+    json.Key("maps").BeginArray();
+    for (const int map : kCurrentMapOrder) {
+        const auto m = static_cast<std::size_t>(map);
+        json.BeginObject();
+        json.Key("id").Int(CV2Layout::MapIdOfHome(map));
+        json.Key("type").String(CV2Layout::MapTypeOfHome(map));
+        WriteTeams(json, "scores", scores_[m]);
+        json.Key("bonuses").BeginArray();
+        if (bloodlust_[m] != 0) {
+            json.BeginObject().Key("type").String("Bloodlust");
+            json.Key("owner").String(TeamWord(bloodlust_[m])).EndObject();
+        }
+        json.EndArray();
+        json.Key("objectives").BeginArray();
+        const auto spawns = layout.Spawns(map);
+        for (std::size_t i = 0; i < spawns.size(); ++i) {
+            json.BeginObject().Key("id").String(spawns[i]->id).Key("type").String("Spawn");
+            json.Key("owner").String(TeamWord(kSideOrder[i % 3]));
+            json.Key("last_flipped").String(UtcTimeText(start_));
+            json.Key("points_tick").Int(0).Key("points_capture").Int(0).EndObject();
+        }
+        for (const auto& place : ObjectivePlaces()) {
+            if (place.map == map) {
+                WriteObjective(json, layout, place.id);
+            }
+        }
+        json.EndArray();
+        WriteTeams(json, "deaths", deaths_[m]);
+        WriteTeams(json, "kills", kills_[m]);
         json.EndObject();
     }
     json.EndArray();

@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kMaxIdLength = 64;
 constexpr std::size_t kMaxRunFiles = 100000;
 
-const char* LanguageCode(int language) {
+std::string LanguageCode(int language) {
     static const char* const kCodes[] = {"en", "fr", "de", "es"};
     return kCodes[language];
 }
@@ -44,9 +44,11 @@ CDocumentReply CRecordedService::FileReply(const fs::path& file,
     return {200, std::move(*bytes), contentType};
 }
 
-CDocumentReply CRecordedService::MatchDetails(const std::string& id, TimeSec now) const {
+std::optional<CDocumentReply> CRecordedService::MatchRun(const fs::path& folder,
+                                                         const std::string& id, TimeSec now) const {
+    const std::string json = "application/json; charset=utf-8";
     std::error_code error;
-    const fs::path run = folder_ / "match_details" / id;
+    const fs::path run = folder / id;
     if (fs::is_directory(run, error)) {
         std::vector<fs::path> files;
         for (fs::directory_iterator it(run, error), end;
@@ -60,14 +62,55 @@ CDocumentReply CRecordedService::MatchDetails(const std::string& id, TimeSec now
             const TimeSec step = now <= start_ ? 0 : (now - start_) / stepSeconds_;
             const auto index = static_cast<std::size_t>(
                 std::min<TimeSec>(step, static_cast<TimeSec>(files.size() - 1)));
-            return FileReply(files[index], "application/json; charset=utf-8");
+            return FileReply(files[index], json);
         }
     }
-    const fs::path single = folder_ / "match_details" / (id + ".json");
+    const fs::path single = folder / (id + ".json");
     if (fs::is_regular_file(single, error)) {
-        return FileReply(single, "application/json; charset=utf-8");
+        return FileReply(single, json);
     }
-    return ErrorReply(400, "invalid match_id");
+    return std::nullopt;
+}
+
+CDocumentReply CRecordedService::MatchDetails(const std::string& id, TimeSec now) const {
+    auto reply = MatchRun(folder_ / "match_details", id, now);
+    return reply ? std::move(*reply) : ErrorReply(400, "invalid match_id");
+}
+
+CDocumentReply CRecordedService::LocalizedReply(const fs::path& folder, const std::string& stem,
+                                                const CDocumentRequest& request) const {
+    const fs::path localized =
+        folder / (stem + "-" + LanguageCode(LanguageOf(request.Query("lang"))) + ".json");
+    std::error_code error;
+    return FileReply(fs::is_regular_file(localized, error) ? localized : folder / (stem + ".json"),
+                     "application/json; charset=utf-8");
+}
+
+CDocumentReply CRecordedService::AnswerCurrent(ERoute route, const CDocumentRequest& request,
+                                               TimeSec now) const {
+    const fs::path folder = folder_ / "v2";
+    const std::string json = "application/json; charset=utf-8";
+    switch (route) {
+    case ERoute::V2MatchOverview:
+        return FileReply(folder / "matches-overview.json", json);
+    case ERoute::V2Matches:
+        return FileReply(folder / "matches.json", json);
+    case ERoute::V2Match: {
+        const std::string id = V2MatchIdOf(request.path);
+        auto reply = IsSafeId(id) ? MatchRun(folder / "matches", id, now) : std::nullopt;
+        return reply ? std::move(*reply) : CurrentErrorReply(404, "no such id");
+    }
+    case ERoute::V2Worlds:
+        return LocalizedReply(folder, "worlds", request);
+    case ERoute::V2Objectives:
+        return LocalizedReply(folder, "objectives", request);
+    case ERoute::V2Maps:
+        return FileReply(folder / "maps.json", json);
+    case ERoute::V2Build:
+        return FileReply(folder / "build.json", json);
+    default:
+        return NotFoundReply(request.path);
+    }
 }
 
 CDocumentReply CRecordedService::Answer(const CDocumentRequest& request, TimeSec now) {
@@ -96,18 +139,20 @@ CDocumentReply CRecordedService::Answer(const CDocumentRequest& request, TimeSec
         return FileReply(folder_ / "colors.json", json);
     case ERoute::Matches:
         return FileReply(folder_ / "matches.json", json);
-    case ERoute::WorldNames: {
-        const fs::path localized =
-            folder_ / (std::string("world_names-") +
-                       LanguageCode(LanguageOf(request.Query("lang"))) + ".json");
-        std::error_code error;
-        return FileReply(
-            fs::is_regular_file(localized, error) ? localized : folder_ / "world_names.json", json);
-    }
+    case ERoute::WorldNames:
+        return LocalizedReply(folder_, "world_names", request);
     case ERoute::Ratings:
         return FileReply(folder_ / "ratings.json", json);
     case ERoute::Updates:
         return FileReply(folder_ / "updates_new.txt", "text/plain");
+    case ERoute::V2MatchOverview:
+    case ERoute::V2Matches:
+    case ERoute::V2Match:
+    case ERoute::V2Worlds:
+    case ERoute::V2Objectives:
+    case ERoute::V2Maps:
+    case ERoute::V2Build:
+        return AnswerCurrent(RouteOf(request.path), request, now);
     case ERoute::Unknown:
         break;
     }

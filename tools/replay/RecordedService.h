@@ -3,6 +3,7 @@
 #include "DocumentSource.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace velmora::replay {
 
@@ -22,7 +23,15 @@ public:
 private:
     CDocumentReply FileReply(const std::filesystem::path& file,
                              const std::string& contentType) const;
+    // The run of a match in folder (folder/ID/*.json, else folder/ID.json);
+    // nothing when neither is there.
+    std::optional<CDocumentReply> MatchRun(const std::filesystem::path& folder,
+                                           const std::string& id, TimeSec now) const;
     CDocumentReply MatchDetails(const std::string& id, TimeSec now) const;
+    CDocumentReply AnswerCurrent(ERoute route, const CDocumentRequest& request, TimeSec now) const;
+    // folder/stem-xx.json for the request's language, else folder/stem.json.
+    CDocumentReply LocalizedReply(const std::filesystem::path& folder, const std::string& stem,
+                                  const CDocumentRequest& request) const;
 
     std::filesystem::path folder_;
     TimeSec start_;

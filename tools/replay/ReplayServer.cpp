@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kFaultPrefix = "/fault/";
 constexpr int kThreads = 16;
+constexpr int kTooManyRequests = 429;
 
 std::optional<int> NumberIn(std::string_view text, int low, int high) {
     int value = 0;
@@ -48,6 +49,10 @@ std::optional<CFault> CFault::Parse(std::string_view text) {
     }
     if (name == "close" && !hasNumber) {
         return CFault{EKind::Close, 0};
+    }
+    if (name == "limit") {
+        return make(EKind::Limit, 0, CReplayServer::kMaxRetryAfterSeconds,
+                    CReplayServer::kDefaultRetryAfterSeconds);
     }
     return std::nullopt;
 }
@@ -132,6 +137,9 @@ void CReplayServer::Handle(const httplib::Request& request, httplib::Response& r
         reply = ErrorReply(400, "unknown fault");
     } else if (fault && fault->kind == CFault::EKind::Status) {
         reply = ErrorReply(fault->value, "fault requested");
+    } else if (fault && fault->kind == CFault::EKind::Limit) {
+        reply = CurrentErrorReply(kTooManyRequests, "too many requests");
+        response.set_header("Retry-After", std::to_string(fault->value));
     } else {
         if (fault && fault->kind == CFault::EKind::Delay) {
             Sleep(fault->value);

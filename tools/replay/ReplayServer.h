@@ -20,11 +20,12 @@ namespace velmora::replay {
 
 // A misbehaviour asked for by a request, for testing clients.
 struct CFault {
-    enum class EKind { Delay, Truncate, Status, Close };
+    enum class EKind { Delay, Truncate, Status, Close, Limit };
     EKind kind = EKind::Status;
-    int value = 0; // milliseconds, bytes kept, or the status code
+    int value = 0; // milliseconds, bytes kept, the status code or the seconds to wait
 
-    // "delay:MS", "truncate:BYTES", "status:CODE" or "close"; nothing when
+    // "delay:MS", "truncate:BYTES", "status:CODE", "close" or "limit:SECONDS"
+    // (status 429 "too many requests" with that Retry-After); nothing when
     // the text is none of them or its number is out of range.
     static std::optional<CFault> Parse(std::string_view text);
 };
@@ -34,6 +35,8 @@ struct CFault {
 class CReplayServer {
 public:
     static constexpr int kMaxDelayMs = 120000;
+    static constexpr int kMaxRetryAfterSeconds = 86400;
+    static constexpr int kDefaultRetryAfterSeconds = 60;
 
     CReplayServer(IDocumentSource& source, const IClock& clock, TimeSec simulatedStart,
                   double speed);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -24,16 +25,33 @@ std::string FormatUtc(TimeSec time, const char* format) {
 } // namespace
 
 CSimulatedService::CSimulatedService(std::uint64_t seed, TimeSec start,
-                                     std::string announcedVersion)
+                                     std::string announcedVersion, std::optional<CV2Layout> current)
     : dyes_(seed), guilds_(seed, dyes_), northAmerica_(1, seed, start, guilds_),
-      europe_(2, seed, start, guilds_), buildId_(38000 + static_cast<int>(seed % 4000)),
-      colours_(dyes_.Document()), announcedVersion_(std::move(announcedVersion)) {
+      europe_(2, seed, start, guilds_), current_(std::move(current)),
+      buildId_(38000 + static_cast<int>(seed % 4000)), colours_(dyes_.Document()),
+      announcedVersion_(std::move(announcedVersion)) {
+    if (current_) {
+        std::array<std::vector<int>, 3> teams;
+        for (const auto& team : current_->Teams().Teams()) {
+            const int region = team.id / 1000 % 10; // 11xxx North America, 12xxx Europe
+            if (region == 1 || region == 2) {
+                teams[static_cast<std::size_t>(region)].push_back(team.id);
+            }
+        }
+        northAmericaTeams_.emplace(1, seed, start, guilds_, teams[1]);
+        europeTeams_.emplace(2, seed, start, guilds_, teams[2]);
+    }
     AdvanceTo(start);
 }
 
 void CSimulatedService::AdvanceTo(TimeSec now) {
     northAmerica_.AdvanceTo(now);
     europe_.AdvanceTo(now);
+    for (auto* week : {&northAmericaTeams_, &europeTeams_}) {
+        if (*week) {
+            (*week)->AdvanceTo(now);
+        }
+    }
 }
 
 CDocumentReply CSimulatedService::Answer(const CDocumentRequest& request, TimeSec now) {
@@ -74,10 +92,215 @@ CDocumentReply CSimulatedService::Dispatch(const CDocumentRequest& request, Time
         return {200, Ratings(now)};
     case ERoute::Updates:
         return {200, UpdateList(), "text/plain"};
+    case ERoute::V2MatchOverview:
+    case ERoute::V2Matches:
+    case ERoute::V2Match:
+    case ERoute::V2Worlds:
+    case ERoute::V2Objectives:
+    case ERoute::V2Maps:
+    case ERoute::V2Build:
+        if (current_) {
+            return DispatchCurrent(RouteOf(request.path), request);
+        }
+        break;
     case ERoute::Unknown:
         break;
     }
     return NotFoundReply(request.path);
+}
+
+CDocumentReply CSimulatedService::DispatchCurrent(ERoute route,
+                                                  const CDocumentRequest& request) const {
+    const auto ids = IdsOf(request);
+    const int language = LanguageOf(request.Query("lang"));
+    const CIdsQuery none; // no ids: the list of ids
+    switch (route) {
+    case ERoute::V2MatchOverview:
+        return {200, CurrentOverview(ids.value_or(none))};
+    case ERoute::V2Matches: {
+        if (!ids) {
+            return {200, CurrentOverview(none)};
+        }
+        std::string body = "[";
+        bool first = true;
+        for (const auto* match : CurrentMatches()) {
+            const std::string& id = match->simulation->Id();
+            if (ids->all || std::find(ids->ids.begin(), ids->ids.end(), id) != ids->ids.end()) {
+                body += (first ? "" : ",") +
+                        match->simulation->CurrentDocument(*current_, match->sides);
+                first = false;
+            }
+        }
+        body += "]";
+        return first && !ids->all ? CurrentErrorReply(404, "all ids provided are invalid")
+                                  : CDocumentReply{200, body};
+    }
+    case ERoute::V2Match: {
+        auto document = CurrentMatch(V2MatchIdOf(request.path));
+        return document ? CDocumentReply{200, std::move(*document)}
+                        : CurrentErrorReply(404, "no such id");
+    }
+    case ERoute::V2Worlds:
+        return {200, CurrentWorlds(ids.value_or(none), language)};
+    case ERoute::V2Objectives:
+        return {200, CurrentObjectives(ids.value_or(none), language)};
+    case ERoute::V2Maps:
+        return {200, CurrentMaps(ids.value_or(none))};
+    case ERoute::V2Build:
+        return {200, CurrentBuild()};
+    default:
+        return NotFoundReply(request.path);
+    }
+}
+
+std::vector<const CTeamWeek::CTeamMatch*> CSimulatedService::CurrentMatches() const {
+    std::vector<const CTeamWeek::CTeamMatch*> matches;
+    for (const auto* week : {&northAmericaTeams_, &europeTeams_}) {
+        if (*week) {
+            for (const auto& match : (*week)->Matches()) {
+                matches.push_back(&match);
+            }
+        }
+    }
+    return matches;
+}
+
+namespace {
+
+bool Wanted(const CIdsQuery& ids, const std::string& id) {
+    return ids.all || std::find(ids.ids.begin(), ids.ids.end(), id) != ids.ids.end();
+}
+
+bool ListsIds(const CIdsQuery& ids) {
+    return !ids.all && ids.ids.empty();
+}
+
+const char* Population(int worldId) {
+    static const char* const kPopulations[] = {"Medium", "High", "VeryHigh", "Full"};
+    return kPopulations[static_cast<std::size_t>(worldId) % 4];
+}
+
+} // namespace
+
+std::string CSimulatedService::CurrentOverview(const CIdsQuery& ids) const {
+    CJsonText json(false);
+    json.BeginArray();
+    for (const auto* match : CurrentMatches()) {
+        const CMatchSimulation& simulation = *match->simulation;
+        if (ListsIds(ids)) {
+            json.String(simulation.Id());
+            continue;
+        }
+        if (!Wanted(ids, simulation.Id())) {
+            continue;
+        }
+        json.BeginObject().Key("id").String(simulation.Id());
+        const char* const colours[] = {"red", "blue", "green"};
+        json.Key("worlds").BeginObject();
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto& side = match->sides[i];
+            json.Key(colours[i]).Int(side.size() > 1 ? side[1] : side.front());
+        }
+        json.EndObject().Key("all_worlds").BeginObject();
+        for (std::size_t i = 0; i < 3; ++i) {
+            json.Key(colours[i]).BeginArray();
+            for (const int world : match->sides[i]) {
+                json.Int(world);
+            }
+            json.EndArray();
+        }
+        json.EndObject();
+        json.Key("start_time").String(UtcTimeText(simulation.Start()));
+        json.Key("end_time").String(UtcTimeText(simulation.End()));
+        json.EndObject();
+    }
+    json.EndArray();
+    return json.Take();
+}
+
+std::optional<std::string> CSimulatedService::CurrentMatch(const std::string& matchId) const {
+    for (const auto* match : CurrentMatches()) {
+        if (match->simulation->Id() == matchId) {
+            return match->simulation->CurrentDocument(*current_, match->sides);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string CSimulatedService::CurrentWorlds(const CIdsQuery& ids, int language) const {
+    CJsonText json(false);
+    json.BeginArray();
+    for (const auto& world : AllWorlds()) {
+        if (ListsIds(ids)) {
+            json.Int(world.id);
+            continue;
+        }
+        if (!Wanted(ids, std::to_string(world.id))) {
+            continue;
+        }
+        json.BeginObject().Key("id").Int(world.id).Key("name").String(world.Name(language));
+        json.Key("population").String(Population(world.id)).EndObject();
+    }
+    json.EndArray();
+    return json.Take();
+}
+
+std::string CSimulatedService::CurrentObjectives(const CIdsQuery& ids, int language) const {
+    CJsonText json(false);
+    json.BeginArray();
+    for (const CV2Place& place : current_->Places()) {
+        if (ListsIds(ids)) {
+            json.String(place.id);
+            continue;
+        }
+        if (!Wanted(ids, place.id)) {
+            continue;
+        }
+        json.BeginObject().Key("id").String(place.id);
+        json.Key("name").String(place.names[static_cast<std::size_t>(language)]);
+        json.Key("type").String(V2KindWord(place.kind));
+        json.Key("map_type").String(place.mapType).Key("map_id").Int(place.mapId);
+        if (place.hasCoord) {
+            json.Key("coord").BeginArray().Number(place.x).Number(place.y).EndArray();
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+    return json.Take();
+}
+
+std::string CSimulatedService::CurrentMaps(const CIdsQuery& ids) const {
+    CJsonText json(false);
+    json.BeginArray();
+    const auto rect = [&json](const CServiceRect& r) {
+        json.BeginArray();
+        json.BeginArray().Number(r.x1).Number(r.y1).EndArray();
+        json.BeginArray().Number(r.x2).Number(r.y2).EndArray();
+        json.EndArray();
+    };
+    for (const CBattleMapRect& map : current_->Maps()) {
+        if (ListsIds(ids)) {
+            json.Int(map.mapId);
+            continue;
+        }
+        if (!Wanted(ids, std::to_string(map.mapId))) {
+            continue;
+        }
+        json.BeginObject().Key("id").Int(map.mapId);
+        json.Key("map_rect");
+        rect(map.mapRect);
+        json.Key("continent_rect");
+        rect(map.continentRect);
+        json.EndObject();
+    }
+    json.EndArray();
+    return json.Take();
+}
+
+std::string CSimulatedService::CurrentBuild() const {
+    CJsonText json;
+    json.BeginObject().Key("id").Int(buildId_).EndObject();
+    return json.Take();
 }
 
 std::string CSimulatedService::MatchList() const {

@@ -4,19 +4,24 @@
 #include "DyeCatalogue.h"
 #include "GuildRoster.h"
 #include "RegionWeek.h"
+#include "TeamWeek.h"
+#include "V2Layout.h"
 
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora::replay {
 
 // A living week of the game's service, the ratings site and an update host,
-// invented from a seed.
+// invented from a seed. The original service (v1) has 17 matches of worlds;
+// with a layout the current one (v2) answers too, with 9 matches of teams.
 class CSimulatedService final : public IDocumentSource {
 public:
-    CSimulatedService(std::uint64_t seed, TimeSec start, std::string announcedVersion = "1.7.5.0");
+    CSimulatedService(std::uint64_t seed, TimeSec start, std::string announcedVersion = "1.7.5.0",
+                      std::optional<CV2Layout> current = std::nullopt);
 
     CDocumentReply Answer(const CDocumentRequest& request, TimeSec now) override;
 
@@ -31,14 +36,28 @@ public:
     std::string Ratings(TimeSec now) const;
     std::string UpdateList() const;
 
+    // The current service's documents (a layout was given).
+    bool SpeaksCurrent() const { return current_.has_value(); }
+    std::string CurrentOverview(const CIdsQuery& ids) const;
+    std::optional<std::string> CurrentMatch(const std::string& matchId) const;
+    std::string CurrentWorlds(const CIdsQuery& ids, int language) const;
+    std::string CurrentObjectives(const CIdsQuery& ids, int language) const;
+    std::string CurrentMaps(const CIdsQuery& ids) const;
+    std::string CurrentBuild() const;
+
 private:
     CDocumentReply Dispatch(const CDocumentRequest& request, TimeSec now) const;
+    CDocumentReply DispatchCurrent(ERoute route, const CDocumentRequest& request) const;
+    std::vector<const CTeamWeek::CTeamMatch*> CurrentMatches() const;
 
     std::mutex mutex_;
     CDyeCatalogue dyes_;
     CGuildRoster guilds_;
     CRegionWeek northAmerica_;
     CRegionWeek europe_;
+    std::optional<CV2Layout> current_;
+    std::optional<CTeamWeek> northAmericaTeams_;
+    std::optional<CTeamWeek> europeTeams_;
     int buildId_;
     std::string colours_;
     std::string announcedVersion_;

@@ -4,11 +4,13 @@
 #include "ReplayServer.h"
 #include "SimulatedService.h"
 
+#include "core/files/DataFolder.h"
 #include "core/time/Clock.h"
 
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -33,6 +35,24 @@ struct COptionsLine {
     TimeSec step = 10;
     std::string announce = "1.7.5.0";
 };
+
+// The current web service's layout from the shipped data beside the program
+// (or installed); without it only the original service is simulated.
+std::optional<CV2Layout> CurrentLayout() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path program =
+        error ? std::filesystem::current_path() : self.parent_path();
+    const auto found = CDataFolder::Find(program);
+    auto layout = found ? CV2Layout::Load(*found) : std::nullopt;
+    if (!layout) {
+        std::cerr << "velmora-replay: the current web service (v2) is not simulated: "
+                  << (found ? "its data files are incomplete in " + found->string()
+                            : CDataFolder::NotFoundMessage(program))
+                  << '\n';
+    }
+    return layout;
+}
 
 template <typename T> bool ParseNumber(const char* text, T& value, T low, T high) {
     char* end = nullptr;
@@ -111,7 +131,8 @@ int main(int argc, char** argv) {
     if (options->replayFolder) {
         source = std::make_unique<CRecordedService>(*options->replayFolder, start, options->step);
     } else {
-        source = std::make_unique<CSimulatedService>(options->seed, start, options->announce);
+        source = std::make_unique<CSimulatedService>(options->seed, start, options->announce,
+                                                     CurrentLayout());
     }
     CReplayServer server(*source, clock, start, options->speed);
     const int port = server.Start(options->port);

@@ -19,6 +19,12 @@ struct CSiegePlace {
 };
 
 inline constexpr int kSiegeSlots = 89;
+inline constexpr int kLastSiegePlaceId = 88;
 using SiegeTable = std::array<CSiegePlace, kSiegeSlots>;
+
+// Ids 1..88: an objective or one of the fixed places.
+inline constexpr bool IsSiegePlaceId(int id) {
+    return id >= 1 && id <= kLastSiegePlaceId;
+}
 
 } // namespace velmora

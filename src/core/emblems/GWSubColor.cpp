@@ -2,7 +2,7 @@
 
 #include "core/emblems/ArchiveReader.h"
 #include "core/emblems/ArchiveWriter.h"
-#include "core/emblems/DecimalText.h"
+#include "core/text/DecimalText.h"
 #include "core/text/TextOps.h"
 #include "core/text/TokenCursor.h"
 

@@ -19,8 +19,8 @@ struct CDocumentRequest {
 };
 
 // Fetches one text document. The result follows the HTTP fetcher: the HTTP
-// status (the body holds the document below 300), -1 for a short read, 0 when
-// no status was received. Rules that download take this interface so tests
+// status (the body holds the document for 200..299), -1 for a short read or an
+// answer over the size limit, 0 when no status was received. Rules that download take this interface so tests
 // can hand them documents without a network.
 class IDocumentFetcher {
 public:

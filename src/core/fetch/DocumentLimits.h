@@ -23,6 +23,22 @@ inline constexpr std::size_t kMatchList = 256 * kKiB;
 inline constexpr std::size_t kWorldNames = 256 * kKiB;
 // A few lines of text.
 inline constexpr std::size_t kUpdateList = 64 * kKiB;
+// Some fifty worlds in two regions: about 2 KB compact.
+inline constexpr std::size_t kRatings = 256 * kKiB;
+
+// The current web service, pretty-printed as it answers.
+// One match with its four maps and their objectives: about 100 KB.
+inline constexpr std::size_t kV2Match = 1 * kMiB;
+// Every match in brief: a few KB.
+inline constexpr std::size_t kV2MatchOverview = 256 * kKiB;
+// Every world with its name: a few KB.
+inline constexpr std::size_t kV2Worlds = 256 * kKiB;
+// Every objective with its name in one language: about 64 KB.
+inline constexpr std::size_t kV2Objectives = 1 * kMiB;
+// The four battle maps: a few KB.
+inline constexpr std::size_t kV2BattleMaps = 256 * kKiB;
+// One number.
+inline constexpr std::size_t kV2Build = 4 * kKiB;
 // What a fetch accepts when the caller names no document.
 inline constexpr std::size_t kLargest = kColours;
 

@@ -79,12 +79,44 @@ std::string CEndpoints::WorldNames(int language) const {
     return apiHost_ + "/v1/world_names.json" + ToUtf8(LanguageQuerySuffix(language));
 }
 
+std::string CEndpoints::V2Match(std::string_view matchId) const {
+    return apiHost_ + "/v2/wvw/matches/" + PercentEncode(matchId);
+}
+
+std::string CEndpoints::V2Match(std::u16string_view matchId) const {
+    return V2Match(ToUtf8(matchId));
+}
+
+std::string CEndpoints::V2MatchOverview() const {
+    return apiHost_ + "/v2/wvw/matches/overview?ids=all";
+}
+
+std::string CEndpoints::V2Worlds(int language) const {
+    return apiHost_ + "/v2/worlds?ids=all&lang=" + std::string(LanguageCode(language));
+}
+
+std::string CEndpoints::V2Objectives(int language) const {
+    return apiHost_ + "/v2/wvw/objectives?ids=all&lang=" + std::string(LanguageCode(language));
+}
+
+std::string CEndpoints::V2BattleMaps() const {
+    return apiHost_ + "/v2/maps?ids=38,95,96,1099";
+}
+
+std::string CEndpoints::V2Build() const {
+    return apiHost_ + "/v2/build";
+}
+
 std::string CEndpoints::Ratings() const {
     return ratingsHost_ + "/api/ratings.json";
 }
 
 std::string CEndpoints::UpdateList() const {
     return updateHost_.empty() ? std::string() : updateHost_ + "/updates_new.txt";
+}
+
+std::string CEndpoints::UpdatePage() const {
+    return updateHost_.empty() ? std::string() : updateHost_ + "/";
 }
 
 } // namespace velmora

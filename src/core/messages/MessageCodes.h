@@ -21,10 +21,13 @@ inline constexpr int kNewVersion = 52;
 inline constexpr int kMapChanged = 53;
 inline constexpr int kMapType = 54;
 inline constexpr int kMapNames = 55;
+inline constexpr int kMapShow = 56;
 inline constexpr int kMapEmblems = 57;
 inline constexpr int kMapPosition = 58;
 inline constexpr int kSiegeWarning = 59;
 inline constexpr int kPlaySound = 60;
+// The current web service's battle map rectangles (CReport::battleMaps).
+inline constexpr int kBattleMaps = 70;
 } // namespace report
 
 // Commands to the match-details worker.
@@ -33,6 +36,8 @@ inline constexpr int kSettings = 1;
 inline constexpr int kPoll = 4; // with settings: start; without: stop
 inline constexpr int kPeriod = 5;
 inline constexpr int kPollTimerId = 101;
+// Ends a wait the service asked for with "too many requests".
+inline constexpr int kRetryTimerId = 102;
 } // namespace matchcmd
 
 // Commands to the download worker.
@@ -53,6 +58,8 @@ namespace icon {
 inline constexpr int kWorking = 132;
 inline constexpr int kDone = 133;
 inline constexpr int kFailed = 138;
+// Nothing in the match has changed for a while: the service may be frozen.
+inline constexpr int kStale = 139;
 inline constexpr int kDownloadingColours = 195;
 // The home bloodlust fields: the borderland whose bonus the home side holds.
 inline constexpr int kBloodlustBlue = 232;

@@ -2,6 +2,7 @@
 
 #include "core/emblems/GWColor.h"
 #include "core/model/WvWMatch.h"
+#include "core/v2/V2MapRects.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,10 +14,11 @@ namespace velmora {
 // report and belong to whoever holds it; a report that is dropped frees them.
 struct CReport {
     int code = 0;
-    std::int64_t value = 0;               // icon id, build, milliseconds, ...
-    std::unique_ptr<CWvWMatch> snapshot;  // code 4
-    std::unique_ptr<CGWColor> colour;     // code 20
-    std::unique_ptr<std::u16string> text; // code 52
+    std::int64_t value = 0;                  // icon id, build, milliseconds, ...
+    std::unique_ptr<CWvWMatch> snapshot;     // code 4
+    std::unique_ptr<CGWColor> colour;        // code 20
+    std::unique_ptr<std::u16string> text;    // code 52
+    std::unique_ptr<CV2MapRects> battleMaps; // code 70
 
     static CReport Value(int code, std::int64_t value) {
         CReport report;

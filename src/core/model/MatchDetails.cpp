@@ -3,6 +3,7 @@
 #include "core/fetch/Endpoints.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/MatchDetailsReader.h"
+#include "core/text/TextOps.h"
 
 namespace velmora {
 
@@ -11,6 +12,15 @@ namespace {
 void PostIcon(IReportSink* owner, int iconId) {
     if (owner != nullptr) {
         owner->Post(CReport::Value(report::kStatusIcon, iconId));
+    }
+}
+
+void PostSnapshot(IReportSink* owner, std::unique_ptr<CWvWMatch> snapshot) {
+    if (owner != nullptr) {
+        CReport report;
+        report.code = report::kSnapshot;
+        report.snapshot = std::move(snapshot);
+        owner->Post(std::move(report));
     }
 }
 
@@ -32,11 +42,17 @@ int CMatchDetails::ReadMatchDetails(const COptions* settings, IDocumentFetcher& 
     if (matchId_.empty()) {
         return kNoMatchId;
     }
+    return settings->protocol == EServiceProtocol::V2 ? ReadV2(*settings, fetcher, owner, clock)
+                                                      : ReadV1(*settings, fetcher, owner, clock);
+}
+
+int CMatchDetails::ReadV1(const COptions& settings, IDocumentFetcher& fetcher, IReportSink* owner,
+                          const IClock& clock) {
     PostIcon(owner, icon::kWorking);
 
     std::u16string text;
-    const int result = fetcher.Fetch(
-        {CEndpoints(*settings).MatchDetails(matchId_), doclimit::kMatchDetails}, text);
+    const int result =
+        fetcher.Fetch({CEndpoints(settings).MatchDetails(matchId_), doclimit::kMatchDetails}, text);
     if (IsFetchFailure(result)) {
         PostIcon(owner, icon::kFailed);
         return result;
@@ -50,16 +66,37 @@ int CMatchDetails::ReadMatchDetails(const COptions* settings, IDocumentFetcher& 
     // the window keeps the last one.
     if (!CMatchDetailsReader::IsMatchDetails(text, matchId_)) {
         PostIcon(owner, icon::kFailed);
-        return kNotMatchDetails;
+        return kUnreadable;
     }
 
-    auto snapshot = CMatchDetailsReader::ReadDocument(std::move(text), clock.Now(), *guilds_);
-    if (owner != nullptr) {
-        CReport report;
-        report.code = report::kSnapshot;
-        report.snapshot = std::move(snapshot);
-        owner->Post(std::move(report));
+    PostSnapshot(owner, CMatchDetailsReader::ReadDocument(std::move(text), clock.Now(), *guilds_));
+    return kOk;
+}
+
+int CMatchDetails::ReadV2(const COptions& settings, IDocumentFetcher& fetcher, IReportSink* owner,
+                          const IClock& clock) {
+    PostIcon(owner, icon::kWorking);
+
+    std::u16string text;
+    const int result =
+        fetcher.Fetch({CEndpoints(settings).V2Match(matchId_), doclimit::kV2Match}, text);
+    if (IsFetchFailure(result)) {
+        PostIcon(owner, icon::kFailed);
+        return result;
     }
+    PostIcon(owner, icon::kWorking);
+    if (text.empty() || !v2Reader_) {
+        PostIcon(owner, icon::kFailed);
+        return text.empty() ? kNoSettingsOrText : kUnreadable;
+    }
+    CV2MatchReader::CResult read =
+        v2Reader_->ReadDocument(text, clock.Now(), *guilds_, v2Catalogue_.get());
+    // Another match, or one without objectives, is no snapshot of this one.
+    if (!read.snapshot || read.matchId != ToUtf8(matchId_) || read.objectives == 0) {
+        PostIcon(owner, icon::kFailed);
+        return kUnreadable;
+    }
+    PostSnapshot(owner, std::move(read.snapshot));
     return kOk;
 }
 

@@ -5,6 +5,25 @@
 namespace velmora {
 
 namespace {
+void CopySnapshotFacts(const CWvWObjective& from, CWvWObjective& to) {
+    if (from.snapshotFacts & CWvWObjective::kSnapshotName) {
+        to.name = from.name;
+        to.displayName = from.displayName;
+    }
+    if (from.snapshotFacts & CWvWObjective::kSnapshotType) {
+        to.type = from.type;
+    }
+    if (from.snapshotFacts & CWvWObjective::kSnapshotPosition) {
+        to.x = from.x;
+        to.y = from.y;
+    }
+    if (from.snapshotFacts & CWvWObjective::kSnapshotPoints) {
+        to.points = from.points;
+    }
+    // What the table's record now holds from a snapshot.
+    to.snapshotFacts |= from.snapshotFacts;
+}
+
 ObjectiveTable MakeObjectives(TimeSec now) {
     ObjectiveTable table;
     for (auto& objective : table) {
@@ -51,6 +70,10 @@ void CWvWMatch::CopyObjectiveStatus(ObjectiveTable& table) const {
         to.guildTag = from.guildTag;
         to.guildName = from.guildName;
         to.guild = from.guild;
+        to.v2Id = from.v2Id;
+        to.lastFlipped = from.lastFlipped;
+        to.claimedAt = from.claimedAt;
+        CopySnapshotFacts(from, to);
     }
 }
 

@@ -23,7 +23,9 @@ public:
     // objectives (keeping each destination's capture count). Snapshot time and
     // activity records stay.
     void CopyFrom(const CWvWMatch& source);
-    // Copies map, owner and guild of each objective into the table.
+    // Copies map, owner and guild of each objective into the table, with the
+    // current web service's id and exact times, and the catalogue facts the
+    // snapshot brings (snapshotFacts).
     void CopyObjectiveStatus(ObjectiveTable& table) const;
 
     std::u16string RedWorldName() const { return redWorldName; }

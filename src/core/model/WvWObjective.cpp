@@ -43,4 +43,8 @@ bool CWvWObjective::IsRuin() const {
     return type >= kTypeFirstRuin && type <= kTypeLastRuin;
 }
 
+TimeSec CWvWObjective::FlipTime(TimeSec seen) const {
+    return lastFlipped > 0 && lastFlipped <= seen ? lastFlipped : seen;
+}
+
 } // namespace velmora

@@ -25,6 +25,17 @@ public:
     std::u16string CaptureCountText() const;
     // Types 5..9: the ruins of the borderlands.
     bool IsRuin() const;
+    // When the current owner took the objective: the service's exact flip
+    // time when it has one that is not after seen, otherwise seen.
+    TimeSec FlipTime(TimeSec seen) const;
+
+    // Catalogue facts a snapshot of the current web service brings for its
+    // slot (bits of snapshotFacts); the others stay as the shipped catalogue
+    // set them.
+    static constexpr int kSnapshotName = 1;     // name and display name
+    static constexpr int kSnapshotType = 2;     // type
+    static constexpr int kSnapshotPosition = 4; // x, y
+    static constexpr int kSnapshotPoints = 8;   // points (the points per tick)
 
     int id = 0;
     int map = 0;
@@ -51,6 +62,13 @@ public:
     // The registry record of the claiming guild, if resolved. Records are
     // shared read-only between the worker and the window.
     std::shared_ptr<CGuild> guild;
+    // From the current web service only (empty and 0 otherwise): its id of
+    // the objective ("1099-114"), the exact times of the last owner change
+    // and of the claim (0 when unknown or unclaimed).
+    std::u16string v2Id;
+    TimeSec lastFlipped = 0;
+    TimeSec claimedAt = 0;
+    int snapshotFacts = 0;
 };
 
 using ObjectiveTable = std::array<CWvWObjective, 77>;

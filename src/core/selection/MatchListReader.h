@@ -24,6 +24,11 @@ struct CMatchEntry {
     TimeSec endTime = 0;
     std::u16string startText;
     std::u16string endText;
+    // Current web service only (empty otherwise): every team and world id
+    // that fights on each side ("all_worlds").
+    std::vector<int> redAllWorlds;
+    std::vector<int> blueAllWorlds;
+    std::vector<int> greenAllWorlds;
 };
 
 // Reads the match list and world names documents by position: keys are never

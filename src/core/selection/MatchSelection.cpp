@@ -1,9 +1,14 @@
 #include "core/selection/MatchSelection.h"
 
 #include "core/text/FileBytes.h"
+#include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
 #include "core/time/LocalTime.h"
 #include "core/tracking/DashboardEngine.h"
+#include "core/v2/V2MatchOverviewReader.h"
+#include "core/v2/V2WorldsReader.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -26,9 +31,7 @@ CMatchSelection::CMatchSelection(ISelectionView& view, CDashboardEngine& engine,
                                  std::u16string internalName)
     : view_(view), engine_(engine), internalName_(std::move(internalName)) {}
 
-int CMatchSelection::LoadMatchList(const std::optional<std::u16string>& matchList,
-                                   std::optional<std::u16string> worldNames,
-                                   const std::filesystem::path& fallbackFolder) {
+void CMatchSelection::ClearTables() {
     view_.SetSelectionStatus(ESelectionStatus::Busy);
     for (auto& world : worlds_) {
         world.id = 0;
@@ -36,6 +39,12 @@ int CMatchSelection::LoadMatchList(const std::optional<std::u16string>& matchLis
     for (auto& match : matches_) {
         match.matchId.clear();
     }
+}
+
+int CMatchSelection::LoadMatchList(const std::optional<std::u16string>& matchList,
+                                   std::optional<std::u16string> worldNames,
+                                   const std::filesystem::path& fallbackFolder) {
+    ClearTables();
     if (!matchList) {
         view_.SetSelectionStatus(ESelectionStatus::Failed);
         return 0;
@@ -47,29 +56,56 @@ int CMatchSelection::LoadMatchList(const std::optional<std::u16string>& matchLis
     if (worldNames->size() < 10) {
         *worldNames = ReadFallbackWorldNames(fallbackFolder / kFallbackWorldNames);
     }
+    const std::vector<CMatchEntry> matches = CMatchListReader::ReadMatchList(*matchList);
+    const bool complete = static_cast<int>(matches.size()) >= kCompleteMatchCount;
+    return ShowLists(CMatchListReader::ReadWorldNames(*worldNames), matches, complete);
+}
 
+int CMatchSelection::LoadMatchListV2(const std::optional<std::u16string>& overview,
+                                     const std::optional<std::u16string>& worlds,
+                                     const CTeamNames& teams, int language) {
+    ClearTables();
+    if (!overview) {
+        view_.SetSelectionStatus(ESelectionStatus::Failed);
+        return 0;
+    }
+    std::vector<CWorldEntry> names = teams.Entries(language);
+    const auto legacy = worlds ? CV2WorldsReader::ReadDocument(ToUtf8(*worlds)) : std::nullopt;
+    if (legacy) {
+        names.insert(names.end(), legacy->begin(), legacy->end());
+    } else {
+        view_.SetSelectionStatus(ESelectionStatus::Failed);
+    }
+    if (names.size() > kWorldTableSize) {
+        names.resize(kWorldTableSize);
+    }
+    const auto matches = CV2MatchOverviewReader::ReadDocument(ToUtf8(*overview));
+    const bool complete = matches && CV2MatchOverviewReader::IsComplete(*matches);
+    return ShowLists(names, matches.value_or(std::vector<CMatchEntry>{}), complete);
+}
+
+int CMatchSelection::ShowLists(const std::vector<CWorldEntry>& worlds,
+                               const std::vector<CMatchEntry>& matches, bool complete) {
     view_.ClearWorlds();
-    const std::vector<CWorldEntry> worlds = CMatchListReader::ReadWorldNames(*worldNames);
-    for (std::size_t i = 0; i < worlds.size(); ++i) {
+    for (std::size_t i = 0; i < worlds.size() && i < worlds_.size(); ++i) {
         worlds_[i] = worlds[i];
         view_.AddWorld(worlds[i].name);
     }
-    const std::vector<CMatchEntry> matches = CMatchListReader::ReadMatchList(*matchList);
-    for (std::size_t i = 0; i < matches.size(); ++i) {
+    for (std::size_t i = 0; i < matches.size() && i < matches_.size(); ++i) {
         matches_[i] = matches[i];
     }
-    readMatches_ = static_cast<int>(matches.size());
+    readMatches_ = static_cast<int>(std::min(matches.size(), matches_.size()));
     view_.ClearMatches();
-    for (const auto& match : matches) {
-        view_.AddMatch(MatchLine(match));
+    for (int i = 0; i < readMatches_; ++i) {
+        view_.AddMatch(MatchLine(matches_[static_cast<std::size_t>(i)]));
     }
     view_.SetSelectionStatus(ESelectionStatus::Ready);
-    if (readMatches_ < kCompleteMatchCount) {
+    if (!complete) {
         view_.SetSelectionStatus(ESelectionStatus::Incomplete);
         return 0;
     }
     matchCount_ = readMatches_;
-    worldCount_ = static_cast<int>(worlds.size());
+    worldCount_ = static_cast<int>(std::min(worlds.size(), worlds_.size()));
     view_.SelectWorld(HomeWorldIndex(homeWorldId_));
     OnHomeWorldSelected();
     return matchCount_;
@@ -98,6 +134,22 @@ int CMatchSelection::HomeWorldIndex(int worldId) const {
     return index;
 }
 
+int CMatchSelection::SideOf(const CMatchEntry& match, int worldId) {
+    const auto holds = [worldId](int sideId, const std::vector<int>& all) {
+        return sideId == worldId || std::find(all.begin(), all.end(), worldId) != all.end();
+    };
+    if (holds(match.greenWorld, match.greenAllWorlds)) {
+        return 1;
+    }
+    if (holds(match.blueWorld, match.blueAllWorlds)) {
+        return 2;
+    }
+    if (holds(match.redWorld, match.redAllWorlds)) {
+        return 3;
+    }
+    return 0;
+}
+
 void CMatchSelection::StopTracking() {
     engine_.StopTrackingForSelection();
 }
@@ -107,22 +159,16 @@ void CMatchSelection::OnHomeWorldSelected() {
     homeSide_ = 0;
     engine_.SetHomeSide(0);
     const int world = view_.SelectedWorld();
-    homeWorldId_ = world >= 0 && world < CMatchListReader::kMaxWorlds
+    homeWorldId_ = world >= 0 && world < static_cast<int>(kWorldTableSize)
                        ? worlds_[static_cast<std::size_t>(world)].id
                        : 0;
     int found = -1;
     int side = 0;
     for (int i = 0; i < readMatches_; ++i) {
-        const CMatchEntry& match = matches_[static_cast<std::size_t>(i)];
-        if (match.greenWorld == homeWorldId_) {
+        const int matchSide = SideOf(matches_[static_cast<std::size_t>(i)], homeWorldId_);
+        if (matchSide != 0) {
             found = i;
-            side = 1;
-        } else if (match.blueWorld == homeWorldId_) {
-            found = i;
-            side = 2;
-        } else if (match.redWorld == homeWorldId_) {
-            found = i;
-            side = 3;
+            side = matchSide;
         }
     }
     if (found >= 0) {

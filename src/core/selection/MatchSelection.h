@@ -2,6 +2,7 @@
 
 #include "core/selection/MatchListReader.h"
 #include "core/selection/SelectionView.h"
+#include "core/v2/TeamNames.h"
 
 #include <array>
 #include <filesystem>
@@ -20,6 +21,8 @@ public:
     // A load with fewer matches than this is incomplete and is repeated.
     static constexpr int kCompleteMatchCount = 17;
     static constexpr const char* kFallbackWorldNames = "WorldNames.txt";
+    // Teams and legacy worlds of the current web service together.
+    static constexpr std::size_t kWorldTableSize = 128;
 
     CMatchSelection(ISelectionView& view, CDashboardEngine& engine,
                     std::u16string internalName = u"Velmora");
@@ -35,6 +38,14 @@ public:
     int LoadMatchList(const std::optional<std::u16string>& matchList,
                       std::optional<std::u16string> worldNames,
                       const std::filesystem::path& fallbackFolder);
+    // The same from the current web service: the match overview and the
+    // worlds document (nullopt: the fetch failed), with the teams named in the
+    // language (index 0..3). The selection lists the teams first, then the
+    // legacy worlds. The list is complete when the overview reads and every
+    // match has three sides; otherwise 0 (the load must be repeated).
+    int LoadMatchListV2(const std::optional<std::u16string>& overview,
+                        const std::optional<std::u16string>& worlds, const CTeamNames& teams,
+                        int language);
 
     // Name of the world id: the last matching entry before the first empty
     // one, or an empty text.
@@ -56,7 +67,7 @@ public:
 
     int MatchCount() const { return matchCount_; }
     int WorldCount() const { return worldCount_; }
-    const std::array<CWorldEntry, CMatchListReader::kMaxWorlds>& Worlds() const { return worlds_; }
+    const std::array<CWorldEntry, kWorldTableSize>& Worlds() const { return worlds_; }
     const std::array<CMatchEntry, CMatchListReader::kMaxMatches>& Matches() const {
         return matches_;
     }
@@ -65,14 +76,23 @@ public:
     int CurrentMatch() const { return currentMatch_; }
     const std::u16string& Title() const { return title_; }
 
+    // Side (1 green, 2 blue, 3 red) on which the world or team fights in the
+    // match, by the side's id or its "all_worlds"; 0 when it does not.
+    static int SideOf(const CMatchEntry& match, int worldId);
+
 private:
+    void ClearTables();
+    // Fills the controls and tables from what was read; a complete list then
+    // selects the home world. Returns the match count, 0 when incomplete.
+    int ShowLists(const std::vector<CWorldEntry>& worlds, const std::vector<CMatchEntry>& matches,
+                  bool complete);
     void StopTracking();
     void SwitchToMatch(int index);
 
     ISelectionView& view_;
     CDashboardEngine& engine_;
     std::u16string internalName_;
-    std::array<CWorldEntry, CMatchListReader::kMaxWorlds> worlds_{};
+    std::array<CWorldEntry, kWorldTableSize> worlds_{};
     std::array<CMatchEntry, CMatchListReader::kMaxMatches> matches_{};
     // Entries read by the last load (whatever its outcome).
     int readMatches_ = 0;

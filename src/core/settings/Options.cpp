@@ -13,6 +13,7 @@ constexpr std::size_t kMaxProfileText = 4096;
 constexpr std::u16string_view kDirectories = u"Directories";
 constexpr std::u16string_view kGeneral = u"General";
 constexpr std::u16string_view kNetwork = u"Network";
+constexpr std::u16string_view kProtocol = u"Protocol";
 
 struct CIntSetting {
     std::u16string_view key;
@@ -98,6 +99,9 @@ void COptions::LoadFromProfile(const IProfile& profile, std::u16string_view shar
         const std::u16string fallback = FromUtf8(defaults.*setting.field);
         this->*setting.field = ToUtf8(ReadText(profile, kNetwork, setting.key, fallback));
     }
+    const std::u16string protocolName(ServiceProtocolName(defaults.protocol));
+    protocol = ParseServiceProtocol(ReadText(profile, kNetwork, kProtocol, protocolName))
+                   .value_or(defaults.protocol);
 }
 
 void COptions::SaveToProfile(IProfile& profile) const {
@@ -110,6 +114,7 @@ void COptions::SaveToProfile(IProfile& profile) const {
     for (const CHostSetting& setting : kHostSettings) {
         profile.SetString(kNetwork, setting.key, FromUtf8(this->*setting.field));
     }
+    profile.SetString(kNetwork, kProtocol, std::u16string(ServiceProtocolName(protocol)));
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/ServiceProtocol.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,8 +18,8 @@ public:
     // (emblems, guilds, colours) and the documents folder (logs).
     void LoadFromProfile(const IProfile& profile, std::u16string_view sharedDataFolder,
                          std::u16string_view documentsFolder);
-    // Writes the folders, the integers and the service hosts; the home world
-    // name is not stored.
+    // Writes the folders, the integers, the service protocol and hosts; the
+    // home world name is not stored.
     void SaveToProfile(IProfile& profile) const;
 
     bool operator==(const COptions&) const = default;
@@ -39,7 +41,9 @@ public:
     int notifyDuration = 5; // seconds
     int checkUpdates = 1;
 
-    // Section "Network": where the three services are.
+    // Section "Network": the version of the game's web service ("Protocol")
+    // and where the three services are.
+    EServiceProtocol protocol = EServiceProtocol::V2;
     std::string apiHost = "https://api.guildwars2.com";
     std::string ratingsHost = "http://gw2stats.net";
     std::string updateHost; // empty: no update check

@@ -33,10 +33,18 @@ public:
         now_ += seconds;
         tickMs_ += seconds * 1000;
     }
+    // Moves the millisecond tick on; the seconds follow once whole ones add up.
+    void AdvanceMs(std::int64_t milliseconds) {
+        tickMs_ += milliseconds;
+        partMs_ += milliseconds;
+        now_ += partMs_ / 1000;
+        partMs_ %= 1000;
+    }
 
 private:
     TimeSec now_;
     std::int64_t tickMs_ = 0;
+    std::int64_t partMs_ = 0;
 };
 
 } // namespace velmora

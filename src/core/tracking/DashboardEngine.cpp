@@ -4,6 +4,8 @@
 #include "core/matchlog/MatchLog.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
+#include "core/popups/PopupCodes.h"
+#include "core/siege/SiegeWarningNotice.h"
 #include "core/text/TextOps.h"
 #include "core/time/LocalTime.h"
 #include "core/tracking/ClockRules.h"
@@ -92,12 +94,23 @@ void CDashboardEngine::OnMatchSnapshot(std::unique_ptr<CWvWMatch> snapshot) {
     if (!state_.tracking) {
         return;
     }
-    const CSnapshotContext context{state_,   stats_,    hourly_,   views_,
-                                   options_, language_, homeSide_, siege_};
-    CSnapshotPass(context, *snapshot, clock_.Now()).Run();
+    const TimeSec now = clock_.Now();
+    stale_.Observe(*snapshot, now);
+    const CSnapshotContext context{state_,    stats_,    hourly_, views_, options_,
+                                   language_, homeSide_, siege_,  &stale_};
+    CSnapshotPass(context, *snapshot, now).Run();
     RefreshHomeBloodlust();
     snapshot.reset();
-    views_.fields->SetActivityIcon(icon::kDone);
+    views_.fields->SetActivityIcon(stale_.IsStale() ? icon::kStale : icon::kDone);
+    ShowStaleNotice();
+}
+
+void CDashboardEngine::ShowStaleNotice() {
+    std::u16string notice = stale_.StatusText();
+    if (notice != staleNotice_) {
+        staleNotice_ = std::move(notice);
+        views_.fields->SetStaleNotice(staleNotice_);
+    }
 }
 
 int CDashboardEngine::LoadCatalogue(const std::filesystem::path& dataDirectory, bool namesOnly,
@@ -107,6 +120,7 @@ int CDashboardEngine::LoadCatalogue(const std::filesystem::path& dataDirectory, 
     CCatalogueTargets targets;
     targets.table = &state_.objectives;
     targets.working = &state_.working;
+    targets.siege = siege_;
     targets.rows = rows;
     const int result = catalogue.LoadObjectiveCatalogue(namesOnly, targets);
     catalogue.LoadObjectiveNames(language_, targets);
@@ -129,6 +143,8 @@ void CDashboardEngine::ResetTracking() {
     views_.fields->SetTrackingButton(false);
     state_.tickCount = 0;
     hourly_.Clear();
+    stale_.Reset();
+    ShowStaleNotice();
     state_.trackingSince = CLocalTime::Sentinel();
     stats_ = CMatchStatistics{};
     for (ObjectiveTable* table : {&state_.objectives, &state_.previousObjectives}) {
@@ -315,16 +331,17 @@ void CDashboardEngine::HandleReport(CReport report) {
         views_.fields->ShowUpdateLink();
         if (report.text) {
             views_.notifications->ShowNotification(
-                99, u"New Version " + *report.text + u" available", 0);
+                popup::kNewVersion, u"New Version " + *report.text + u" available", 0);
         }
         break;
-    case report::kSiegeWarning: {
-        const int minutes = static_cast<int>(report.value & 0xFFFF);
-        const int entry = static_cast<int>((report.value >> 16) & 0xFFFF);
-        views_.notifications->ShowNotification(
-            100, Printf("Siege expires in %lld Minutes", minutes), entry);
+    case report::kSiegeWarning:
+        // The entry id travels packed in the value: only ids 1..88 are used.
+        if (const auto notice = CSiegeWarningNotice::Unpack(report.value)) {
+            views_.notifications->ShowNotification(
+                popup::kSiegeWarning, Printf("Siege expires in %lld Minutes", notice->minutes),
+                notice->id);
+        }
         break;
-    }
     case report::kPlaySound:
         RequestSound(static_cast<int>(report.value));
         break;

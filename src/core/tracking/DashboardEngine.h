@@ -9,6 +9,7 @@
 #include "core/tracking/HourlyWindow.h"
 #include "core/tracking/MatchStatistics.h"
 #include "core/tracking/NullViews.h"
+#include "core/tracking/StaleDataRule.h"
 #include "core/tracking/TrackingState.h"
 
 #include <filesystem>
@@ -61,7 +62,8 @@ public:
     const std::u16string& CurrentMatchId() const { return matchId_; }
     TimeSec MatchEndTime() const { return matchEndTime_; }
 
-    // The siege table whose entries follow the objectives' map codes (optional).
+    // The siege table the catalogue load fills and whose entries follow the
+    // objectives' map codes (optional).
     void SetSiegeTable(SiegeTable* siege) { siege_ = siege; }
 
     // One snapshot of the match details worker (null is ignored).
@@ -99,7 +101,8 @@ public:
 
     // Loads the objective catalogue of the data directory into the objective
     // table and the working record, with the names in the applied language,
-    // and copies it to the previous table; call it before the first snapshot.
+    // and copies it to the previous table (the siege table, when one is set,
+    // gets its places); call it before the first snapshot.
     // With namesOnly only the names change (rows are renamed, not appended).
     // rows may be null. A damaged data file is replaced by its shipped copy
     // and named in DamagedDataFiles. -1 when the location file cannot be read.
@@ -112,6 +115,8 @@ public:
     CTrackingState& MutableState() { return state_; }
     const CMatchStatistics& Statistics() const { return stats_; }
     const CHourlyWindow& HourlyWindow() const { return hourly_; }
+    // Whether the service has stopped moving (fed with every tracked snapshot).
+    const CStaleDataRule& StaleData() const { return stale_; }
     const CLabels& Labels() const { return labels_; }
     // Kept from reports: the game build, colour records and response time.
     std::int64_t GameBuild() const { return gameBuild_; }
@@ -120,6 +125,8 @@ public:
 
 private:
     void RefreshHomeBloodlust();
+    // The stale-data notice of the fields, when it changed.
+    void ShowStaleNotice();
 
     const IClock& clock_;
     CNullViews nullViews_;
@@ -138,6 +145,8 @@ private:
     CTrackingState state_;
     CMatchStatistics stats_;
     CHourlyWindow hourly_;
+    CStaleDataRule stale_;
+    std::u16string staleNotice_; // as the fields show it
     std::int64_t gameBuild_ = 0;
     std::vector<std::string> damagedDataFiles_;
     std::vector<std::unique_ptr<CGWColor>> colours_;

@@ -32,8 +32,11 @@ public:
     // 232 Blue Borderland, 234 Red Borderland, 235 empty.
     virtual void SetHomeBloodlustIcons(const std::array<int, 3>& icons) = 0;
     // The activity indicator left of the title (icon resource id; 133 after a
-    // processed snapshot).
+    // processed snapshot, 139 after one while the data is stale).
     virtual void SetActivityIcon(int iconId) = 0;
+    // While the service's data is stale, "No change from the service since
+    // HH:MM" as the indicator's tooltip; an empty text ends the notice.
+    virtual void SetStaleNotice(std::u16string_view text) = 0;
     // The response time field: "%d ms" in its colour.
     virtual void SetResponseTime(std::u16string_view text, CRgb colour) = 0;
     // The tracking button: running picture (219) when on, stopped (220) when off.

@@ -75,6 +75,7 @@ public:
     void SetNextTickText(std::u16string_view) override {}
     void SetHomeBloodlustIcons(const std::array<int, 3>&) override {}
     void SetActivityIcon(int) override {}
+    void SetStaleNotice(std::u16string_view) override {}
     void SetResponseTime(std::u16string_view, CRgb) override {}
     void SetTrackingButton(bool) override {}
     void ShowUpdateLink() override {}

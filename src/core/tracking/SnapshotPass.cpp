@@ -4,6 +4,7 @@
 #include "core/emblems/Guild.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
+#include "core/popups/PopupCodes.h"
 #include "core/text/TextOps.h"
 #include "core/time/LocalTime.h"
 #include "core/tracking/CountdownRules.h"
@@ -60,12 +61,15 @@ bool IsMap(int map) {
     return map >= kMapGreen && map <= kMapCenter;
 }
 
+// The objectives list's name column.
+constexpr int kNameColumn = 3;
+
 } // namespace
 
 CSnapshotPass::CSnapshotPass(const CSnapshotContext& context, CWvWMatch& snapshot, TimeSec now)
     : state_(context.state), stats_(context.stats), hourly_(context.hourly), views_(context.views),
       options_(context.options), language_(context.language), homeSide_(context.homeSide),
-      siege_(context.siege), snapshot_(snapshot), now_(now) {}
+      siege_(context.siege), stale_(context.stale), snapshot_(snapshot), now_(now) {}
 
 void CSnapshotPass::Run() {
     ++state_.snapshotCount;
@@ -96,7 +100,7 @@ void CSnapshotPass::InitialiseFirstSnapshot() {
         CWvWObjective& entry = state_.objectives[static_cast<std::size_t>(id)];
         state_.previousObjectives[static_cast<std::size_t>(id)].owner = entry.owner;
         entry.holder = entry.owner;
-        entry.since = snapshot_.snapshotTime;
+        entry.since = entry.FlipTime(snapshot_.snapshotTime);
         entry.refresh = 1;
         rows.SetObjectiveText(id, 0, TimeOfDay(entry.since));
         rows.SetObjectiveImage(id, 1, CCountdownRules::ObjectiveIcon(entry));
@@ -123,6 +127,12 @@ void CSnapshotPass::ObjectivePass() {
         if (entry.owner != previous.owner || entry.guildId != previous.guildId) {
             UpdateChangedObjective(id);
         }
+        // A name from the service's catalogue (another borderland layout)
+        // replaces the shipped one in the list.
+        if ((entry.snapshotFacts & CWvWObjective::kSnapshotName) != 0 &&
+            (state_.snapshotCount == 1 || entry.name != previous.name)) {
+            views_.objectives->SetObjectiveText(id, kNameColumn, entry.name);
+        }
         CountObjective(entry);
     }
 }
@@ -132,7 +142,7 @@ void CSnapshotPass::UpdateChangedObjective(int id) {
     const CWvWObjective& previous = state_.previousObjectives[static_cast<std::size_t>(id)];
     if (entry.owner != previous.owner) {
         ++changes_;
-        entry.UpdateHeldTime(false, entry.owner, snapshot_.snapshotTime);
+        entry.UpdateHeldTime(false, entry.owner, entry.FlipTime(snapshot_.snapshotTime));
         if (state_.snapshotCount >= 2) {
             ++entry.captureCount;
         }
@@ -143,8 +153,13 @@ void CSnapshotPass::UpdateChangedObjective(int id) {
         state_.snapshotCount >= 2 && (options_.notifyRuins != 0 || !entry.IsRuin());
     if (eventGate) {
         AddClaimsRow(entry, previous);
-        NotifyHome(entry, previous);
-        RequestObjectiveSounds(entry, previous);
+        // Flips the service only now reports after a freeze are old news.
+        const bool oldNews = entry.owner != previous.owner && stale_ != nullptr &&
+                             stale_->IsQuietFlip(entry.lastFlipped, now_);
+        if (!oldNews) {
+            NotifyHome(entry, previous);
+            RequestObjectiveSounds(entry, previous);
+        }
     }
     if (options_.logMatch != 0) {
         WriteLogLine(entry, previous);
@@ -214,18 +229,21 @@ void CSnapshotPass::AddClaimsRow(const CWvWObjective& entry, const CWvWObjective
     }
 }
 
+// Popups concern the home side only: without one (home side 0) a change to
+// or from neutral is nobody's gain or loss.
 void CSnapshotPass::NotifyHome(const CWvWObjective& entry, const CWvWObjective& previous) {
     const int home = homeSide_;
-    if (options_.popupMessage == 0 || (entry.owner != home && previous.owner != home)) {
+    if (options_.popupMessage == 0 || !IsTeam(home) ||
+        (entry.owner != home && previous.owner != home)) {
         return;
     }
     int code = 0;
     if (entry.owner == previous.owner) {
-        code = entry.guildName.empty() ? 0 : 10;
-    } else if (entry.owner == home) {
-        code = entry.type;
+        code = entry.guildName.empty() ? popup::kClaimLost : popup::kClaimed;
+    } else if (entry.type < kTypeCamp || entry.type > kTypeLastRuin) {
+        return; // no catalogue type: the code would read as a claim change
     } else {
-        code = -entry.type;
+        code = entry.owner == home ? entry.type : -entry.type;
     }
     views_.notifications->ShowNotification(code, entry.name, entry.id);
 }

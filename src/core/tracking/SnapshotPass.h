@@ -6,6 +6,7 @@
 #include "core/tracking/DashboardViews.h"
 #include "core/tracking/HourlyWindow.h"
 #include "core/tracking/MatchStatistics.h"
+#include "core/tracking/StaleDataRule.h"
 #include "core/tracking/TrackingState.h"
 
 namespace velmora {
@@ -22,6 +23,8 @@ struct CSnapshotContext {
     int homeSide = 0;
     // The siege table whose entries follow the objectives' map codes, or null.
     SiegeTable* siege = nullptr;
+    // The stale-data rule that tells a catch-up burst's old flips, or null.
+    const CStaleDataRule* stale = nullptr;
 };
 
 // The work of one snapshot while tracking: the objective pass with its
@@ -62,6 +65,7 @@ private:
     const int language_;
     const int homeSide_;
     SiegeTable* const siege_;
+    const CStaleDataRule* const stale_;
     CWvWMatch& snapshot_;
     const TimeSec now_;
     int changes_ = 0;

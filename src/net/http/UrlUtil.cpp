@@ -1,5 +1,7 @@
 #include "net/http/UrlUtil.h"
 
+#include "core/fetch/RetryAfter.h"
+#include "core/fetch/SchemaVersion.h"
 #include "core/text/Utf8Decoder.h"
 
 #include <curl/curl.h>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -125,6 +128,9 @@ struct CTransfer {
     bool decided = false; // whether the status has been looked at
     bool keep = false;    // a status of 200..299: the body is filled
     bool tooLarge = false;
+    // The Retry-After header of the last answer (a longer one is kept cut,
+    // which the rule then refuses).
+    std::optional<std::string> retryAfter;
 
     bool Cancelled() const { return cancel != nullptr && cancel->load(); }
 };
@@ -172,6 +178,37 @@ std::size_t OnBodyBytes(char* data, std::size_t size, std::size_t count, void* u
     return bytes;
 }
 
+bool StartsWithWord(std::string_view line, std::string_view word) {
+    if (line.size() < word.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (LowerAscii(line[i]) != LowerAscii(word[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<CTransfer*>(user);
+    const std::size_t bytes = size * count;
+    std::string_view line(data, bytes);
+    if (StartsWithWord(line, "HTTP/")) {
+        transfer.retryAfter.reset(); // a new answer begins
+    } else if (StartsWithWord(line, "retry-after:")) {
+        line.remove_prefix(std::string_view("retry-after:").size());
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+            line.remove_prefix(1);
+        }
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
+            line.remove_suffix(1);
+        }
+        transfer.retryAfter = std::string(line.substr(0, CRetryAfter::kMaxValueBytes + 1));
+    }
+    return bytes;
+}
+
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<const CTransfer*>(user)->Cancelled() ? 1 : 0;
 }
@@ -196,6 +233,7 @@ void SetCommonOptions(CURL* handle, const CFetchOptions& options, curl_slist* he
                      static_cast<curl_off_t>(options.maxBodyBytes));
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBodyBytes);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeaderLine);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
 }
@@ -205,6 +243,7 @@ void SetCommonOptions(CURL* handle, const CFetchOptions& options, curl_slist* he
 // at libcurl's next progress call.
 CURLcode Perform(CURLM* multi, CURL* handle, CTransfer& transfer) {
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
     if (curl_multi_add_handle(multi, handle) != CURLM_OK) {
         return CURLE_FAILED_INIT;
@@ -277,10 +316,14 @@ int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
     if (!handle || !multi) {
         return 0;
     }
+    std::vector<std::string> headerLines = {"Content-Type: application/json", "Accept: text/plain",
+                                            "Accept-Language: en-US"};
+    if (CSchemaVersion::AppliesTo(url)) {
+        headerLines.emplace_back(CSchemaVersion::kHeaderLine);
+    }
     curl_slist* list = nullptr;
-    for (const char* header :
-         {"Content-Type: application/json", "Accept: text/plain", "Accept-Language: en-US"}) {
-        curl_slist* extended = curl_slist_append(list, header);
+    for (const std::string& header : headerLines) {
+        curl_slist* extended = curl_slist_append(list, header.c_str());
         if (extended == nullptr) {
             curl_slist_free_all(list);
             return 0;
@@ -344,6 +387,9 @@ int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
         }
         if (options.onLatency) {
             options.onLatency(TimeToFirstByte(handle.get()));
+        }
+        if (transfer.retryAfter && options.onRetryAfter) {
+            options.onRetryAfter(*transfer.retryAfter);
         }
         if (status < 200 || status >= 300) {
             body.clear();

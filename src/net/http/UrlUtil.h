@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -22,12 +23,16 @@ struct CFetchOptions {
     // Called with the milliseconds until the first byte of the answer that
     // carries the result (only when an answer came).
     std::function<void(int milliseconds)> onLatency;
+    // Called with the Retry-After header of the answer that carries the
+    // result, when it has one.
+    std::function<void(std::string_view value)> onRetryAfter;
     // A larger document is refused (result -1).
     std::size_t maxBodyBytes = doclimit::kLargest;
     std::chrono::milliseconds deadline = kRequestDeadline;
 };
 
-// The only way Velmora talks HTTP.
+// The only way Velmora talks HTTP. Requests to the current web service
+// (CSchemaVersion::AppliesTo) name the schema version Velmora reads.
 class CUrlUtil {
 public:
     // Redirects followed per request (301, 302, 303, 307, 308); never from

@@ -2,12 +2,14 @@
 
 #include "core/model/GuildResolver.h"
 #include "core/time/Clock.h"
+#include "core/v2/ObjectiveSlotRule.h"
 #include "net/workers/Worker.h"
 #include "net/workers/WorkerFetcher.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -16,6 +18,13 @@ namespace velmora {
 // Commands (MessageCodes.h, namespace matchcmd): 1 settings, 4 with settings
 // starts polling (one read at once, then timer 101 every query time), 4
 // without settings stops it, 5 sets the period.
+//
+// With the current web service (settings' protocol v2) it reads the match
+// with its own CV2MatchReader and first finds the service's objective
+// catalogue for the language (CV2CatalogueSource), posting the battle map
+// rectangles it holds (code 56). An answer "too many requests" (429) holds
+// every read until its Retry-After has passed (timer 102), never less than
+// one period.
 class CMatchDetailThread {
 public:
     // Internal command: the match id travels to the worker as a copy.
@@ -32,11 +41,19 @@ public:
     // the emblem layers (GM, GMb) in layersFolder.
     static GuildResolverFactory GuildRegistryFactory(std::filesystem::path layersFolder);
 
+    // What the worker needs for the current web service: the slot rule (read
+    // once from the data folder; without it every v2 read fails) and the
+    // folder of the catalogue cache files (empty: no cache).
+    struct CV2Sources {
+        std::optional<CObjectiveSlotRule> slotRule;
+        std::filesystem::path cacheFolder;
+    };
+
     // Without a guild factory, objectives carry the guild id only.
     explicit CMatchDetailThread(IReportSink* owner, FetchFunction fetch = {},
                                 GuildResolverFactory guilds = {},
                                 std::shared_ptr<const IClock> clock = nullptr,
-                                TickSource ticks = {});
+                                TickSource ticks = {}, CV2Sources v2 = {});
 
     // The match to read; takes effect before any command posted after it.
     void SetMatchId(std::u16string matchId);

@@ -97,8 +97,9 @@ void CSdlSoundPlayer::Play(const std::filesystem::path& file, const std::atomic<
     }
 
     // Convert to the device's format, so one device plays every file.
-    const std::unique_ptr<SDL_AudioStream, CStreamFree> stream(SDL_NewAudioStream(
-        wavFormat.format, wavFormat.channels, wavFormat.freq, format_, static_cast<Uint8>(channels_), frequency_));
+    const std::unique_ptr<SDL_AudioStream, CStreamFree> stream(
+        SDL_NewAudioStream(wavFormat.format, wavFormat.channels, wavFormat.freq, format_,
+                           static_cast<Uint8>(channels_), frequency_));
     if (!stream || SDL_AudioStreamPut(stream.get(), wav.get(), static_cast<int>(length)) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0) {
         return;

@@ -17,6 +17,7 @@ CWorkerFetcher::CWorkerFetcher(FetchFunction fetch, std::string caFile,
 
 int CWorkerFetcher::Fetch(const CDocumentRequest& request, std::u16string& body) {
     body.clear();
+    retryAfter_.reset();
     if (cancel_ != nullptr && cancel_->load()) {
         return 0;
     }
@@ -30,6 +31,7 @@ int CWorkerFetcher::Fetch(const CDocumentRequest& request, std::u16string& body)
             sink->Post(CReport::Value(report::kLatency, milliseconds));
         };
     }
+    options.onRetryAfter = [this](std::string_view value) { retryAfter_ = std::string(value); };
     return fetch_(request.url, body, options);
 }
 

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -17,8 +18,8 @@ using FetchFunction =
 FetchFunction DefaultFetchFunction();
 
 // The document fetcher a worker hands to its rules: it passes the worker's
-// cancel flag, the certificate file and each request's size limit on and
-// posts each latency as code 51.
+// cancel flag, the certificate file and each request's size limit on, posts
+// each latency as code 51 and keeps the Retry-After header of the last answer.
 class CWorkerFetcher final : public IDocumentFetcher {
 public:
     CWorkerFetcher(FetchFunction fetch, std::string caFile, const std::atomic<bool>* cancel,
@@ -26,12 +27,15 @@ public:
 
     int Fetch(const CDocumentRequest& request, std::u16string& body) override;
     void SetCaFile(std::string caFile) { caFile_ = std::move(caFile); }
+    // The Retry-After header of the last fetch's answer, if it had one.
+    const std::optional<std::string>& RetryAfter() const { return retryAfter_; }
 
 private:
     FetchFunction fetch_;
     std::string caFile_;
     const std::atomic<bool>* cancel_;
     IReportSink* latencySink_;
+    std::optional<std::string> retryAfter_;
 };
 
 } // namespace velmora

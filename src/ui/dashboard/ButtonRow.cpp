@@ -1,5 +1,6 @@
 #include "ui/dashboard/ButtonRow.h"
 
+#include "core/messages/MessageCodes.h"
 #include "ui/ImageFactory.h"
 #include "ui/UpDownCtrl.h"
 #include "ui/dashboard/ControlIds.h"
@@ -41,47 +42,42 @@ CButtonRow::CButtonRow(CControlPlacer& placer, QObject* parent) : QObject(parent
     auto* split = button(EButton::SplitTotal, ctl::kSplitScoreButton, 496, 24, 18);
     zoom_ = placer.Place(new CUpDownCtrl(window), ctl::kZoomUpDown, 516, 26, 24, 13);
     auto* siege = button(EButton::Siege, ctl::kSiegeButton, 542, 24, 18);
-    button(EButton::Rankings, ctl::kRankingsButton, 561, 24, 18);
+    auto* rankings = button(EButton::Rankings, ctl::kRankingsButton, 561, 24, 18);
     auto* options = button(EButton::Options, ctl::kOptionsButton, 581, 24, 20);
 
     connect(map, &QToolButton::clicked, this, [this] { emit MapClicked(); });
     connect(siege, &QToolButton::clicked, this, [this] { emit SiegeClicked(); });
     connect(options, &QToolButton::clicked, this, [this] { emit OptionsClicked(); });
+    connect(rankings, &QToolButton::clicked, this, [this] { emit RankingsClicked(); });
     connect(eventMap, &QToolButton::clicked, this, [this] {
-        mapType_ = mapType_ == 0 ? 1 : 0;
-        SetButtonImage(
-            ctl::kEventMapButton,
-            CImageFactory::Button(mapType_ == 1 ? EButton::EventMapOn : EButton::EventMapOff));
-        SetButtonImage(ctl::kHeatMapButton, CImageFactory::Button(EButton::HeatOff));
+        ShowMapType(mapType_ == 0 ? 1 : 0);
+        emit MapSettingChanged(report::kMapType, mapType_);
     });
     connect(heatMap, &QToolButton::clicked, this, [this] {
-        mapType_ = 2;
-        SetButtonImage(ctl::kEventMapButton, CImageFactory::Button(EButton::EventMapHeat));
-        SetButtonImage(ctl::kHeatMapButton, CImageFactory::Button(EButton::HeatOn));
+        ShowMapType(2);
+        emit MapSettingChanged(report::kMapType, mapType_);
     });
     connect(names, &QToolButton::clicked, this, [this] {
         namesFlag_ = !namesFlag_;
         SetButtonImage(ctl::kNamesButton,
                        CImageFactory::Button(namesFlag_ ? EButton::NamesOn : EButton::NamesOff));
+        emit MapSettingChanged(report::kMapNames, namesFlag_ ? 1 : 0);
     });
     connect(emblems, &QToolButton::clicked, this, [this] {
         emblemsFlag_ = !emblemsFlag_;
         SetButtonImage(
             ctl::kEmblemsButton,
             CImageFactory::Button(emblemsFlag_ ? EButton::EmblemsOn : EButton::EmblemsOff));
+        emit MapSettingChanged(report::kMapEmblems, emblemsFlag_ ? 1 : 0);
     });
     connect(position, &QToolButton::clicked, this, [this] {
         positionFlag_ = !positionFlag_;
         const bool on = positionFlag_ && positionLinkAvailable_;
         SetButtonImage(ctl::kPositionButton,
                        CImageFactory::Button(on ? EButton::PositionOn : EButton::PositionOff));
+        emit MapSettingChanged(report::kMapPosition, positionFlag_ ? 1 : 0);
     });
-    connect(split, &QToolButton::clicked, this, [this] {
-        splitHourly_ = !splitHourly_;
-        SetButtonImage(
-            ctl::kSplitScoreButton,
-            CImageFactory::Button(splitHourly_ ? EButton::SplitHourly : EButton::SplitTotal));
-    });
+    connect(split, &QToolButton::clicked, this, [this] { emit SplitScoreClicked(); });
     connect(zoom_, &CUpDownCtrl::PositionChanged, this,
             [this](int position) { emit ZoomChanged(position); });
 }
@@ -104,6 +100,31 @@ void CButtonRow::SetUp() {
     for (const auto& [id, text] : tooltips) {
         placer_.Control(id)->setToolTip(text);
     }
+}
+
+void CButtonRow::ShowMapType(int mapType) {
+    mapType_ = mapType;
+    const EButton eventMap = mapType_ == 1   ? EButton::EventMapOn
+                             : mapType_ == 2 ? EButton::EventMapHeat
+                                             : EButton::EventMapOff;
+    SetButtonImage(ctl::kEventMapButton, CImageFactory::Button(eventMap));
+    SetButtonImage(ctl::kHeatMapButton,
+                   CImageFactory::Button(mapType_ == 2 ? EButton::HeatOn : EButton::HeatOff));
+}
+
+void CButtonRow::ShowZoom(int zoom) {
+    zoom_->SetPosition(zoom);
+}
+
+void CButtonRow::EnablePosition(bool linked) {
+    positionLinkAvailable_ = linked;
+    placer_.Control(ctl::kPositionButton)->setEnabled(linked);
+}
+
+void CButtonRow::ShowSplitHourly(bool hourly) {
+    splitHourly_ = hourly;
+    SetButtonImage(ctl::kSplitScoreButton,
+                   CImageFactory::Button(hourly ? EButton::SplitHourly : EButton::SplitTotal));
 }
 
 void CButtonRow::SetButtonImage(int id, const QPixmap& picture) {

@@ -1,30 +1,14 @@
 #include "ui/dashboard/ChartPlaces.h"
 
+#include "ui/charts/ChartWidget.h"
 #include "ui/dashboard/ControlIds.h"
 #include "ui/dashboard/ControlPlacer.h"
 
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-
 namespace velmora {
 
-namespace {
-
-QChartView* MakeChartPlace(QWidget* parent) {
-    auto* chart = new QChart;
-    chart->setTheme(QChart::ChartThemeLight);
-    chart->setBackgroundBrush(QColor(236, 236, 236));
-    chart->legend()->hide();
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    auto* view = new QChartView(chart, parent);
-    view->setRenderHint(QPainter::Antialiasing, true);
-    view->setFrameShape(QFrame::NoFrame);
-    return view;
-}
-
-} // namespace
-
-CChartPlaces::CChartPlaces(CControlPlacer& placer, QObject* parent) : QObject(parent) {
+CChartPlaces::CChartPlaces(CControlPlacer& placer,
+                           const std::shared_ptr<CDashboardChartModel>& model, QObject* parent)
+    : QObject(parent) {
     struct CPlace {
         int id;
         int x;
@@ -39,8 +23,8 @@ CChartPlaces::CChartPlaces(CControlPlacer& placer, QObject* parent) : QObject(pa
         {ctl::kPptPieChart, 503, 230, 99, 91},
     };
     for (const CPlace& place : kPlaces) {
-        placer.Place(MakeChartPlace(&placer.Window()), place.id, place.x, place.y, place.w,
-                     place.h);
+        placer.Place(new CChartWidget(model, place.id, &placer.Window()), place.id, place.x,
+                     place.y, place.w, place.h);
     }
     placer.Control(ctl::kPptPieChart)->setToolTip("Match current total PPT");
     placer.Control(ctl::kPptTimelineChart)->setToolTip("Match PPT since tracking started.");

@@ -2,16 +2,21 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace velmora {
 
 class CControlPlacer;
+class CDashboardChartModel;
 
-// The places of the seven charts, each an empty light chart until the charts
-// are drawn into it.
+// The seven charts of the dashboard, each a chart widget in its place
+// following the chart model.
 class CChartPlaces : public QObject {
     Q_OBJECT
 public:
-    CChartPlaces(CControlPlacer& placer, QObject* parent);
+    // The widgets share the model: it lives as long as the last of them.
+    CChartPlaces(CControlPlacer& placer, const std::shared_ptr<CDashboardChartModel>& model,
+                 QObject* parent);
 };
 
 } // namespace velmora

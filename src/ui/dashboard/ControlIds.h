@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/charts/ChartIds.h"
+
 #include <array>
 
 namespace velmora::ctl {
@@ -34,14 +36,14 @@ inline constexpr int kNextTickLabel = 1108;
 inline constexpr int kFirstClockDecoration = 2000; // 2000..2002
 inline constexpr int kUpdateLink = 1087;
 
-// The seven charts.
-inline constexpr int kPptPieChart = 1021;
-inline constexpr int kScoreShareChart = 1022;
-inline constexpr int kPptShareChart = 1051;
-inline constexpr int kPptTimelineChart = 1061;
-inline constexpr int kOwnershipStripChart = 1062;
-inline constexpr int kHeldObjectivesChart = 1064;
-inline constexpr int kSplitScoreChart = 1065;
+// The seven charts: the chart model knows them by these ids.
+inline constexpr int kPptPieChart = chart::kPptPie;
+inline constexpr int kScoreShareChart = chart::kScoreShares;
+inline constexpr int kPptShareChart = chart::kPptShares;
+inline constexpr int kPptTimelineChart = chart::kPptTimeline;
+inline constexpr int kOwnershipStripChart = chart::kOwnership;
+inline constexpr int kHeldObjectivesChart = chart::kHeldObjectives;
+inline constexpr int kSplitScoreChart = chart::kSplitScore;
 
 // The lists.
 inline constexpr int kObjectivesList = 1043;

@@ -2,6 +2,7 @@
 
 #include "ui/dashboard/ControlIds.h"
 #include "ui/dashboard/ControlPlacer.h"
+#include "ui/map/GWPreView.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,12 +14,7 @@ namespace velmora {
 
 CIdleControls::CIdleControls(CControlPlacer& placer, QObject* parent) : QObject(parent) {
     QWidget* window = &placer.Window();
-    auto* miniMap = placer.Place(new QLabel(window), ctl::kMiniMap, 400, 329, 202, 129);
-    miniMap->setAutoFillBackground(true);
-    miniMap->setFrameShape(QFrame::Box);
-    QPalette miniPalette = miniMap->palette();
-    miniPalette.setColor(QPalette::Window, QColor(205, 200, 185));
-    miniMap->setPalette(miniPalette);
+    miniMap_ = placer.Place(new CGWPreView(window), ctl::kMiniMap, 400, 329, 202, 129);
 
     placer.Place(new QSlider(Qt::Horizontal, window), ctl::kIntervalSlider, 519, 212, 48, 17)
         ->hide();

@@ -22,6 +22,10 @@ CLastClaimPanel::CLastClaimPanel(CControlPlacer& placer, QObject* parent)
     guildName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placer.Place(new QLabel("Tag", window), ctl::kGuildTagField, 466, 294, 35, 10);
     placer.Place(new QLabel("Claimed", window), ctl::kClaimedObjectiveField, 400, 318, 101, 10);
+    // Guild names and tags come from the web: plain text, never markup.
+    for (int id : {ctl::kGuildNameField, ctl::kGuildTagField, ctl::kClaimedObjectiveField}) {
+        static_cast<QLabel*>(placer.Control(id))->setTextFormat(Qt::PlainText);
+    }
 }
 
 void CLastClaimPanel::SetUp() {

@@ -55,6 +55,10 @@ CScoreFieldsPanel::CScoreFieldsPanel(CControlPlacer& placer, QObject* parent)
     placer.Place(new QLabel("Count Down", window), ctl::kTimeLeftLabel, 29, 34, 80, 8);
     placer.Place(new QLabel("Tracking Time", window), ctl::kTrackedLabel, 215, 34, 73, 8);
     placer.Place(new QLabel("00:00", window), ctl::kNextTickLabel, 300, 34, 43, 8);
+    // The clock texts use words of the language files beside the program.
+    for (int id : {ctl::kTimeLeftLabel, ctl::kTrackedLabel, ctl::kNextTickLabel}) {
+        static_cast<QLabel*>(placer.Control(id))->setTextFormat(Qt::PlainText);
+    }
     const std::array<std::array<int, 2>, 3> decorations = {{{7, 32}, {203, 32}, {287, 33}}};
     for (int i = 0; i < 3; ++i) {
         const auto& place = decorations[static_cast<std::size_t>(i)];
@@ -84,6 +88,7 @@ CScoreFieldsPanel::CScoreFieldsPanel(CControlPlacer& placer, QObject* parent)
 
     updateLink_ = placer.Place(new QLabel("<a href=\"#\">New Update Available !!!</a>", window),
                                ctl::kUpdateLink, 111, 32, 82, 10);
+    updateLink_->setTextFormat(Qt::RichText);
     updateLink_->hide();
 }
 
@@ -166,6 +171,10 @@ void CScoreFieldsPanel::SetActivityIcon(int iconId) {
     SetStatusIcon(iconId);
 }
 
+void CScoreFieldsPanel::SetStaleNotice(std::u16string_view text) {
+    statusPicture_->setToolTip(ToQt(text));
+}
+
 void CScoreFieldsPanel::SetResponseTime(std::u16string_view text, CRgb colour) {
     responseTime_->setText(ToQt(text));
     SetTextColour(responseTime_, QColor(colour.r, colour.g, colour.b));
@@ -182,6 +191,8 @@ void CScoreFieldsPanel::ShowUpdateLink() {
 void CScoreFieldsPanel::ShowMessage(std::u16string_view text) {
     auto* box = new QMessageBox(QMessageBox::Warning, "Velmora", ToQt(text), QMessageBox::Ok,
                                 &placer_.Window());
+    // The text may name a file made of world names from the web.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -37,6 +37,7 @@ public:
     void SetNextTickText(std::u16string_view text) override;
     void SetHomeBloodlustIcons(const std::array<int, 3>& icons) override;
     void SetActivityIcon(int iconId) override;
+    void SetStaleNotice(std::u16string_view text) override;
     void SetResponseTime(std::u16string_view text, CRgb colour) override;
     void SetTrackingButton(bool on) override;
     void ShowUpdateLink() override;

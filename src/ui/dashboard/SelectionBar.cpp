@@ -29,8 +29,11 @@ CSelectionBar::CSelectionBar(CControlPlacer& placer, QObject* parent)
     for (int i = 0; i < 3; ++i) {
         const auto side = static_cast<std::size_t>(i);
         const int left = ctl::kSideColumnLefts[side];
-        placer.Place(new QLabel(worldTexts[side], window), ctl::kGreenWorldLabel + i, left + 1, 5,
-                     93, 10);
+        // World names come from the web: plain text, never markup.
+        placer
+            .Place(new QLabel(worldTexts[side], window), ctl::kGreenWorldLabel + i, left + 1, 5, 93,
+                   10)
+            ->setTextFormat(Qt::PlainText);
         auto* button = placer.Place(new QPushButton(kSideTexts[side], window),
                                     ctl::kGreenHomeButton + i, left, 17, 28, 12);
         button->setCheckable(true);

@@ -26,6 +26,16 @@ TEST(Endpoints, BuildsEveryAddressFromTheHosts) {
         {endpoints.WorldNames(3), "http://127.0.0.1:8080/v1/world_names.json?lang=es"},
         {endpoints.Ratings(), "http://ratings.local/api/ratings.json"},
         {endpoints.UpdateList(), "http://updates.local/updates_new.txt"},
+        {endpoints.UpdatePage(), "http://updates.local/"},
+        {endpoints.V2Match("2-1"), "http://127.0.0.1:8080/v2/wvw/matches/2-1"},
+        {endpoints.V2Match(u"1-4"), "http://127.0.0.1:8080/v2/wvw/matches/1-4"},
+        {endpoints.V2MatchOverview(), "http://127.0.0.1:8080/v2/wvw/matches/overview?ids=all"},
+        {endpoints.V2Worlds(0), "http://127.0.0.1:8080/v2/worlds?ids=all&lang=en"},
+        {endpoints.V2Worlds(2), "http://127.0.0.1:8080/v2/worlds?ids=all&lang=de"},
+        {endpoints.V2Objectives(1), "http://127.0.0.1:8080/v2/wvw/objectives?ids=all&lang=fr"},
+        {endpoints.V2Objectives(3), "http://127.0.0.1:8080/v2/wvw/objectives?ids=all&lang=es"},
+        {endpoints.V2BattleMaps(), "http://127.0.0.1:8080/v2/maps?ids=38,95,96,1099"},
+        {endpoints.V2Build(), "http://127.0.0.1:8080/v2/build"},
     };
     for (const auto& [built, expected] : cases) {
         EXPECT_EQ(built, expected);
@@ -37,6 +47,7 @@ TEST(Endpoints, DefaultHostsAndNoUpdateHost) {
     EXPECT_EQ(endpoints.Build(), "https://api.guildwars2.com/v1/build.json");
     EXPECT_EQ(endpoints.Ratings(), "http://gw2stats.net/api/ratings.json");
     EXPECT_EQ(endpoints.UpdateList(), "");
+    EXPECT_EQ(endpoints.UpdatePage(), "");
 }
 
 TEST(Endpoints, OutsideValuesCannotChangeTheRequest) {
@@ -53,6 +64,7 @@ TEST(Endpoints, OutsideValuesCannotChangeTheRequest) {
                   "https://api.example/v1/wvw/match_details.json?match_id=" + encoded);
         EXPECT_EQ(endpoints.GuildDetails(id),
                   "https://api.example/v1/guild_details.json?guild_id=" + encoded);
+        EXPECT_EQ(endpoints.V2Match(id), "https://api.example/v2/wvw/matches/" + encoded);
     }
     EXPECT_EQ(endpoints.GuildDetails(u"\u00FC/"),
               "https://api.example/v1/guild_details.json?guild_id=%C3%BC%2F");

@@ -36,6 +36,7 @@ TEST(MatchDetails, ReadResultsAndStatusIcons) {
         {300, true, 300, {"3:132", "3:138"}},
     };
     COptions settings;
+    settings.protocol = EServiceProtocol::V1;
     CManualClock clock(1700000000);
     for (const Case& c : cases) {
         test::CFakeFetcher fetcher(c.fetchResult, c.withBody ? Document() : std::u16string());
@@ -50,6 +51,7 @@ TEST(MatchDetails, ReadResultsAndStatusIcons) {
 
 TEST(MatchDetails, SnapshotIsTheDocumentReadAtTheClocksTime) {
     COptions settings;
+    settings.protocol = EServiceProtocol::V1;
     CManualClock clock(1700000000);
     test::CFakeFetcher fetcher(200, Document());
     test::CRecordingSink sink;
@@ -74,6 +76,7 @@ TEST(MatchDetails, SnapshotIsTheDocumentReadAtTheClocksTime) {
 
 TEST(MatchDetails, NothingIsFetchedWithoutSettingsOrMatchId) {
     COptions settings;
+    settings.protocol = EServiceProtocol::V1;
     CManualClock clock;
     test::CFakeFetcher fetcher(200, Document());
     test::CRecordingSink sink;
@@ -120,6 +123,7 @@ TEST(MatchDetails, AnAnswerThatIsNotTheMatchsDocumentIsNoSnapshot) {
         {"two documents", good + good},
     };
     COptions settings;
+    settings.protocol = EServiceProtocol::V1;
     CManualClock clock(1700000000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +132,7 @@ TEST(MatchDetails, AnAnswerThatIsNotTheMatchsDocumentIsNoSnapshot) {
         CMatchDetails details;
         details.SetMatchId(u"1-5");
         EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock),
-                  CMatchDetails::kNotMatchDetails);
+                  CMatchDetails::kUnreadable);
         EXPECT_EQ(ReportTexts(sink.reports), (Texts{"3:132", "3:132", "3:138"}));
     }
 
@@ -162,6 +166,7 @@ TEST(MatchDetails, EveryRecordedDocumentIsAcceptedForItsOwnMatchOnly) {
 
 TEST(MatchDetails, TheRequestAsksForAtMostTheMatchDetailsLimit) {
     COptions settings;
+    settings.protocol = EServiceProtocol::V1;
     CManualClock clock;
     test::CFakeFetcher fetcher(200, Document());
     test::CRecordingSink sink;
@@ -169,6 +174,82 @@ TEST(MatchDetails, TheRequestAsksForAtMostTheMatchDetailsLimit) {
     details.SetMatchId(u"1-5");
     details.ReadMatchDetails(&settings, fetcher, &sink, clock);
     EXPECT_EQ(fetcher.Limits(), std::vector<std::size_t>{doclimit::kMatchDetails});
+}
+
+// The current web service: the match's address, and a document that does not
+// read as a match posts the failure icon and no snapshot.
+TEST(MatchDetails, CurrentServiceReadsAndFailures) {
+    const std::u16string match = CUtf8Decoder::Decode(test::ReadV2Fixture("match-01.json"));
+    struct Case {
+        const char* name;
+        int fetchResult;
+        std::u16string body;
+        bool withReader;
+        int expected;
+        Texts reports;
+    };
+    const Case cases[] = {
+        {"match", 200, match, true, 0, {"3:132", "3:132", "4:snapshot"}},
+        {"an error document",
+         200,
+         u"{\"text\":\"no such id\"}",
+         true,
+         CMatchDetails::kUnreadable,
+         {"3:132", "3:132", "3:138"}},
+        {"cut short",
+         200,
+         match.substr(0, match.size() / 2),
+         true,
+         CMatchDetails::kUnreadable,
+         {"3:132", "3:132", "3:138"}},
+        {"the old service's document",
+         200,
+         Document(),
+         true,
+         CMatchDetails::kUnreadable,
+         {"3:132", "3:132", "3:138"}},
+        {"another match",
+         200,
+         u"{\"id\":\"2-2\"" + match.substr(match.find(u',')),
+         true,
+         CMatchDetails::kUnreadable,
+         {"3:132", "3:132", "3:138"}},
+        {"no objectives",
+         200,
+         u"{\"id\":\"2-1\",\"scores\":{\"red\":1,\"blue\":2,\"green\":3},\"maps\":[]}",
+         true,
+         CMatchDetails::kUnreadable,
+         {"3:132", "3:132", "3:138"}},
+        {"too many requests", 429, u"", true, 429, {"3:132", "3:138"}},
+        {"empty", 200, u"", true, CMatchDetails::kNoSettingsOrText, {"3:132", "3:132", "3:138"}},
+        {"no slot file",
+         200,
+         match,
+         false,
+         CMatchDetails::kUnreadable,
+         {"3:132", "3:132", "3:138"}},
+    };
+    auto slots = CObjectiveSlotRule::Load(test::DataDir() / "objectives");
+    ASSERT_TRUE(slots);
+    COptions settings;
+    settings.apiHost = "https://api.example";
+    ASSERT_EQ(settings.protocol, EServiceProtocol::V2) << "the default";
+    CManualClock clock(1745000000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::CFakeFetcher fetcher(c.fetchResult, c.body);
+        test::CRecordingSink sink;
+        CMatchDetails details;
+        if (c.withReader) {
+            details.SetV2Reader(std::make_unique<CV2MatchReader>(*slots));
+        }
+        details.SetMatchId(u"2-1");
+        EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), c.expected);
+        EXPECT_EQ(ReportTexts(sink.reports), c.reports);
+        EXPECT_EQ(fetcher.Urls(),
+                  std::vector<std::string>{"https://api.example/v2/wvw/matches/2-1"});
+        EXPECT_EQ(fetcher.Limits(), std::vector<std::size_t>{doclimit::kV2Match});
+    }
 }
 
 } // namespace

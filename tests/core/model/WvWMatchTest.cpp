@@ -101,6 +101,59 @@ TEST(WvWMatch, CopyObjectiveStatusLeavesCatalogueAndCountersAlone) {
     EXPECT_EQ(table[12].since, 10);
 }
 
+TEST(WvWMatch, CopyObjectiveStatusTakesTheCatalogueFactsASnapshotBrings) {
+    CWvWMatch snapshot(10);
+    ObjectiveTable table;
+    for (auto& objective : table) {
+        objective.name = u"Etheron Hills";
+        objective.displayName = u"Etheron Hills";
+        objective.type = kTypeKeep;
+        objective.points = 25;
+        objective.x = 947;
+        objective.y = 346;
+    }
+    CWvWObjective& desert = snapshot.objectives[32];
+    desert.v2Id = u"1099-106";
+    desert.lastFlipped = 7;
+    desert.claimedAt = 8;
+    desert.name = desert.displayName = u"Blistering Undercroft";
+    desert.type = kTypeTower; // as if the document said so
+    desert.points = 12;
+    desert.x = 654;
+    desert.y = 305;
+    desert.snapshotFacts = CWvWObjective::kSnapshotName | CWvWObjective::kSnapshotPosition |
+                           CWvWObjective::kSnapshotPoints;
+    CWvWObjective& ebg = snapshot.objectives[1];
+    ebg.points = 12;
+    ebg.name = u"not taken";
+    ebg.snapshotFacts = CWvWObjective::kSnapshotPoints;
+    snapshot.objectives[2].points = 99; // the old service brings none
+
+    snapshot.CopyObjectiveStatus(table);
+    EXPECT_EQ(table[32].v2Id, u"1099-106");
+    EXPECT_EQ(table[32].lastFlipped, 7);
+    EXPECT_EQ(table[32].claimedAt, 8);
+    EXPECT_EQ(table[32].name, u"Blistering Undercroft");
+    EXPECT_EQ(table[32].displayName, u"Blistering Undercroft");
+    EXPECT_EQ(table[32].type, kTypeKeep) << "type not brought";
+    EXPECT_EQ(table[32].points, 12);
+    EXPECT_EQ(table[32].x, 654);
+    EXPECT_EQ(table[32].y, 305);
+    EXPECT_EQ(table[1].points, 12);
+    EXPECT_EQ(table[1].name, u"Etheron Hills");
+    EXPECT_EQ(table[2].points, 25);
+    EXPECT_EQ(table[2].x, 947);
+}
+
+TEST(WvWObjective, FlipTimeIsTheServiceTimeUnlessUnknownOrLater) {
+    CWvWObjective objective;
+    EXPECT_EQ(objective.FlipTime(100), 100);
+    objective.lastFlipped = 40;
+    EXPECT_EQ(objective.FlipTime(100), 40);
+    EXPECT_EQ(objective.FlipTime(40), 40);
+    EXPECT_EQ(objective.FlipTime(39), 39);
+}
+
 TEST(WvWObjective, HeldTimeGoesToTheTeamThatHeldTheInterval) {
     CWvWObjective objective(0);
     objective.UpdateHeldTime(true, kTeamRed, 1000);

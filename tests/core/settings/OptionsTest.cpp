@@ -33,6 +33,7 @@ TEST(OptionsProfile, FreshProfileGivesTheDefaults) {
     EXPECT_EQ(options.displayEmblems, 1);
     EXPECT_EQ(options.apiHost, COptions().apiHost);
     EXPECT_TRUE(options.updateHost.empty());
+    EXPECT_EQ(options.protocol, EServiceProtocol::V2);
 }
 
 TEST(OptionsProfile, SavedValuesComeBackUnderTheirSectionsAndNames) {
@@ -57,6 +58,7 @@ TEST(OptionsProfile, SavedValuesComeBackUnderTheirSectionsAndNames) {
     saved.ratingsHost = "http://127.0.0.1:8081";
     saved.updateHost = "http://127.0.0.1:8082";
     saved.caFile = "/etc/ca.pem";
+    saved.protocol = EServiceProtocol::V1;
 
     CMemoryProfile profile;
     saved.SaveToProfile(profile);
@@ -64,6 +66,7 @@ TEST(OptionsProfile, SavedValuesComeBackUnderTheirSectionsAndNames) {
     EXPECT_EQ(profile.GetInt(u"General", u"Sound", 0), 2);
     EXPECT_EQ(profile.GetString(u"Directories", u"Logs", u""), u"/l\u00e9");
     EXPECT_EQ(profile.GetString(u"Network", u"UpdateHost", u""), u"http://127.0.0.1:8082");
+    EXPECT_EQ(profile.GetString(u"Network", u"Protocol", u""), u"v1");
 
     COptions loaded;
     loaded.LoadFromProfile(profile, kShared, kDocuments);
@@ -85,6 +88,33 @@ TEST(OptionsProfile, UnreadableValuesFallBackToTheDefaults) {
     EXPECT_EQ(options.guildsFolder, u"/shared/Guilds");
     EXPECT_EQ(options.apiHost, COptions().apiHost);
     EXPECT_EQ(options.sound, 0);
+}
+
+TEST(OptionsProfile, ProtocolIsReadFromItsStoredName) {
+    struct CCase {
+        std::u16string_view stored;
+        EServiceProtocol expected;
+    };
+    const CCase cases[] = {
+        {u"v1", EServiceProtocol::V1},
+        {u"V1", EServiceProtocol::V1},
+        {u" v1 ", EServiceProtocol::V1},
+        {u"v2", EServiceProtocol::V2},
+        // Anything else is the current service.
+        {u"v3", EServiceProtocol::V2},
+        {u"1", EServiceProtocol::V2},
+        {u"v12", EServiceProtocol::V2},
+        {u"", EServiceProtocol::V2},
+    };
+    for (const CCase& c : cases) {
+        CMemoryProfile profile;
+        profile.SetString(u"Network", u"Protocol", std::u16string(c.stored));
+        COptions options;
+        options.protocol =
+            c.expected == EServiceProtocol::V1 ? EServiceProtocol::V2 : EServiceProtocol::V1;
+        options.LoadFromProfile(profile, kShared, kDocuments);
+        EXPECT_EQ(options.protocol, c.expected) << std::string(c.stored.begin(), c.stored.end());
+    }
 }
 
 } // namespace

@@ -230,7 +230,9 @@ TEST_F(SnapshotPassTest, RuinEventsOnlyWithNotifyRuins) {
     }
 }
 
-TEST_F(SnapshotPassTest, HomeSideZeroTreatsNeutralAsHome) {
+// Without a home side the display line and sounds compare plain team codes
+// (neutral counts as home), but no popup claims a gain or loss for nobody.
+TEST_F(SnapshotPassTest, HomeSideZeroTreatsNeutralAsHomeButShowsNoPopup) {
     Start(kTeamNone);
     Feed(Next());
     auto snapshot = Next();
@@ -242,10 +244,29 @@ TEST_F(SnapshotPassTest, HomeSideZeroTreatsNeutralAsHome) {
     const auto lines = views.OfKind("display_line");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].numbers[0], 1);
-    const auto popups = views.OfKind("popup");
-    ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0].numbers[0], kTypeCamp);
+    EXPECT_THAT(views.OfKind("popup"), IsEmpty());
     EXPECT_THAT(Sounds(), ElementsAre(1, 1));
+}
+
+// An objective the catalogue gave no type has no won or lost popup (its code
+// would read as "Claim Lost"); a guild claim on it still has one.
+TEST_F(SnapshotPassTest, CaptureOfAnUntypedObjectiveShowsNoPopup) {
+    Start(kTeamGreen);
+    Feed(Next());
+    engine.MutableState().objectives[kTowerBlue].type = kTypeNone;
+    auto snapshot = Next();
+    At(*snapshot, kTowerBlue).owner = kTeamGreen;
+    Feed(std::move(snapshot));
+    EXPECT_THAT(views.OfKind("popup"), IsEmpty());
+    EXPECT_EQ(views.OfKind("claims_row").size(), 1u);
+
+    snapshot = Next();
+    At(*snapshot, kTowerBlue).owner = kTeamGreen;
+    At(*snapshot, kTowerBlue).guildId = u"CCCC-3";
+    At(*snapshot, kTowerBlue).guildName = u"Towering";
+    Feed(std::move(snapshot));
+    ASSERT_EQ(views.OfKind("popup").size(), 1u);
+    EXPECT_EQ(views.OfKind("popup")[0].numbers[0], 10);
 }
 
 TEST_F(SnapshotPassTest, ClaimsListHoldsSeventeenRowsAfterInsertion) {

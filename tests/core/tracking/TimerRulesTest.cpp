@@ -300,6 +300,13 @@ TEST_F(TimerRulesTest, WorkerReports) {
     engine.HandleReport(CReport::Value(59, (7 << 16) | 10));
     EXPECT_THAT(views.OfKind("popup").at(1).numbers, ElementsAre(100, 7));
     EXPECT_EQ(views.OfKind("popup")[1].texts[0], u"Siege expires in 10 Minutes");
+    // The twelve fixed places end at 88; a place id outside 1..88 names nothing.
+    engine.HandleReport(CReport::Value(59, (88 << 16) | 5));
+    EXPECT_THAT(views.OfKind("popup").at(2).numbers, ElementsAre(100, 88));
+    for (std::int64_t place : {0, 89, 0xFFFF}) {
+        engine.HandleReport(CReport::Value(59, (place << 16) | 15));
+    }
+    EXPECT_EQ(views.OfKind("popup").size(), 3u);
 
     const auto before = views.events.size();
     engine.HandleReport(CReport::Value(77, 1));

@@ -112,6 +112,81 @@ TEST(GetURLSite, SendsOneRequestAndReportsItsLatency) {
     EXPECT_EQ(request.get_header_value_count("Accept"), 1u);
 }
 
+TEST(GetURLSite, CurrentServiceRequestsNameTheSchemaVersion) {
+    CLocalServer server;
+    std::mutex mutex;
+    std::map<std::string, std::vector<std::string>> versions; // by path, per request
+    const auto record = [&](const httplib::Request& req, httplib::Response& res) {
+        const std::lock_guard lock(mutex);
+        versions[req.path].push_back(req.get_header_value("X-Schema-Version"));
+        res.set_content("{}", "application/json");
+    };
+    server.Http().Get("/v2/wvw/matches/2-1", record);
+    server.Http().Get("/v1/wvw/match_details.json", record);
+    server.Http().Get("/prefix/v2/build", record);
+    server.Start();
+
+    std::u16string body;
+    for (const char* object :
+         {"/v2/wvw/matches/2-1", "/v1/wvw/match_details.json?match_id=v2", "/prefix/v2/build"}) {
+        ASSERT_EQ(CUrlUtil::GetURLSite(server.Url(object), body), 200) << object;
+    }
+    const std::lock_guard lock(mutex);
+    // One request per fetch.
+    const std::vector<std::string> named(1, "2024-07-20T01:00:00.000Z");
+    EXPECT_EQ(versions["/v2/wvw/matches/2-1"], named);
+    EXPECT_EQ(versions["/prefix/v2/build"], named);
+    EXPECT_EQ(versions["/v1/wvw/match_details.json"], std::vector<std::string>(1, ""));
+}
+
+TEST(GetURLSite, TheRetryAfterOfTheAnswerIsHandedOn) {
+    CLocalServer server;
+    server.Http().Get("/limited", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 429;
+        res.set_header("Retry-After", "120");
+        res.set_content("{\"text\":\"too many requests\"}", "application/json");
+    });
+    server.Http().Get("/dated", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 503;
+        res.set_header("retry-after", "Sat, 20 Jul 2024 12:01:30 GMT");
+    });
+    server.Http().Get("/plain", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("{}", "application/json");
+    });
+    // A redirect's own header is not the answer's.
+    server.Http().Get("/hop", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 302;
+        res.set_header("Retry-After", "5");
+        res.set_header("Location", "/limited");
+    });
+    server.Http().Get("/hop-plain", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 307;
+        res.set_header("Retry-After", "5");
+        res.set_header("Location", "/plain");
+    });
+    server.Start();
+
+    const std::pair<const char*, std::pair<int, std::optional<std::string>>> cases[] = {
+        {"/limited", {429, "120"}},          {"/dated", {503, "Sat, 20 Jul 2024 12:01:30 GMT"}},
+        {"/plain", {200, std::nullopt}},     {"/hop", {429, "120"}},
+        {"/hop-plain", {200, std::nullopt}},
+    };
+    for (const auto& [object, expected] : cases) {
+        std::optional<std::string> retryAfter;
+        int calls = 0;
+        CFetchOptions options;
+        options.onRetryAfter = [&](std::string_view value) {
+            retryAfter = std::string(value);
+            ++calls;
+        };
+        std::u16string body;
+        EXPECT_EQ(CUrlUtil::GetURLSite(server.Url(object), body, options), expected.first)
+            << object;
+        EXPECT_EQ(retryAfter, expected.second) << object;
+        EXPECT_EQ(calls, expected.second ? 1 : 0) << object << ": only the last answer's";
+    }
+}
+
 TEST(GetURLSite, ResultFollowsStatusAndLength) {
     CLocalServer server;
     server.Http().Get("/missing", [](const httplib::Request&, httplib::Response& res) {

@@ -27,6 +27,7 @@ protected:
           thread_(&bridge_, fetch_.Function(), nullptr, std::make_shared<CManualClock>(1700000000),
                   [this] { return ticks_.load(); }) {
         settings_.apiHost = "http://api.test";
+        settings_.protocol = EServiceProtocol::V1;
         settings_.queryTime = 10;
         thread_.SetMatchId(u"1-5");
     }
@@ -248,6 +249,7 @@ TEST(MatchDetailThreadGuilds, ResolverIsMadeForTheSettingsOfTheRead) {
     };
     CMatchDetailThread thread(&bridge, fetch.Function(), factory);
     COptions settings;
+    settings.protocol = EServiceProtocol::V1;
     settings.guildsFolder = u"/first";
     thread.SetMatchId(u"1-5");
     thread.PostCommand(matchcmd::kPoll, 0, &settings);

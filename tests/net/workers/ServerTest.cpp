@@ -70,6 +70,7 @@ bool TakeUntilReadEnds(CPlainReportBridge& bridge, std::vector<CReport>& taken) 
 // Polls match 1-5 of the test server.
 void StartPolling(CMatchDetailThread& thread, const CTestServer& server) {
     COptions settings;
+    settings.protocol = EServiceProtocol::V1;
     settings.apiHost = server.Url();
     thread.SetMatchId(u"1-5");
     thread.PostCommand(matchcmd::kPoll, 0, &settings);

@@ -138,7 +138,8 @@ TEST(ShippedSounds, EverySoundIdHasItsOwnPlayableFile) {
         SDL_AudioSpec wavFormat{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV(path.string().c_str(), &wavFormat, &buffer, &length), nullptr) << path;
+        ASSERT_NE(SDL_LoadWAV(path.string().c_str(), &wavFormat, &buffer, &length), nullptr)
+            << path;
         EXPECT_GT(length, 0u);
         SDL_FreeWAV(buffer);
     }

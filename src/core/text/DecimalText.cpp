@@ -1,6 +1,8 @@
-#include "core/emblems/DecimalText.h"
+#include "core/text/DecimalText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace velmora {
@@ -34,6 +36,27 @@ double ToDecimalFraction(std::u16string_view text) {
         return 0.0;
     }
     return value;
+}
+
+std::u16string FormatDecimalFraction(double value, int width, int precision, bool zeroPad) {
+    // Wide enough for the integer digits of the largest double.
+    char buffer[400];
+    const int digits = std::clamp(precision, 0, 20);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
+    std::string text =
+        result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("0");
+    const auto target = static_cast<std::size_t>(std::clamp(width, 0, 64));
+    if (text.size() < target) {
+        const std::size_t fill = target - text.size();
+        if (zeroPad && std::isfinite(value)) {
+            const std::size_t signEnd = text[0] == '-' ? 1 : 0;
+            text.insert(signEnd, fill, '0');
+        } else {
+            text.insert(0, fill, ' ');
+        }
+    }
+    return std::u16string(text.begin(), text.end());
 }
 
 } // namespace velmora

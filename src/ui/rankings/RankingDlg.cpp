@@ -1,0 +1,116 @@
+#include "ui/rankings/RankingDlg.h"
+
+#include "ui/rankings/RankingImages.h"
+#include "ui/rankings/RankingListCtrl.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// Dialog units to pixels, as in the dashboard.
+constexpr double kUnitX = 1.5;
+constexpr double kUnitY = 1.625;
+
+int PxX(int units) {
+    return static_cast<int>(std::lround(units * kUnitX));
+}
+int PxY(int units) {
+    return static_cast<int>(std::lround(units * kUnitY));
+}
+
+// The link to the ratings service: its host as the text. Only web addresses
+// become a link; anything else is shown as plain text.
+QString ServiceLinkText(const QString& address) {
+    const QUrl url(address);
+    const bool web = url.isValid() && (url.scheme() == "http" || url.scheme() == "https") &&
+                     !url.host().isEmpty();
+    if (!web) {
+        return address.toHtmlEscaped();
+    }
+    return QString("<a href=\"%1\">%2</a>")
+        .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), url.host().toHtmlEscaped());
+}
+
+} // namespace
+
+CRankingDlg::CRankingDlg(const RatingSlots& records, const QString& serviceAddress, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      records_(records) {
+    setWindowTitle("WvW Rankings");
+    setFixedSize(PxX(381), PxY(226));
+    QFont dialogFont("Microsoft Sans Serif");
+    dialogFont.setPixelSize(11);
+    setFont(dialogFont);
+
+    list_ = Place(new CRankingListCtrl(this), kListId, 7, 7, 367, 184);
+
+    struct CFlagButton {
+        int id;
+        ERegion region;
+        const char* tooltip;
+        int x;
+    };
+    for (const CFlagButton& flag :
+         {CFlagButton{kNorthAmericaButtonId, ERegion::NorthAmerica, "North America", 7},
+          CFlagButton{kEuropeButtonId, ERegion::Europe, "Europe", 37}}) {
+        auto* button = Place(new QToolButton(this), flag.id, flag.x, 197, 26, 22);
+        button->setIcon(QIcon(CRankingImages::Flag(flag.region)));
+        button->setIconSize(QSize(CRankingImages::kFlagWidth, CRankingImages::kFlagHeight));
+        button->setToolTip(flag.tooltip);
+        connect(button, &QToolButton::clicked, this,
+                [this, region = flag.region] { ShowRegion(region); });
+    }
+
+    auto* link = Place(new QLabel(this), kServiceLinkId, 80, 203, 200, 10);
+    link->setTextFormat(Qt::RichText);
+    link->setText(ServiceLinkText(serviceAddress));
+    link->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    link->setOpenExternalLinks(true);
+
+    auto* ok = Place(new QPushButton("OK", this), kOkId, 324, 201, 50, 14);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* cancel = Place(new QPushButton("Cancel", this), kCancelId, 270, 201, 50, 14);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    cancel->hide();
+}
+
+template <typename T> T* CRankingDlg::Place(T* widget, int id, int x, int y, int w, int h) {
+    widget->setGeometry(PxX(x), PxY(y), PxX(w), PxY(h));
+    widget->setObjectName(QString("ctl%1").arg(id));
+    controls_[id] = widget;
+    return widget;
+}
+
+QWidget* CRankingDlg::Control(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void CRankingDlg::ShowRegion(ERegion region) {
+    std::vector<CRankingRow> rows = CRankingRows::RowsOfRegion(records_, region);
+    const bool none = rows.empty();
+    list_->ShowRows(std::move(rows));
+    if (none) {
+        ShowUnavailable();
+    }
+}
+
+void CRankingDlg::ShowUnavailable() {
+    auto* box = new QMessageBox(QMessageBox::Warning, kUnavailableCaption, kUnavailableText,
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->open();
+}
+
+} // namespace velmora

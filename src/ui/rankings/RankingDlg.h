@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/rankings/RankingRows.h"
+#include "core/rankings/WorldRating.h"
+
+#include <QDialog>
+
+#include <map>
+
+class QLabel;
+
+namespace velmora {
+
+class CRankingListCtrl;
+
+// The "WvW Rankings" window: a flag button per region fills the list with
+// that region's worlds. It keeps its own copy of the world records.
+class CRankingDlg : public QDialog {
+    Q_OBJECT
+public:
+    // Control ids.
+    static constexpr int kListId = 1092;
+    static constexpr int kNorthAmericaButtonId = 1093;
+    static constexpr int kEuropeButtonId = 1094;
+    static constexpr int kServiceLinkId = 1134;
+    static constexpr int kOkId = 1;
+    static constexpr int kCancelId = 2;
+
+    static constexpr const char* kUnavailableText = "Rankings currently unavailable !";
+    static constexpr const char* kUnavailableCaption = "Rankings Status";
+
+    // serviceAddress: the ratings service's web page, named by the link.
+    CRankingDlg(const RatingSlots& records, const QString& serviceAddress,
+                QWidget* parent = nullptr);
+
+    // Buttons 1093 and 1094: the region's worlds in slot order; with none, a
+    // message box says the rankings are unavailable.
+    void ShowRegion(ERegion region);
+
+    QWidget* Control(int id) const;
+    CRankingListCtrl* List() const { return list_; }
+
+private:
+    template <typename T> T* Place(T* widget, int id, int x, int y, int w, int h);
+    void ShowUnavailable();
+
+    RatingSlots records_;
+    std::map<int, QWidget*> controls_;
+    CRankingListCtrl* list_ = nullptr;
+};
+
+} // namespace velmora

@@ -1,0 +1,117 @@
+#include "ui/rankings/RankingListCtrl.h"
+
+#include "ui/rankings/RankingImages.h"
+
+#include <QHeaderView>
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kImageRole = Qt::UserRole + 1;
+
+struct CColumn {
+    const char* heading;
+    int width;
+    Qt::Alignment alignment;
+};
+
+constexpr std::array<CColumn, CRankingRows::kColumnCount> kColumns = {{
+    {"World", 135, Qt::AlignLeft},
+    {"# Old", 50, Qt::AlignHCenter},
+    {"# New", 50, Qt::AlignHCenter},
+    {"Trend", 50, Qt::AlignRight},
+    {"Old Rating", 80, Qt::AlignLeft},
+    {"New Rating", 80, Qt::AlignLeft},
+    {"Evolution", 85, Qt::AlignLeft},
+}};
+
+QString ToQt(const std::u16string& text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SetImage(QTreeWidgetItem* item, int column, int image) {
+    item->setData(column, kImageRole, image);
+    item->setIcon(column, CRankingImages::TrendIcon(image));
+}
+
+} // namespace
+
+CRankingListCtrl::CRankingListCtrl(QWidget* parent) : QTreeWidget(parent) {
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setAllColumnsShowFocus(true);
+    setIconSize(QSize(CRankingImages::kImageSize, CRankingImages::kImageSize));
+    setStyleSheet("QTreeView::item { border-right: 1px solid #d8d8d8; "
+                  "border-bottom: 1px solid #d8d8d8; }");
+    header()->setMinimumSectionSize(16);
+    setColumnCount(CRankingRows::kColumnCount);
+    QStringList headings;
+    for (const CColumn& column : kColumns) {
+        headings << column.heading;
+    }
+    setHeaderLabels(headings);
+    for (int i = 0; i < CRankingRows::kColumnCount; ++i) {
+        const CColumn& column = kColumns[static_cast<std::size_t>(i)];
+        setColumnWidth(i, column.width);
+        headerItem()->setTextAlignment(i, column.alignment | Qt::AlignVCenter);
+    }
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    connect(header(), &QHeaderView::sectionClicked, this, &CRankingListCtrl::OnHeaderClicked);
+}
+
+void CRankingListCtrl::ShowRows(std::vector<CRankingRow> rows) {
+    rows_ = std::move(rows);
+    header()->setSortIndicatorShown(false);
+    Refill();
+}
+
+void CRankingListCtrl::OnHeaderClicked(int column) {
+    sort_.Click(column);
+    CRankingRows::Sort(rows_, sort_.Column(), sort_.Ascending());
+    header()->setSortIndicator(sort_.Column(),
+                               sort_.Ascending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+    header()->setSortIndicatorShown(true);
+    Refill();
+}
+
+void CRankingListCtrl::Refill() {
+    setUpdatesEnabled(false);
+    clear();
+    QList<QTreeWidgetItem*> items;
+    for (const CRankingRow& row : rows_) {
+        auto* item = new QTreeWidgetItem;
+        item->setData(0, Qt::UserRole, row.slot);
+        for (int column = 0; column < CRankingRows::kColumnCount; ++column) {
+            // Plain item texts: names from the document are never markup.
+            item->setText(column, ToQt(row.texts[static_cast<std::size_t>(column)]));
+            item->setTextAlignment(column, kColumns[static_cast<std::size_t>(column)].alignment |
+                                               Qt::AlignVCenter);
+        }
+        SetImage(item, CRankingRows::kTrendColumn, row.trendImage);
+        SetImage(item, CRankingRows::kEvolutionColumn, row.evolutionImage);
+        items << item;
+    }
+    addTopLevelItems(items);
+    setUpdatesEnabled(true);
+}
+
+int CRankingListCtrl::RowSlot(const QTreeWidgetItem* row) {
+    return row ? row->data(0, Qt::UserRole).toInt() : -1;
+}
+
+int CRankingListCtrl::CellImage(const QTreeWidgetItem* row, int column) {
+    const QVariant image = row ? row->data(column, kImageRole) : QVariant();
+    return image.isValid() ? image.toInt() : -1;
+}
+
+} // namespace velmora
