@@ -464,8 +464,11 @@ void CKorvaneDlg::OnReport(CReport report) {
         TellMapWindow(report::kMapRefresh, engine_->Zoom());
         break;
     case report::kMapChanged:
-        if (mapWindow_ && MiniMap()->SetSource(mapWindow_->Canvas())) {
-            MiniMap()->update();
+        if (mapWindow_) {
+            if (MiniMap()->SetSource(mapWindow_->Canvas())) {
+                MiniMap()->update();
+            }
+            // The display's map page also follows the zoom, which leaves the canvas as it is.
             RefreshDisplayMap();
         }
         break;
