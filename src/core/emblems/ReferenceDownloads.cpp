@@ -4,12 +4,14 @@
 #include "core/messages/MessageCodes.h"
 #include "core/text/TextOps.h"
 #include "core/text/TokenCursor.h"
+#include "core/v2/V2BuildReader.h"
+#include "core/v2/V2ColoursReader.h"
 
 namespace velmora {
 
 CReferenceDownloads::CReferenceDownloads(IDocumentFetcher& fetcher, IReportSink* sink,
-                                         std::string apiHost)
-    : fetcher_(fetcher), sink_(sink), endpoints_(std::move(apiHost), "", "") {}
+                                         std::string apiHost, EServiceProtocol protocol)
+    : fetcher_(fetcher), sink_(sink), endpoints_(std::move(apiHost), "", ""), protocol_(protocol) {}
 
 void CReferenceDownloads::Post(CReport report) {
     if (sink_ != nullptr) {
@@ -24,7 +26,8 @@ void CReferenceDownloads::PostStatusIcon(int icon) {
 std::optional<int> CReferenceDownloads::CheckBuild() {
     PostStatusIcon(icon::kWorking);
     std::u16string text;
-    const int result = fetcher_.Fetch(endpoints_.Build(), text);
+    const bool current = protocol_ == EServiceProtocol::V2;
+    const int result = fetcher_.Fetch(current ? endpoints_.V2Build() : endpoints_.Build(), text);
     if (IsFetchFailure(result)) {
         PostStatusIcon(icon::kFailed);
         return std::nullopt;
@@ -33,11 +36,34 @@ std::optional<int> CReferenceDownloads::CheckBuild() {
     if (text.empty()) {
         return std::nullopt;
     }
-    CTokenCursor cursor(text);
-    cursor.NextToken(sets::kColon);
-    const int build = ToInt(TrimChars(cursor.NextToken(sets::kCommaBrace), sets::kKeyTrim));
+    int build = 0;
+    if (current) {
+        build = static_cast<int>(CV2BuildReader::ReadDocument(ToUtf8(text)).value_or(0));
+    } else {
+        CTokenCursor cursor(text);
+        cursor.NextToken(sets::kColon);
+        build = ToInt(TrimChars(cursor.NextToken(sets::kCommaBrace), sets::kKeyTrim));
+    }
     Post(CReport::Value(report::kBuild, build));
     return build;
+}
+
+void CReferenceDownloads::PostColour(std::unique_ptr<CGWColor> colour) {
+    CReport report;
+    report.code = report::kColour;
+    report.value = colour->id;
+    report.colour = std::move(colour);
+    Post(std::move(report));
+}
+
+bool CReferenceDownloads::ReadColours(std::u16string_view text,
+                                      const std::filesystem::path& colourFolder) {
+    const auto post = [this](std::unique_ptr<CGWColor> colour) { PostColour(std::move(colour)); };
+    if (protocol_ == EServiceProtocol::V1) {
+        ReadColoursDocument(text, colourFolder, post);
+        return true;
+    }
+    return CV2ColoursReader::ReadColoursDocument(ToUtf8(text), colourFolder, post).has_value();
 }
 
 int CReferenceDownloads::CountColourFiles(const std::filesystem::path& colourFolder, int limit) {
@@ -61,18 +87,13 @@ bool CReferenceDownloads::DownloadColours(int build, const std::filesystem::path
     }
     PostStatusIcon(icon::kDownloadingColours);
     std::u16string text;
-    const int result = fetcher_.Fetch(endpoints_.Colours(), text);
-    if (IsFetchFailure(result)) {
+    const bool current = protocol_ == EServiceProtocol::V2;
+    const int result =
+        fetcher_.Fetch(current ? endpoints_.V2Colours() : endpoints_.Colours(), text);
+    if (IsFetchFailure(result) || !ReadColours(text, colourFolder)) {
         PostStatusIcon(icon::kFailed);
         return false;
     }
-    ReadColoursDocument(text, colourFolder, [this](std::unique_ptr<CGWColor> colour) {
-        CReport report;
-        report.code = report::kColour;
-        report.value = colour->id;
-        report.colour = std::move(colour);
-        Post(std::move(report));
-    });
     storedBuild.WriteStoredBuild(build);
     PostStatusIcon(icon::kDone);
     return true;

@@ -12,6 +12,13 @@ class IDocumentFetcher {
 public:
     virtual ~IDocumentFetcher() = default;
     virtual int Fetch(const std::string& url, std::u16string& body) = 0;
+    // The same for a document kept byte for byte (a picture). A fetcher that
+    // cannot fetch bytes answers 0, as when no status was received.
+    virtual int FetchBytes(const std::string& url, std::string& bytes) {
+        (void)url;
+        bytes.clear();
+        return 0;
+    }
 };
 
 // A fetch result counts as success when it is 0..299 (compared as unsigned,

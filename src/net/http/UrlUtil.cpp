@@ -97,7 +97,8 @@ using CHeaderList = std::unique_ptr<curl_slist, CSlistDeleter>;
 struct CTransfer {
     CURL* handle = nullptr;
     const std::atomic<bool>* cancel = nullptr;
-    std::u16string* body = nullptr; // null: the answer is dropped unread
+    std::u16string* body = nullptr; // text answers, decoded from UTF-8
+    std::string* bytes = nullptr;   // answers kept as they are (pictures)
     CUtf8Decoder decoder;
     std::size_t limit = 0;
     std::size_t received = 0;
@@ -125,7 +126,9 @@ std::size_t OnBodyBytes(char* data, std::size_t size, std::size_t count, void* u
     }
     if (!transfer.decided) {
         transfer.decided = true;
-        transfer.keep = transfer.body != nullptr && StatusOf(transfer.handle) < 300;
+        // Neither body nor bytes: the answer is dropped unread.
+        transfer.keep = (transfer.body != nullptr || transfer.bytes != nullptr) &&
+                        StatusOf(transfer.handle) < 300;
     }
     if (!transfer.keep) {
         // Dropped; a short answer is drained so the connection can be reused.
@@ -137,7 +140,11 @@ std::size_t OnBodyBytes(char* data, std::size_t size, std::size_t count, void* u
         return 0;
     }
     transfer.received += bytes;
-    transfer.decoder.Feed(data, bytes, *transfer.body);
+    if (transfer.bytes != nullptr) {
+        transfer.bytes->append(data, bytes);
+    } else {
+        transfer.decoder.Feed(data, bytes, *transfer.body);
+    }
     return bytes;
 }
 
@@ -234,11 +241,18 @@ int ToResult(long status) {
     return static_cast<int>(std::clamp<long>(status, 0, INT_MAX));
 }
 
-} // namespace
-
-int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
-                         const CFetchOptions& options) {
-    body.clear();
+// One request into either a text body or raw bytes (exactly one is set).
+int Get(const std::string& url, std::u16string* body, std::string* raw,
+        const CFetchOptions& options) {
+    const auto clear = [&] {
+        if (body != nullptr) {
+            body->clear();
+        }
+        if (raw != nullptr) {
+            raw->clear();
+        }
+    };
+    clear();
     const auto split = SplitUrl(url);
     if (!split || !CurlReady()) {
         return 0;
@@ -274,11 +288,12 @@ int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
         const std::string target = split->origin + WithoutFragment(object);
         curl_easy_setopt(handle.get(), CURLOPT_URL, target.c_str());
         curl_easy_setopt(handle.get(), CURLOPT_REQUEST_TARGET, object.c_str());
-        body.clear();
+        clear();
         CTransfer transfer;
         transfer.handle = handle.get();
         transfer.cancel = options.cancel;
-        transfer.body = &body;
+        transfer.body = body;
+        transfer.bytes = raw;
         transfer.limit = options.maxBodyBytes;
         const CURLcode code = Perform(handle.get(), transfer);
         const long status = StatusOf(handle.get());
@@ -286,7 +301,7 @@ int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
             options.onRetryAfter(*transfer.retryAfter);
         }
         if (transfer.Cancelled() || status == 0) {
-            body.clear();
+            clear();
             return 0;
         }
         if (status == 400 && !retried) {
@@ -299,14 +314,16 @@ int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
             }
         }
         if (status >= 300) {
-            body.clear();
+            clear();
             return ToResult(status);
         }
         if (transfer.tooLarge) {
-            body.clear();
+            clear();
             return -1;
         }
-        transfer.decoder.Finish(body);
+        if (body != nullptr) {
+            transfer.decoder.Finish(*body);
+        }
         curl_off_t announced = -1;
         curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         const bool shortRead =
@@ -318,6 +335,18 @@ int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
         }
         return ToResult(status);
     }
+}
+
+} // namespace
+
+int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
+                         const CFetchOptions& options) {
+    return Get(url, &body, nullptr, options);
+}
+
+int CUrlUtil::GetURLBytes(const std::string& url, std::string& bytes,
+                          const CFetchOptions& options) {
+    return Get(url, nullptr, &bytes, options);
 }
 
 } // namespace velmora

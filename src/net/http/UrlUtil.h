@@ -31,6 +31,9 @@ public:
     // -1 when fewer bytes arrived than announced, 0 when no status came.
     static int GetURLSite(const std::string& url, std::u16string& body,
                           const CFetchOptions& options = {});
+    // The same for a document kept byte for byte (a picture).
+    static int GetURLBytes(const std::string& url, std::string& bytes,
+                           const CFetchOptions& options = {});
 };
 
 } // namespace velmora

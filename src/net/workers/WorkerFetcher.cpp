@@ -34,4 +34,17 @@ int CWorkerFetcher::Fetch(const std::string& url, std::u16string& body) {
     return fetch_(url, body, options);
 }
 
+int CWorkerFetcher::FetchBytes(const std::string& url, std::string& bytes) {
+    bytes.clear();
+    retryAfter_.reset();
+    if (cancel_ != nullptr && cancel_->load()) {
+        return 0;
+    }
+    CFetchOptions options;
+    options.caFile = caFile_;
+    options.cancel = cancel_;
+    options.onRetryAfter = [this](std::string_view value) { retryAfter_ = std::string(value); };
+    return CUrlUtil::GetURLBytes(url, bytes, options);
+}
+
 } // namespace velmora
