@@ -310,7 +310,19 @@ void CKorvaneDlg::ShowRankings() {
         rankings_ = std::make_unique<CRankingsCommand>(
             deps_.fetcher, [this](int icon) { SetStatusIcon(icon); }, this);
     }
+    if (settings_.protocol == EServiceProtocol::V2) {
+        // The ratings site is gone: the current service's match standings.
+        rankings_->RunStandings(CEndpoints(settings_).V2AllMatches(),
+                                QString::fromStdString(settings_.apiHost),
+                                [this](int id) { return TeamName(id); });
+        return;
+    }
     rankings_->Run(CEndpoints(settings_).Ratings(), QString::fromStdString(settings_.ratingsHost));
+}
+
+std::u16string CKorvaneDlg::TeamName(int teamId) const {
+    std::u16string name = selection_->WorldNameById(teamId);
+    return name.empty() ? teams_.Name(teamId, language_) : name;
 }
 
 void CKorvaneDlg::TellMapWindow(int command, int value) {
@@ -484,8 +496,11 @@ void CKorvaneDlg::OnReport(CReport report) {
         TellMapWindow(report::kMapRefresh, engine_->Zoom());
         break;
     case report::kMapChanged:
-        if (mapWindow_ && MiniMap()->SetSource(mapWindow_->Canvas())) {
-            MiniMap()->update();
+        if (mapWindow_) {
+            if (MiniMap()->SetSource(mapWindow_->Canvas())) {
+                MiniMap()->update();
+            }
+            // The display's map page also follows the zoom, which leaves the canvas as it is.
             RefreshDisplayMap();
         }
         break;

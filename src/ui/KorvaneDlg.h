@@ -155,6 +155,8 @@ private:
     void ReportDamagedDataFiles();
     // The rankings button: downloads the ratings and opens the rankings window.
     void ShowRankings();
+    // A team's or legacy world's name as the selection lists it.
+    std::u16string TeamName(int teamId) const;
     // Gives the map window a command with its value.
     void TellMapWindow(int command, int value);
     COptions EngineOptions() const;

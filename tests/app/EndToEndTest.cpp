@@ -27,6 +27,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <set>
+
 namespace velmora {
 namespace {
 
@@ -188,6 +191,8 @@ TEST(EndToEndTest, RankingsButtonShowsTheSimulatedRatings) {
     deps.fetcher = &fetcher;
     deps.dataDirectory = test::DataDir() / "objectives";
     deps.overrideSettings = [&](COptions& options) {
+        // The ratings site belongs to the original service.
+        options.protocol = EServiceProtocol::V1;
         options.apiHost = address;
         options.ratingsHost = address;
     };
@@ -216,6 +221,71 @@ TEST(EndToEndTest, RankingsButtonShowsTheSimulatedRatings) {
         for (int row = 0; row < list.topLevelItemCount(); ++row) {
             EXPECT_EQ(list.topLevelItem(row)->text(0), names[static_cast<std::size_t>(row)]);
         }
+    }
+    window->accept();
+    dashboard.close();
+    server.Stop();
+}
+
+// On the current service the same button shows every match's standings:
+// each region's teams, as a JSON parser reads them from the served matches.
+TEST(EndToEndTest, RankingsButtonShowsTheSimulatedStandings) {
+    test::EnsureApp();
+    const CSystemClock clock;
+    replay::CSimulatedService service(11, clock.Now(), "1.7.5.0",
+                                      replay::CV2Layout::Load(test::RuntimeDir()));
+    replay::CReplayServer server(service, clock, clock.Now(), 1.0);
+    const int port = server.Start(0);
+    ASSERT_GT(port, 0);
+    const std::string address = "http://127.0.0.1:" + std::to_string(port);
+
+    CCurlFetcher fetcher;
+    std::u16string served;
+    ASSERT_EQ(fetcher.Fetch({address + "/v2/wvw/matches?ids=all", doclimit::kV2AllMatches}, served),
+              200);
+    const auto matches = nlohmann::json::parse(QString::fromStdU16String(served).toStdString());
+    ASSERT_EQ(matches.size(), 9u);
+    // Per region: the team ids of its matches.
+    std::map<char, std::multiset<int>> teams;
+    for (const auto& match : matches) {
+        for (const char* side : {"red", "blue", "green"}) {
+            teams[match.at("id").get<std::string>()[0]].insert(
+                match.at("all_worlds").at(side).at(0).get<int>());
+        }
+    }
+
+    const auto folder = test::MakeTempDir("end-to-end-standings");
+    CQSettingsProfile profile(QString::fromStdString((folder / "profile.ini").string()));
+    CKorvaneDeps deps;
+    deps.profile = &profile;
+    deps.fetcher = &fetcher;
+    deps.dataDirectory = test::RuntimeDir();
+    deps.overrideSettings = [&](COptions& options) {
+        options.protocol = EServiceProtocol::V2;
+        options.apiHost = address;
+    };
+    CKorvaneDlg dashboard(std::move(deps));
+    static_cast<QToolButton*>(dashboard.Control(1095))->click();
+    CRankingDlg* window = nullptr;
+    ASSERT_TRUE(test::ProcessEventsUntil([&] {
+        window = dashboard.findChild<CRankingDlg*>();
+        return window != nullptr && window->isVisible();
+    }));
+    EXPECT_EQ(dashboard.StatusIcon(), 133);
+    EXPECT_EQ(window->List()->headerItem()->text(3), "Victory Points");
+    CTeamNames names = CTeamNames::Load(test::RuntimeDir()).value();
+    for (const int button : {1093, 1094}) {
+        static_cast<QToolButton*>(window->Control(button))->click();
+        std::multiset<QString> want;
+        for (const int team : teams[button == 1093 ? '1' : '2']) {
+            want.insert(QString::fromStdU16String(names.Name(team, dashboard.Language())));
+        }
+        std::multiset<QString> shown;
+        const CRankingListCtrl& list = *window->List();
+        for (int row = 0; row < list.topLevelItemCount(); ++row) {
+            shown.insert(list.topLevelItem(row)->text(0));
+        }
+        EXPECT_EQ(shown, want) << button;
     }
     window->accept();
     dashboard.close();

@@ -229,5 +229,67 @@ TEST_F(RankingDlgTest, AHeldDownloadIsCancelledWhenTheCommandGoes) {
     EXPECT_THAT(icons, ElementsAre(132));
 }
 
+TEST_F(RankingDlgTest, StandingsOfTheCurrentServiceByRegionAndTier) {
+    QWidget dashboard;
+    // Two matches: Europe tier 1 (places green, blue, red) and North
+    // America tier 2 with a legacy world on red.
+    const std::u16string document =
+        uR"([{"id":"2-1","worlds":{"red":2014,"blue":2006,"green":2007},)"
+        uR"("all_worlds":{"red":[12014,2014],"blue":[12006],"green":[12007]},)"
+        uR"("victory_points":{"red":10,"blue":20,"green":30},"scores":{"red":1,"blue":2,"green":3},)"
+        uR"("kills":{"red":4,"blue":5,"green":6},"deaths":{"red":7,"blue":8,"green":9}},)"
+        uR"({"id":"1-2","worlds":{"red":1008,"blue":1001,"green":1002},)"
+        uR"("all_worlds":{"red":[1008],"blue":[11001],"green":[11002]},)"
+        uR"("victory_points":{"red":5,"blue":5,"green":1},"scores":{"red":9,"blue":8,"green":7},)"
+        uR"("kills":{"red":0,"blue":0,"green":0},"deaths":{"red":0,"blue":0,"green":0}}])";
+    test::CFakeFetcher fetcher(200, document);
+    std::vector<int> icons;
+    CRankingsCommand command(
+        &fetcher, [&](int icon) { icons.push_back(icon); }, &dashboard);
+    const auto name = [](int id) -> std::u16string { return id == 12007 ? u"Green Team" : u""; };
+    ASSERT_TRUE(command.RunStandings("http://api.example/v2/wvw/matches?ids=all",
+                                     "http://api.example", name));
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return command.Window() != nullptr; }));
+    EXPECT_THAT(icons, ElementsAre(132, 133));
+    EXPECT_THAT(fetcher.Urls(), ElementsAre("http://api.example/v2/wvw/matches?ids=all"));
+    EXPECT_THAT(fetcher.Limits(), ElementsAre(doclimit::kV2AllMatches));
+    CRankingDlg* window = command.Window();
+    EXPECT_EQ(window->windowTitle(), "WvW Rankings");
+    const QTreeWidgetItem* header = window->List()->headerItem();
+    EXPECT_EQ(header->text(0), "Team");
+    EXPECT_EQ(header->text(2), "Place");
+    EXPECT_EQ(header->text(3), "Victory Points");
+    EXPECT_EQ(header->text(6), "Deaths");
+
+    Button(*window, 1094)->click();
+    EXPECT_THAT(Column(*window->List(), 0), ElementsAre("Green Team", "12006", "12014"));
+    EXPECT_THAT(Column(*window->List(), 2), ElementsAre(" 1", " 2", " 3"));
+    EXPECT_THAT(Column(*window->List(), 4), ElementsAre("       3", "       2", "       1"));
+    EXPECT_EQ(CRankingListCtrl::CellImage(window->List()->topLevelItem(0), 2),
+              CRankingRows::kRankUpImage);
+    EXPECT_EQ(CRankingListCtrl::CellImage(window->List()->topLevelItem(2), 2),
+              CRankingRows::kRankDownImage);
+    Button(*window, 1093)->click();
+    // Red and blue share the victory points; red has the better score.
+    EXPECT_THAT(Column(*window->List(), 0), ElementsAre("1008", "11001", "11002"));
+    EXPECT_THAT(Column(*window->List(), 1), ElementsAre(" 2", " 2", " 2"));
+    window->List()->OnHeaderClicked(0);
+    EXPECT_THAT(Column(*window->List(), 0), ElementsAre("1008", "11001", "11002"));
+    window->List()->OnHeaderClicked(0);
+    EXPECT_THAT(Column(*window->List(), 0), ElementsAre("11002", "11001", "1008"));
+    window->accept();
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return command.Window() == nullptr; }));
+
+    // A page that is not a match list: the failed icon and no window.
+    test::CFakeFetcher busy(200, u"<html>busy</html>");
+    icons.clear();
+    CRankingsCommand failing(
+        &busy, [&](int icon) { icons.push_back(icon); }, &dashboard);
+    ASSERT_TRUE(failing.RunStandings("http://api.example/v2/wvw/matches?ids=all", "", name));
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return icons.size() == 2; }));
+    EXPECT_THAT(icons, ElementsAre(132, 138));
+    EXPECT_EQ(failing.Window(), nullptr);
+}
+
 } // namespace
 } // namespace velmora

@@ -4,7 +4,9 @@
 
 #include "core/emblems/ColoursDocument.h"
 #include "core/text/FileBytes.h"
+#include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
+#include "core/v2/V2ColoursReader.h"
 
 #include <iostream>
 #include <vector>
@@ -26,7 +28,15 @@ void WriteColour(CJson& json, const CGWColor& colour) {
         .Value(colour.baseBlue)
         .EndArray();
     json.Key("materials").BeginArray();
+    std::vector<const CGWSubColor*> materials;
     for (const CGWSubColor& material : colour.materials) {
+        materials.push_back(&material);
+    }
+    if (colour.fur) {
+        materials.push_back(&*colour.fur);
+    }
+    for (const CGWSubColor* each : materials) {
+        const CGWSubColor& material = *each;
         json.BeginObject();
         json.Key("name").Value(std::u16string_view(material.name));
         json.Key("id").Value(material.id);
@@ -49,7 +59,7 @@ void WriteColour(CJson& json, const CGWColor& colour) {
 int RunColours(const CArgs& args, std::ostream& out) {
     const auto folder = args.Option("out");
     if (args.Positional().size() != 1 || !folder) {
-        std::cerr << "usage: velmora-inspect colours FILE --out DIR\n";
+        std::cerr << "usage: velmora-inspect colours [--v2] FILE --out DIR\n";
         return 2;
     }
     const auto& path = args.Positional()[0];
@@ -59,16 +69,26 @@ int RunColours(const CArgs& args, std::ostream& out) {
     }
     std::vector<std::unique_ptr<CGWColor>> shown;
     std::vector<std::string> files;
-    const int count =
-        ReadColoursDocument(std::move(*text), *folder, [&](std::unique_ptr<CGWColor> colour) {
-            const auto file = colour->FilePath(*folder);
-            if (std::filesystem::exists(file)) {
-                files.push_back(file.filename().string());
-            }
-            if (shown.size() < kShownColours) {
-                shown.push_back(std::move(colour));
-            }
-        });
+    const auto keep = [&](std::unique_ptr<CGWColor> colour) {
+        const auto file = colour->FilePath(*folder);
+        if (std::filesystem::exists(file)) {
+            files.push_back(file.filename().string());
+        }
+        if (shown.size() < kShownColours) {
+            shown.push_back(std::move(colour));
+        }
+    };
+    int count = 0;
+    if (args.Flag("v2")) {
+        const auto read = CV2ColoursReader::ReadColoursDocument(ToUtf8(*text), *folder, keep);
+        if (!read) {
+            std::cerr << "velmora-inspect colours: '" << path << "' is not a colours document\n";
+            return 1;
+        }
+        count = *read;
+    } else {
+        count = ReadColoursDocument(std::move(*text), *folder, keep);
+    }
     CJson json(out);
     json.BeginObject();
     json.Key("colours").Value(count);

@@ -22,6 +22,7 @@ int RunArchive(const CArgs& args, std::ostream& out);
 int RunEmblem(const CArgs& args, std::ostream& out);
 int RunPosition(const CArgs& args, std::ostream& out);
 int RunRatings(const CArgs& args, std::ostream& out);
+int RunStandings(const CArgs& args, std::ostream& out);
 int RunSiege(const CArgs& args, std::ostream& out);
 int RunLcd(const CArgs& args, std::ostream& out);
 

@@ -4,7 +4,9 @@
 
 #include "core/emblems/Guild.h"
 #include "core/text/FileBytes.h"
+#include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
+#include "core/v2/V2GuildReader.h"
 
 #include <iostream>
 
@@ -30,7 +32,8 @@ void WriteGuild(CJson& json, const CGuild& guild) {
 
 int RunGuildDetails(const CArgs& args, std::ostream& out) {
     if (args.Positional().size() != 1) {
-        std::cerr << "usage: velmora-inspect guild-details FILE\n";
+        std::cerr << "usage: velmora-inspect guild-details FILE\n"
+                     "       velmora-inspect guild-details --v2 FILE [--id GUILD_ID]\n";
         return 2;
     }
     const auto& path = args.Positional()[0];
@@ -39,7 +42,21 @@ int RunGuildDetails(const CArgs& args, std::ostream& out) {
         return 1;
     }
     CGuild guild;
-    guild.ReadDetails(std::move(*text));
+    if (args.Flag("v2")) {
+        // With --id the record must be that guild's, as Velmora requires.
+        const std::u16string wanted = CUtf8Decoder::Decode(args.Option("id").value_or(""));
+        const auto result = CV2GuildReader::Read(ToUtf8(*text), wanted, guild);
+        if (result != CV2GuildReader::EResult::kRead) {
+            std::cerr << "velmora-inspect guild-details: '" << path << "' is "
+                      << (result == CV2GuildReader::EResult::kOtherGuild
+                              ? "the record of another guild"
+                              : "not a guild record")
+                      << '\n';
+            return 1;
+        }
+    } else {
+        guild.ReadDetails(std::move(*text));
+    }
     CJson json(out);
     json.BeginObject();
     WriteGuild(json, guild);

@@ -51,14 +51,15 @@ const CCommand kCommands[] = {
      "      (times are printed in UTC; --v2 names the teams from the data folder)",
      {"v2"}},
     {"countdown", RunCountdown, "countdown --since T --now T [--captures N] [--guild 0|1]"},
-    {"guild-details", RunGuildDetails, "guild-details FILE"},
-    {"colours", RunColours, "colours FILE --out DIR"},
+    {"guild-details", RunGuildDetails, "guild-details [--v2] FILE [--id GUILD_ID]", {"v2"}},
+    {"colours", RunColours, "colours [--v2] FILE --out DIR", {"v2"}},
     {"archive", RunArchive, "archive FILE"},
     {"emblem", RunEmblem, "emblem --guild FILE --colours DIR --out PNG [--layers DIR]"},
     {"position", RunPosition,
      "position [--name NAME]\n      (reads the game's position block once; default name "
      "MumbleLink)"},
     {"ratings", RunRatings, "ratings FILE"},
+    {"standings", RunStandings, "standings FILE [--lang N] [--dir DIR]"},
     {"siege", RunSiege,
      "siege --now T [--entry ID:RESET[:KINDS]]... [--dir DIR]\n"
      "      (each entry refreshed at its RESET time, then one tick at T)"},

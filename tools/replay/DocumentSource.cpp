@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <utility>
 
 namespace velmora::replay {
 
 ERoute RouteOf(const std::string& path) {
-    static const std::array<std::pair<const char*, ERoute>, 14> kRoutes{{
+    static const std::array<std::pair<const char*, ERoute>, 17> kRoutes{{
         {"/v1/wvw/match_details.json", ERoute::MatchDetails},
         {"/v1/guild_details.json", ERoute::GuildDetails},
         {"/v1/build.json", ERoute::Build},
@@ -24,6 +25,9 @@ ERoute RouteOf(const std::string& path) {
         {"/v2/wvw/objectives", ERoute::V2Objectives},
         {"/v2/maps", ERoute::V2Maps},
         {"/v2/build", ERoute::V2Build},
+        {"/v2/emblem/backgrounds", ERoute::V2EmblemBackgrounds},
+        {"/v2/emblem/foregrounds", ERoute::V2EmblemForegrounds},
+        {"/v2/colors", ERoute::V2Colours},
     }};
     for (const auto& [known, route] : kRoutes) {
         if (path == known) {
@@ -33,7 +37,50 @@ ERoute RouteOf(const std::string& path) {
     if (!V2MatchIdOf(path).empty()) {
         return ERoute::V2Match;
     }
+    if (!V2GuildIdOf(path).empty()) {
+        return ERoute::V2Guild;
+    }
+    if (!EmblemLayerOf(path).empty()) {
+        return ERoute::EmblemLayer;
+    }
     return ERoute::Unknown;
+}
+
+std::string V2GuildIdOf(const std::string& path) {
+    static const std::string kPrefix = "/v2/guild/";
+    if (path.rfind(kPrefix, 0) != 0 || path.size() == kPrefix.size()) {
+        return {};
+    }
+    const std::string id = path.substr(kPrefix.size());
+    return id.find('/') == std::string::npos ? id : std::string();
+}
+
+std::string EmblemLayerOf(const std::string& path) {
+    const std::string prefix = kEmblemLayerPrefix;
+    if (path.rfind(prefix, 0) != 0) {
+        return {};
+    }
+    std::string rest = path.substr(prefix.size());
+    const bool background = rest.rfind("GMb/", 0) == 0;
+    if (!background && rest.rfind("GM/", 0) != 0) {
+        return {};
+    }
+    rest = rest.substr(background ? 4 : 3);
+    std::size_t digits = 0;
+    while (digits < rest.size() && digits < 4 && rest[digits] >= '0' && rest[digits] <= '9') {
+        ++digits;
+    }
+    if (digits == 0) {
+        return {};
+    }
+    const int id = std::stoi(rest.substr(0, digits));
+    std::string suffix = rest.substr(digits);
+    if (suffix != ".png" && (background || (suffix != "a.png" && suffix != "b.png"))) {
+        return {};
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, background ? "GMb/%02d%s" : "GM/%d%s", id, suffix.c_str());
+    return name;
 }
 
 std::string V2MatchIdOf(const std::string& path) {

@@ -10,6 +10,9 @@
 namespace velmora::replay {
 
 struct CDocumentRequest {
+    // "http://host:port" as the client addressed the server, for documents
+    // that name the server's own addresses.
+    std::string origin;
     std::string path;
     std::map<std::string, std::string> query;
 
@@ -51,12 +54,23 @@ enum class ERoute {
     V2Objectives,
     V2Maps,
     V2Build,
+    V2Guild,             // /v2/guild/{id}
+    V2EmblemBackgrounds, // /v2/emblem/backgrounds (?ids=)
+    V2EmblemForegrounds, // /v2/emblem/foregrounds (?ids=)
+    V2Colours,           // /v2/colors (?ids=)
+    EmblemLayer,         // /emblem-layers/GMb/NN.png, /emblem-layers/GM/N[ab].png
     Unknown
 };
 
 ERoute RouteOf(const std::string& path);
 // The id of a V2Match path ("/v2/wvw/matches/2-1" gives "2-1").
 std::string V2MatchIdOf(const std::string& path);
+// The id of a V2Guild path, empty for any other path.
+std::string V2GuildIdOf(const std::string& path);
+// The picture an EmblemLayer path names, as "GMb/07.png" or "GM/12a.png",
+// rebuilt from its numbers; empty when the path names none.
+std::string EmblemLayerOf(const std::string& path);
+inline constexpr const char* kEmblemLayerPrefix = "/emblem-layers/";
 // The ids of an "ids" query: every one for "all" (empty list), else the
 // comma-separated ones; nothing for an empty query.
 struct CIdsQuery {

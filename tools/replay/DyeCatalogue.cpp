@@ -118,4 +118,26 @@ std::string CDyeCatalogue::Document() const {
     return json.Take();
 }
 
+std::string CDyeCatalogue::CurrentDocument(bool all, const std::vector<int>& ids) const {
+    CJsonText json(false);
+    json.BeginArray();
+    for (const auto& dye : dyes_) {
+        if (!all && std::find(ids.begin(), ids.end(), dye.id) == ids.end()) {
+            continue;
+        }
+        json.BeginObject();
+        json.Key("id").Int(dye.id);
+        json.Key("name").String(dye.name);
+        json.Key("base_rgb").BeginArray().Int(128).Int(26).Int(26).EndArray();
+        WriteMaterial(json, "cloth", dye.cloth);
+        WriteMaterial(json, "leather", dye.leather);
+        WriteMaterial(json, "metal", dye.metal);
+        WriteMaterial(json, "fur", dye.cloth);
+        json.Key("categories").BeginArray().EndArray();
+        json.EndObject();
+    }
+    json.EndArray();
+    return json.Take();
+}
+
 } // namespace velmora::replay

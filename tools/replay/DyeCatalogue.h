@@ -33,6 +33,10 @@ public:
 
     const std::vector<CDye>& Dyes() const { return dyes_; }
     std::string Document() const;
+    // The current web service's "/v2/colors" for the ids (every dye when all
+    // is set); the fur material repeats the cloth, as it does for most dyes
+    // of the game.
+    std::string CurrentDocument(bool all, const std::vector<int>& ids) const;
 
 private:
     std::vector<CDye> dyes_;

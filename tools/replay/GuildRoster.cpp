@@ -110,4 +110,36 @@ std::optional<std::string> CGuildRoster::Document(std::string_view id) const {
     return json.Take();
 }
 
+std::optional<std::string> CGuildRoster::CurrentDocument(std::string_view id) const {
+    const CFictionalGuild* guild = Find(id);
+    if (guild == nullptr) {
+        return std::nullopt;
+    }
+    CJsonText json(false);
+    json.BeginObject();
+    json.Key("id").String(guild->id);
+    json.Key("name").String(guild->name);
+    json.Key("tag").String(guild->tag);
+    json.Key("emblem").BeginObject();
+    json.Key("background").BeginObject();
+    json.Key("id").Int(guild->backgroundId);
+    json.Key("colors").BeginArray().Int(guild->backgroundColour).EndArray();
+    json.EndObject();
+    json.Key("foreground").BeginObject();
+    json.Key("id").Int(guild->foregroundId);
+    json.Key("colors")
+        .BeginArray()
+        .Int(guild->foregroundPrimaryColour)
+        .Int(guild->foregroundSecondaryColour)
+        .EndArray();
+    json.EndObject();
+    json.Key("flags").BeginArray();
+    for (const auto& flag : guild->flags) {
+        json.String(flag);
+    }
+    json.EndArray();
+    json.EndObject().EndObject();
+    return json.Take();
+}
+
 } // namespace velmora::replay

@@ -36,6 +36,8 @@ public:
     const CFictionalGuild* Find(std::string_view id) const;
     // The guild details document, or nothing for an unknown id.
     std::optional<std::string> Document(std::string_view id) const;
+    // The same in the current web service's shape ("/v2/guild/{id}").
+    std::optional<std::string> CurrentDocument(std::string_view id) const;
 
 private:
     std::map<std::string, CFictionalGuild, std::less<>> guilds_;

@@ -153,6 +153,11 @@ CDocumentReply CRecordedService::Answer(const CDocumentRequest& request, TimeSec
     case ERoute::V2Maps:
     case ERoute::V2Build:
         return AnswerCurrent(RouteOf(request.path), request, now);
+    case ERoute::V2Guild:
+    case ERoute::V2EmblemBackgrounds:
+    case ERoute::V2EmblemForegrounds:
+    case ERoute::V2Colours:
+    case ERoute::EmblemLayer:
     case ERoute::Unknown:
         break;
     }

@@ -113,6 +113,7 @@ void CReplayServer::Sleep(int milliseconds) const {
 
 void CReplayServer::Handle(const httplib::Request& request, httplib::Response& response) {
     CDocumentRequest document;
+    document.origin = "http://" + request.get_header_value("Host");
     document.path = request.path;
     std::optional<CFault> fault;
     bool badFault = false;

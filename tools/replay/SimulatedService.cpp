@@ -3,10 +3,14 @@
 #include "JsonText.h"
 #include "WorldTable.h"
 
+#include "core/text/FileBytes.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace velmora::replay {
@@ -25,11 +29,12 @@ std::string FormatUtc(TimeSec time, const char* format) {
 } // namespace
 
 CSimulatedService::CSimulatedService(std::uint64_t seed, TimeSec start,
-                                     std::string announcedVersion, std::optional<CV2Layout> current)
+                                     std::string announcedVersion, std::optional<CV2Layout> current,
+                                     std::filesystem::path layerFolder)
     : dyes_(seed), guilds_(seed, dyes_), northAmerica_(1, seed, start, guilds_),
       europe_(2, seed, start, guilds_), current_(std::move(current)),
       buildId_(38000 + static_cast<int>(seed % 4000)), colours_(dyes_.Document()),
-      announcedVersion_(std::move(announcedVersion)) {
+      announcedVersion_(std::move(announcedVersion)), layerFolder_(std::move(layerFolder)) {
     if (current_) {
         std::array<std::vector<int>, 3> teams;
         for (const auto& team : current_->Teams().Teams()) {
@@ -99,6 +104,11 @@ CDocumentReply CSimulatedService::Dispatch(const CDocumentRequest& request, Time
     case ERoute::V2Objectives:
     case ERoute::V2Maps:
     case ERoute::V2Build:
+    case ERoute::V2Guild:
+    case ERoute::V2EmblemBackgrounds:
+    case ERoute::V2EmblemForegrounds:
+    case ERoute::V2Colours:
+    case ERoute::EmblemLayer:
         if (current_) {
             return DispatchCurrent(RouteOf(request.path), request);
         }
@@ -148,9 +158,87 @@ CDocumentReply CSimulatedService::DispatchCurrent(ERoute route,
         return {200, CurrentMaps(ids.value_or(none))};
     case ERoute::V2Build:
         return {200, CurrentBuild()};
+    case ERoute::V2Guild: {
+        auto document = CurrentGuild(V2GuildIdOf(request.path));
+        return document ? CDocumentReply{200, std::move(*document)}
+                        : CurrentErrorReply(404, "no such id");
+    }
+    case ERoute::V2Colours:
+        return {200, CurrentColours(ids.value_or(none))};
+    case ERoute::V2EmblemBackgrounds:
+    case ERoute::V2EmblemForegrounds:
+        return EmblemParts(route == ERoute::V2EmblemBackgrounds, request);
+    case ERoute::EmblemLayer:
+        return EmblemLayer(request.path);
     default:
         return NotFoundReply(request.path);
     }
+}
+
+std::optional<std::string> CSimulatedService::CurrentGuild(const std::string& guildId) const {
+    return guilds_.CurrentDocument(guildId);
+}
+
+std::string CSimulatedService::CurrentColours(const CIdsQuery& ids) const {
+    std::vector<int> wanted;
+    for (const std::string& id : ids.ids) {
+        wanted.push_back(std::atoi(id.c_str()));
+    }
+    return dyes_.CurrentDocument(ids.all, wanted);
+}
+
+CDocumentReply CSimulatedService::EmblemParts(bool backgrounds,
+                                              const CDocumentRequest& request) const {
+    // The ids of the layers the roster's guilds use.
+    constexpr int kBackgrounds = 60;
+    constexpr int kForegrounds = 200;
+    const auto ids = IdsOf(request);
+    if (!ids || ids->all) {
+        return CurrentErrorReply(400, "ids required");
+    }
+    if (ids->ids.size() > kMaxEmblemIds) {
+        return CurrentErrorReply(400,
+                                 "id list too long; this endpoint is limited to 200 ids at once");
+    }
+    const std::string base = request.origin + kEmblemLayerPrefix;
+    CJsonText json(false);
+    json.BeginArray();
+    bool any = false;
+    for (const std::string& text : ids->ids) {
+        const int id = std::atoi(text.c_str());
+        if (id < 1 || id > (backgrounds ? kBackgrounds : kForegrounds) ||
+            std::to_string(id) != text) {
+            continue;
+        }
+        json.BeginObject().Key("id").Int(id).Key("layers").BeginArray();
+        if (backgrounds) {
+            char name[16];
+            std::snprintf(name, sizeof name, "GMb/%02d.png", id);
+            json.String(base + name);
+        } else {
+            // The whole picture, then the primary and the secondary mask.
+            for (const char* suffix : {"", "a", "b"}) {
+                json.String(base + "GM/" + std::to_string(id) + suffix + ".png");
+            }
+        }
+        json.EndArray().EndObject();
+        any = true;
+    }
+    json.EndArray();
+    return any ? CDocumentReply{200, json.Take()}
+               : CurrentErrorReply(404, "all ids provided are invalid");
+}
+
+CDocumentReply CSimulatedService::EmblemLayer(const std::string& path) const {
+    constexpr std::size_t kMaxLayerBytes = 4u << 20;
+    const std::string name = EmblemLayerOf(path);
+    auto bytes = layerFolder_.empty() || name.empty()
+                     ? std::nullopt
+                     : ReadFileBytes(layerFolder_ / name, kMaxLayerBytes);
+    if (!bytes) {
+        return NotFoundReply(path);
+    }
+    return {200, std::move(*bytes), "image/png"};
 }
 
 std::vector<const CTeamWeek::CTeamMatch*> CSimulatedService::CurrentMatches() const {

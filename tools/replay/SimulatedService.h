@@ -8,6 +8,7 @@
 #include "V2Layout.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,11 +18,17 @@ namespace velmora::replay {
 
 // A living week of the game's service, the ratings site and an update host,
 // invented from a seed. The original service (v1) has 17 matches of worlds;
-// with a layout the current one (v2) answers too, with 9 matches of teams.
+// with a layout the current one (v2) answers too, with 9 matches of teams,
+// its guilds, dye colours and emblem parts, whose layer pictures it serves
+// itself from layerFolder (Velmora's own generated "GM" and "GMb" layers).
 class CSimulatedService final : public IDocumentSource {
 public:
+    // The service answers at most this many ids of emblem parts at once.
+    static constexpr std::size_t kMaxEmblemIds = 200;
+
     CSimulatedService(std::uint64_t seed, TimeSec start, std::string announcedVersion = "1.7.5.0",
-                      std::optional<CV2Layout> current = std::nullopt);
+                      std::optional<CV2Layout> current = std::nullopt,
+                      std::filesystem::path layerFolder = {});
 
     CDocumentReply Answer(const CDocumentRequest& request, TimeSec now) override;
 
@@ -44,11 +51,15 @@ public:
     std::string CurrentObjectives(const CIdsQuery& ids, int language) const;
     std::string CurrentMaps(const CIdsQuery& ids) const;
     std::string CurrentBuild() const;
+    std::optional<std::string> CurrentGuild(const std::string& guildId) const;
+    std::string CurrentColours(const CIdsQuery& ids) const;
 
 private:
     CDocumentReply Dispatch(const CDocumentRequest& request, TimeSec now) const;
     CDocumentReply DispatchCurrent(ERoute route, const CDocumentRequest& request) const;
     std::vector<const CTeamWeek::CTeamMatch*> CurrentMatches() const;
+    CDocumentReply EmblemParts(bool backgrounds, const CDocumentRequest& request) const;
+    CDocumentReply EmblemLayer(const std::string& path) const;
 
     std::mutex mutex_;
     CDyeCatalogue dyes_;
@@ -61,6 +72,7 @@ private:
     int buildId_;
     std::string colours_;
     std::string announcedVersion_;
+    std::filesystem::path layerFolder_;
 };
 
 } // namespace velmora::replay

@@ -38,11 +38,14 @@ struct COptionsLine {
 
 // The current web service's layout from the shipped data beside the program
 // (or installed); without it only the original service is simulated.
-std::optional<CV2Layout> CurrentLayout() {
+std::filesystem::path ProgramFolder() {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path program =
-        error ? std::filesystem::current_path() : self.parent_path();
+    return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+std::optional<CV2Layout> CurrentLayout() {
+    const std::filesystem::path program = ProgramFolder();
     const auto found = CDataFolder::Find(program);
     auto layout = found ? CV2Layout::Load(*found) : std::nullopt;
     if (!layout) {
@@ -52,6 +55,13 @@ std::optional<CV2Layout> CurrentLayout() {
                   << '\n';
     }
     return layout;
+}
+
+// Velmora's own emblem layers (GM, GMb), beside the program or installed,
+// which the simulated service hands out as its layer pictures.
+std::filesystem::path LayerFolder() {
+    const std::filesystem::path program = ProgramFolder();
+    return CDataFolder::Find(program).value_or(program);
 }
 
 template <typename T> bool ParseNumber(const char* text, T& value, T low, T high) {
@@ -132,7 +142,7 @@ int main(int argc, char** argv) {
         source = std::make_unique<CRecordedService>(*options->replayFolder, start, options->step);
     } else {
         source = std::make_unique<CSimulatedService>(options->seed, start, options->announce,
-                                                     CurrentLayout());
+                                                     CurrentLayout(), LayerFolder());
     }
     CReplayServer server(*source, clock, start, options->speed);
     const int port = server.Start(options->port);

@@ -27,6 +27,26 @@ CEmblemLayers CEmblemCompositor::LoadLayers(const std::filesystem::path& layerFo
     return layers;
 }
 
+CEmblemLayers CEmblemCompositor::LoadLayers(const std::filesystem::path& downloadedFolder,
+                                            const std::filesystem::path& shippedFolder,
+                                            int backgroundId, int foregroundId) {
+    if (downloadedFolder.empty()) {
+        return LoadLayers(shippedFolder, backgroundId, foregroundId);
+    }
+    CEmblemLayers layers = LoadLayers(downloadedFolder, backgroundId, foregroundId);
+    if (layers.background.IsEmpty()) {
+        layers.background = LoadLayer(shippedFolder / "GMb", "%02d.png", backgroundId);
+        layers.backgroundPresent = !layers.background.IsEmpty();
+    }
+    if (layers.shading.IsEmpty()) {
+        const CEmblemLayers shipped = LoadLayers(shippedFolder, 0, foregroundId);
+        layers.shading = shipped.shading;
+        layers.primaryMask = shipped.primaryMask;
+        layers.secondaryMask = shipped.secondaryMask;
+    }
+    return layers;
+}
+
 std::uint32_t CEmblemCompositor::DyeToPixel(std::uint32_t packedColour) {
     return CBitmapEx::MakePixel(static_cast<int>(packedColour & 0xFFu),
                                 static_cast<int>((packedColour >> 8) & 0xFFu),

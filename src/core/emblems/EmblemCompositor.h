@@ -26,6 +26,12 @@ public:
     // "GM/%db.png" for the foreground, below layerFolder.
     static CEmblemLayers LoadLayers(const std::filesystem::path& layerFolder, int backgroundId,
                                     int foregroundId);
+    // The same, each part from downloadedFolder where it holds the part (the
+    // game's own layers) and from shippedFolder otherwise. A foreground comes
+    // whole from one folder: its whole picture decides.
+    static CEmblemLayers LoadLayers(const std::filesystem::path& downloadedFolder,
+                                    const std::filesystem::path& shippedFolder, int backgroundId,
+                                    int foregroundId);
 
     // Colours are packed dye colours (red + green * 256 + blue * 65536). The
     // layers are worked on in place.

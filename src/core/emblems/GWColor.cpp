@@ -49,7 +49,7 @@ int CGWColor::LoadFromBytes(const std::optional<std::string>& bytes) {
 }
 
 void CGWColor::Serialize(CArchiveWriter& archive) const {
-    archive.WriteClass(kClassName, kSchema);
+    archive.WriteClass(kClassName, fur ? kSchemaWithFur : kSchema);
     archive.WriteInt32(id);
     archive.WriteString(name);
     archive.WriteInt32(baseRed);
@@ -57,6 +57,9 @@ void CGWColor::Serialize(CArchiveWriter& archive) const {
     archive.WriteInt32(baseBlue);
     for (const CGWSubColor& material : materials) {
         material.Serialize(archive);
+    }
+    if (fur) {
+        fur->Serialize(archive);
     }
 }
 
@@ -71,6 +74,13 @@ bool CGWColor::Serialize(CArchiveReader& archive) {
         if (!material.Serialize(archive)) {
             return false;
         }
+    }
+    fur.reset();
+    if (schema >= kSchemaWithFur) {
+        CGWSubColor read;
+        const bool complete = read.Serialize(archive);
+        fur = std::move(read);
+        return complete;
     }
     return true;
 }

@@ -13,10 +13,13 @@ namespace velmora {
 class CArchiveReader;
 class CArchiveWriter;
 
-// One dye colour of the game with its three material variants.
+// One dye colour of the game with its three material variants (cloth,
+// leather, metal), and fur where the current web service gives it.
 class CGWColor {
 public:
     static constexpr std::uint16_t kSchema = 1;
+    // The schema of a file that also holds the fur material.
+    static constexpr std::uint16_t kSchemaWithFur = 2;
     // Results of LoadFromFile.
     static constexpr int kLoaded = 0;
     static constexpr int kCannotOpen = 1;
@@ -46,6 +49,8 @@ public:
     std::int32_t baseBlue = 0;
     std::u16string name;
     std::array<CGWSubColor, 3> materials;
+    // Written after the three materials (schema 2) when present.
+    std::optional<CGWSubColor> fur;
 };
 
 } // namespace velmora

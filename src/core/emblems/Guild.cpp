@@ -187,19 +187,21 @@ void CGuild::ReadDetails(std::u16string_view text) {
 void CGuild::ParseDetails(std::u16string_view text, const CGuildFolders& folders, TimeSec now) {
     ReadDetails(text);
     SaveToCache(folders.guilds, now);
-    ComposeEmblem(folders.emblems, folders.colours, folders.layers);
+    ComposeEmblem(folders.emblems, folders.colours, folders.layers, folders.downloadedLayers);
 }
 
 void CGuild::ComposeEmblem(const std::filesystem::path& emblemFolder,
                            const std::filesystem::path& colourFolder,
-                           const std::filesystem::path& layerFolder) const {
+                           const std::filesystem::path& layerFolder,
+                           const std::filesystem::path& downloadedLayerFolder) const {
     if ((backgroundId == 0 && foregroundId == 0) || !IsStorableId(id)) {
         return;
     }
     const std::uint32_t background = LoadDyeColour(colourFolder, backgroundColourId);
     const std::uint32_t primary = LoadDyeColour(colourFolder, foregroundPrimaryColourId);
     const std::uint32_t secondary = LoadDyeColour(colourFolder, foregroundSecondaryColourId);
-    CEmblemLayers layers = CEmblemCompositor::LoadLayers(layerFolder, backgroundId, foregroundId);
+    CEmblemLayers layers = CEmblemCompositor::LoadLayers(downloadedLayerFolder, layerFolder,
+                                                         backgroundId, foregroundId);
     const CBitmapEx picture =
         CEmblemCompositor::Compose(layers, background, primary, secondary, flags);
     CPngCodec::SaveFile(picture, EmblemPath(emblemFolder));

@@ -80,11 +80,14 @@ public:
     // The positional reading alone.
     void ReadDetails(std::u16string_view text);
 
-    // Composes the emblem from the shipped layers and the dye colour files
-    // and writes "Guild-<id>.png" into the emblem folder. Silent on failure.
+    // Composes the emblem from the layers (downloaded ones first, when a
+    // folder of them is given, then the shipped ones) and the dye colour
+    // files and writes "Guild-<id>.png" into the emblem folder. Silent on
+    // failure.
     void ComposeEmblem(const std::filesystem::path& emblemFolder,
                        const std::filesystem::path& colourFolder,
-                       const std::filesystem::path& layerFolder) const;
+                       const std::filesystem::path& layerFolder,
+                       const std::filesystem::path& downloadedLayerFolder = {}) const;
     // Loads the emblem picture once and makes the 32 x 32 icon from it.
     void LoadEmblem(const std::filesystem::path& emblemFolder);
 

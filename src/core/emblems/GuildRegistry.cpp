@@ -1,6 +1,8 @@
 #include "core/emblems/GuildRegistry.h"
 
 #include "core/messages/MessageCodes.h"
+#include "core/text/TextOps.h"
+#include "core/v2/V2GuildReader.h"
 
 namespace velmora {
 
@@ -10,9 +12,38 @@ constexpr TimeSec kFreshHours = 24;
 } // namespace
 
 CGuildRegistry::CGuildRegistry(IDocumentFetcher& fetcher, IReportSink* sink, const IClock& clock,
-                               CGuildFolders folders, std::string apiHost)
+                               CGuildFolders folders, std::string apiHost,
+                               EServiceProtocol protocol)
     : fetcher_(fetcher), sink_(sink), clock_(clock), folders_(std::move(folders)),
-      endpoints_(std::move(apiHost), "", "") {}
+      endpoints_(apiHost, "", ""), protocol_(protocol),
+      layerDownloads_(fetcher, apiHost,
+                      protocol == EServiceProtocol::V2 ? folders_.downloadedLayers
+                                                       : std::filesystem::path()) {}
+
+// Only this guild's document is read: an error page, an empty answer or
+// another guild's record never touches the cache or the registry.
+bool CGuildRegistry::Refresh(std::u16string_view guildId, CGuild& working) {
+    std::u16string body;
+    if (protocol_ == EServiceProtocol::V1) {
+        const int result =
+            fetcher_.Fetch({endpoints_.GuildDetails(guildId), doclimit::kGuildDetails}, body);
+        if (!IsFetchSuccess(result, body) || !CGuild::IsGuildDetails(body, guildId)) {
+            return false;
+        }
+        working.ParseDetails(body, folders_, clock_.Now());
+        return true;
+    }
+    const int result = fetcher_.Fetch({endpoints_.V2Guild(guildId), doclimit::kV2Guild}, body);
+    if (!IsFetchSuccess(result, body) ||
+        CV2GuildReader::Read(ToUtf8(body), guildId, working) != CV2GuildReader::EResult::kRead) {
+        return false;
+    }
+    working.SaveToCache(folders_.guilds, clock_.Now());
+    layerDownloads_.Download({working.backgroundId}, {working.foregroundId}, clock_.Now());
+    working.ComposeEmblem(folders_.emblems, folders_.colours, folders_.layers,
+                          folders_.downloadedLayers);
+    return true;
+}
 
 bool CGuildRegistry::IsStale(TimeSec lastUpdate, TimeSec now) {
     const TimeSec age = now - lastUpdate;
@@ -48,13 +79,7 @@ CResolvedGuild CGuildRegistry::ResolveGuild(std::u16string_view guildId) {
                          (working.name.empty() || IsStale(working.lastUpdate, clock_.Now()));
     if (refresh) {
         PostStatusIcon(icon::kWorking);
-        std::u16string body;
-        const int result =
-            fetcher_.Fetch({endpoints_.GuildDetails(guildId), doclimit::kGuildDetails}, body);
-        // Only this guild's document is read: an error page, an empty answer
-        // or another guild's record never touches the cache or the registry.
-        if (IsFetchSuccess(result, body) && CGuild::IsGuildDetails(body, guildId)) {
-            working.ParseDetails(body, folders_, clock_.Now());
+        if (Refresh(guildId, working)) {
             entry->LoadEmblem(folders_.emblems);
             if (!working.name.empty()) {
                 entry->CopyFrom(working);

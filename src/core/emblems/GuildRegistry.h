@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/emblems/EmblemLayerDownloads.h"
 #include "core/emblems/Guild.h"
 #include "core/emblems/GuildFolders.h"
 #include "core/fetch/DocumentFetcher.h"
 #include "core/fetch/Endpoints.h"
 #include "core/messages/Report.h"
 #include "core/model/GuildResolver.h"
+#include "core/settings/ServiceProtocol.h"
 #include "core/time/Clock.h"
 
 #include <functional>
@@ -18,12 +20,19 @@ namespace velmora {
 // The guilds the match-details worker has met, by id. A guild is taken from
 // its cache file, and downloaded again (cache file and emblem rewritten) when
 // it has no name or is at least 25 whole hours old.
+//
+// With the current web service (v2) the record comes from "/v2/guild/{id}"
+// (a record of another id is refused like a failed download), and before the
+// emblem is composed the game's layer pictures of the guild's emblem are
+// downloaded into the folders' downloaded layers, once; the shipped layers
+// stand in for any that could not be had.
 class CGuildRegistry final : public IGuildResolver {
 public:
     // sink may be null; apiHost is the web service's address, e.g.
     // "https://api.guildwars2.com".
     CGuildRegistry(IDocumentFetcher& fetcher, IReportSink* sink, const IClock& clock,
-                   CGuildFolders folders, std::string apiHost);
+                   CGuildFolders folders, std::string apiHost,
+                   EServiceProtocol protocol = EServiceProtocol::V1);
 
     CResolvedGuild ResolveGuild(std::u16string_view guildId) override;
 
@@ -36,12 +45,17 @@ public:
 
 private:
     void PostStatusIcon(int icon);
+    // Downloads and reads the guild's record into working, saves it and
+    // composes its emblem. False when nothing usable came.
+    bool Refresh(std::u16string_view guildId, CGuild& working);
 
     IDocumentFetcher& fetcher_;
     IReportSink* sink_;
     const IClock& clock_;
     CGuildFolders folders_;
     CEndpoints endpoints_;
+    EServiceProtocol protocol_;
+    CEmblemLayerDownloads layerDownloads_;
     std::map<std::u16string, std::shared_ptr<CGuild>, std::less<>> entries_;
 };
 

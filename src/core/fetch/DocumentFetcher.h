@@ -19,13 +19,21 @@ struct CDocumentRequest {
 };
 
 // Fetches one text document. The result follows the HTTP fetcher: the HTTP
-// status (the body holds the document for 200..299), -1 for a short read or an
-// answer over the size limit, 0 when no status was received. Rules that download take this interface so tests
-// can hand them documents without a network.
+// status (the body holds the document for 200..299), -1 for a short read or
+// an answer over the size limit, 0 when no status was received. Rules that
+// download take this interface so tests can hand them documents without a
+// network.
 class IDocumentFetcher {
 public:
     virtual ~IDocumentFetcher() = default;
     virtual int Fetch(const CDocumentRequest& request, std::u16string& body) = 0;
+    // The same for a document kept byte for byte (a picture). A fetcher that
+    // cannot fetch bytes answers 0, as when no status was received.
+    virtual int FetchBytes(const CDocumentRequest& request, std::string& bytes) {
+        (void)request;
+        bytes.clear();
+        return 0;
+    }
 };
 
 // A fetch result above 299, compared as unsigned so that -1 fails too.
@@ -37,6 +45,9 @@ inline bool IsFetchFailure(int result) {
 // not empty: no status (0) or an empty answer is a failure like any other.
 inline bool IsFetchSuccess(int result, const std::u16string& body) {
     return !IsFetchFailure(result) && !body.empty();
+}
+inline bool IsFetchSuccess(int result, const std::string& bytes) {
+    return !IsFetchFailure(result) && !bytes.empty();
 }
 
 } // namespace velmora

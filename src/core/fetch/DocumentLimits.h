@@ -39,6 +39,16 @@ inline constexpr std::size_t kV2Objectives = 1 * kMiB;
 inline constexpr std::size_t kV2BattleMaps = 256 * kKiB;
 // One number.
 inline constexpr std::size_t kV2Build = 4 * kKiB;
+// One guild with its emblem: well under 1 KB.
+inline constexpr std::size_t kV2Guild = 64 * kKiB;
+// The layer addresses of up to 200 emblem parts: some 30 KB.
+inline constexpr std::size_t kV2EmblemLayers = 1 * kMiB;
+// One emblem layer picture: a 256 x 256 PNG.
+inline constexpr std::size_t kV2EmblemPicture = 2 * kMiB;
+// Every dye colour with its four materials: under 1 MB.
+inline constexpr std::size_t kV2Colours = 4 * kMiB;
+// Every match with its scores, kills, deaths and victory points: under 1 MB.
+inline constexpr std::size_t kV2AllMatches = 4 * kMiB;
 // What a fetch accepts when the caller names no document.
 inline constexpr std::size_t kLargest = kColours;
 

@@ -107,6 +107,36 @@ std::string CEndpoints::V2Build() const {
     return apiHost_ + "/v2/build";
 }
 
+std::string CEndpoints::V2Guild(std::u16string_view guildId) const {
+    return apiHost_ + "/v2/guild/" + PercentEncode(ToUtf8(guildId));
+}
+
+namespace {
+std::string JoinedIds(const std::vector<int>& ids) {
+    std::string joined;
+    for (const int id : ids) {
+        joined += (joined.empty() ? "" : ",") + std::to_string(id);
+    }
+    return joined;
+}
+} // namespace
+
+std::string CEndpoints::V2EmblemBackgrounds(const std::vector<int>& ids) const {
+    return apiHost_ + "/v2/emblem/backgrounds?ids=" + JoinedIds(ids);
+}
+
+std::string CEndpoints::V2EmblemForegrounds(const std::vector<int>& ids) const {
+    return apiHost_ + "/v2/emblem/foregrounds?ids=" + JoinedIds(ids);
+}
+
+std::string CEndpoints::V2Colours() const {
+    return apiHost_ + "/v2/colors?ids=all";
+}
+
+std::string CEndpoints::V2AllMatches() const {
+    return apiHost_ + "/v2/wvw/matches?ids=all";
+}
+
 std::string CEndpoints::Ratings() const {
     return ratingsHost_ + "/api/ratings.json";
 }

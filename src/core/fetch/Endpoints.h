@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -37,6 +38,13 @@ public:
     // alpine borderlands and the desert borderland).
     std::string V2BattleMaps() const;
     std::string V2Build() const;
+    std::string V2Guild(std::u16string_view guildId) const;
+    // The layer addresses of emblem parts, ids joined by commas.
+    std::string V2EmblemBackgrounds(const std::vector<int>& ids) const;
+    std::string V2EmblemForegrounds(const std::vector<int>& ids) const;
+    std::string V2Colours() const;
+    // Every match with its scores, kills, deaths and victory points.
+    std::string V2AllMatches() const;
     // Empty when no update host is set: the update check does not run.
     std::string UpdateList() const;
     // The update host's front page, where a new version is offered; empty

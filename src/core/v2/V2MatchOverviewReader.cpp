@@ -49,19 +49,6 @@ bool ReadAllWorlds(element value, CMatchEntry& match) {
     return true;
 }
 
-// The team of a side, or its world when it has no team.
-int SideId(const std::vector<int>& all, int world) {
-    for (const int id : all) {
-        if (CV2MatchOverviewReader::IsTeamId(id)) {
-            return id;
-        }
-    }
-    if (world != 0) {
-        return world;
-    }
-    return all.empty() ? 0 : all.front();
-}
-
 bool ReadTime(element value, std::u16string& text, TimeSec& time) {
     std::string_view utf8;
     if (!CJsonFields::Text(value, utf8)) {
@@ -101,9 +88,9 @@ bool ReadMatch(element value, CMatchEntry& match) {
             return false;
         }
     }
-    match.redWorld = SideId(match.redAllWorlds, worlds.red);
-    match.blueWorld = SideId(match.blueAllWorlds, worlds.blue);
-    match.greenWorld = SideId(match.greenAllWorlds, worlds.green);
+    match.redWorld = CV2MatchOverviewReader::SideId(match.redAllWorlds, worlds.red);
+    match.blueWorld = CV2MatchOverviewReader::SideId(match.blueAllWorlds, worlds.blue);
+    match.greenWorld = CV2MatchOverviewReader::SideId(match.greenAllWorlds, worlds.green);
     return haveId && haveStart && haveEnd;
 }
 
@@ -135,6 +122,18 @@ CV2MatchOverviewReader::ReadDocument(std::string_view utf8) {
 bool CV2MatchOverviewReader::IsOverview(std::string_view utf8) {
     const auto matches = ReadDocument(utf8);
     return matches && !matches->empty();
+}
+
+int CV2MatchOverviewReader::SideId(const std::vector<int>& allWorlds, int world) {
+    for (const int id : allWorlds) {
+        if (IsTeamId(id)) {
+            return id;
+        }
+    }
+    if (world != 0) {
+        return world;
+    }
+    return allWorlds.empty() ? 0 : allWorlds.front();
 }
 
 bool CV2MatchOverviewReader::IsComplete(const std::vector<CMatchEntry>& matches) {

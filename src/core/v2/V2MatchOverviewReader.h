@@ -30,6 +30,9 @@ public:
     // At least one match, and every match has three sides.
     static bool IsComplete(const std::vector<CMatchEntry>& matches);
     static bool IsTeamId(int id) { return id >= kFirstTeamId; }
+    // Who a side is: the first team id of its "all_worlds", else its world,
+    // else the first id it lists (0 when none).
+    static int SideId(const std::vector<int>& allWorlds, int world);
 };
 
 } // namespace velmora

@@ -121,12 +121,13 @@ using CHeaderList = std::unique_ptr<curl_slist, CSlistDeleter>;
 struct CTransfer {
     CURL* handle = nullptr;
     const std::atomic<bool>* cancel = nullptr;
-    std::u16string* body = nullptr;
+    std::u16string* body = nullptr; // text answers, decoded from UTF-8
+    std::string* bytes = nullptr;   // answers kept as they are (pictures)
     CUtf8Decoder decoder;
     std::size_t limit = 0;
     std::size_t received = 0;
     bool decided = false; // whether the status has been looked at
-    bool keep = false;    // a status of 200..299: the body is filled
+    bool keep = false;    // a status of 200..299: the body or bytes are filled
     bool tooLarge = false;
     // The Retry-After header of the last answer (a longer one is kept cut,
     // which the rule then refuses).
@@ -141,11 +142,16 @@ long StatusOf(CURL* handle) {
     return status;
 }
 
-// Room for the announced length at once, so the text is not copied as it grows.
+// Room for the announced length at once, so the answer is not copied as it grows.
 void ReserveAnnounced(CTransfer& transfer) {
     curl_off_t announced = -1;
     curl_easy_getinfo(transfer.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    if (announced > 0 && static_cast<std::size_t>(announced) <= transfer.limit) {
+    if (announced <= 0 || static_cast<std::size_t>(announced) > transfer.limit) {
+        return;
+    }
+    if (transfer.bytes != nullptr) {
+        transfer.bytes->reserve(static_cast<std::size_t>(announced));
+    } else {
         transfer.body->reserve(static_cast<std::size_t>(announced));
     }
 }
@@ -159,7 +165,9 @@ std::size_t OnBodyBytes(char* data, std::size_t size, std::size_t count, void* u
     if (!transfer.decided) {
         transfer.decided = true;
         const long status = StatusOf(transfer.handle);
-        transfer.keep = status >= 200 && status < 300;
+        // Neither body nor bytes: the answer is dropped unread.
+        transfer.keep = (transfer.body != nullptr || transfer.bytes != nullptr) && status >= 200 &&
+                        status < 300;
         if (transfer.keep) {
             ReserveAnnounced(transfer);
         }
@@ -174,7 +182,11 @@ std::size_t OnBodyBytes(char* data, std::size_t size, std::size_t count, void* u
         return 0;
     }
     transfer.received += bytes;
-    transfer.decoder.Feed(data, bytes, *transfer.body);
+    if (transfer.bytes != nullptr) {
+        transfer.bytes->append(data, bytes);
+    } else {
+        transfer.decoder.Feed(data, bytes, *transfer.body);
+    }
     return bytes;
 }
 
@@ -302,11 +314,18 @@ std::optional<std::string> RedirectTarget(CURL* handle, bool fromHttps) {
     return target;
 }
 
-} // namespace
-
-int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
-                         const CFetchOptions& options) {
-    body.clear();
+// One request into either a text body or raw bytes (exactly one is set).
+int Get(const std::string& url, std::u16string* body, std::string* raw,
+        const CFetchOptions& options) {
+    const auto clear = [&] {
+        if (body != nullptr) {
+            body->clear();
+        }
+        if (raw != nullptr) {
+            raw->clear();
+        }
+    };
+    clear();
     const auto split = SplitUrl(url);
     if (!split || !CurlReady()) {
         return 0;
@@ -346,7 +365,7 @@ int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) {
-            body.clear();
+            clear();
             return 0;
         }
         curl_easy_setopt(handle.get(), CURLOPT_URL, target.c_str());
@@ -354,16 +373,17 @@ int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
         curl_easy_setopt(handle.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(left));
         curl_easy_setopt(handle.get(), CURLOPT_CONNECTTIMEOUT_MS,
                          std::min<long>(kConnectTimeoutMs, static_cast<long>(left)));
-        body.clear();
+        clear();
         CTransfer transfer;
         transfer.handle = handle.get();
         transfer.cancel = options.cancel;
-        transfer.body = &body;
+        transfer.body = body;
+        transfer.bytes = raw;
         transfer.limit = options.maxBodyBytes;
         const CURLcode code = Perform(multi.get(), handle.get(), transfer);
         const long status = StatusOf(handle.get());
         if (transfer.Cancelled() || status == 0) {
-            body.clear();
+            clear();
             return 0;
         }
         const bool fragment = object && HasFragment(*object);
@@ -376,7 +396,7 @@ int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
                 continue;
             }
         }
-        if (IsRedirect(status) && !fragment && redirects < kMaxRedirects) {
+        if (IsRedirect(status) && !fragment && redirects < CUrlUtil::kMaxRedirects) {
             if (auto next = RedirectTarget(handle.get(), https)) {
                 target = std::move(*next);
                 object.reset();
@@ -392,14 +412,16 @@ int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
             options.onRetryAfter(*transfer.retryAfter);
         }
         if (status < 200 || status >= 300) {
-            body.clear();
+            clear();
             return ToResult(status);
         }
         if (transfer.tooLarge) {
-            body.clear();
+            clear();
             return -1;
         }
-        transfer.decoder.Finish(body);
+        if (body != nullptr) {
+            transfer.decoder.Finish(*body);
+        }
         curl_off_t announced = -1;
         curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         const bool shortRead =
@@ -411,6 +433,18 @@ int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
         }
         return ToResult(status);
     }
+}
+
+} // namespace
+
+int CUrlUtil::GetURLSite(const std::string& url, std::u16string& body,
+                         const CFetchOptions& options) {
+    return Get(url, &body, nullptr, options);
+}
+
+int CUrlUtil::GetURLBytes(const std::string& url, std::string& bytes,
+                          const CFetchOptions& options) {
+    return Get(url, nullptr, &bytes, options);
 }
 
 } // namespace velmora

@@ -45,6 +45,9 @@ public:
     // than allowed, 0 when no status came (refused, timed out, cancelled).
     static int GetURLSite(const std::string& url, std::u16string& body,
                           const CFetchOptions& options = {});
+    // The same for a document kept byte for byte (a picture).
+    static int GetURLBytes(const std::string& url, std::string& bytes,
+                           const CFetchOptions& options = {});
 };
 
 } // namespace velmora

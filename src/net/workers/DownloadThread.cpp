@@ -65,8 +65,8 @@ CDownloadHandlers CDownloadThread::ReferenceDownloads(std::shared_ptr<IStoredBui
     handlers.buildCheck = [](const COptions* settings, IDocumentFetcher& fetcher,
                              IReportSink& owner) {
         const COptions defaults;
-        CReferenceDownloads(fetcher, &owner, (settings ? *settings : defaults).apiHost)
-            .CheckBuild();
+        const COptions& used = settings ? *settings : defaults;
+        CReferenceDownloads(fetcher, &owner, used.apiHost, used.protocol).CheckBuild();
     };
     handlers.colours = [storedBuild](std::int64_t build, const COptions* settings,
                                      IDocumentFetcher& fetcher, IReportSink& owner) {
@@ -75,7 +75,7 @@ CDownloadHandlers CDownloadThread::ReferenceDownloads(std::shared_ptr<IStoredBui
         }
         const COptions defaults;
         const COptions& used = settings ? *settings : defaults;
-        CReferenceDownloads(fetcher, &owner, used.apiHost)
+        CReferenceDownloads(fetcher, &owner, used.apiHost, used.protocol)
             .DownloadColours(static_cast<int>(build), std::filesystem::path(used.coloursFolder),
                              *storedBuild);
     };

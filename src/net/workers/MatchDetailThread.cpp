@@ -203,7 +203,8 @@ private:
 
     static bool SameGuildPlaces(const COptions& a, const COptions& b) {
         return a.guildsFolder == b.guildsFolder && a.emblemsFolder == b.emblemsFolder &&
-               a.coloursFolder == b.coloursFolder && a.apiHost == b.apiHost;
+               a.coloursFolder == b.coloursFolder && a.apiHost == b.apiHost &&
+               a.protocol == b.protocol;
     }
 
     // The resolver in details_ refers to the fetcher: declared first, it goes last.
@@ -236,8 +237,11 @@ CMatchDetailThread::GuildRegistryFactory(std::filesystem::path layersFolder) {
         folders.emblems = std::filesystem::path(settings.emblemsFolder);
         folders.colours = std::filesystem::path(settings.coloursFolder);
         folders.layers = layersFolder;
+        if (settings.protocol == EServiceProtocol::V2) {
+            folders.downloadedLayers = CGuildFolders::DownloadedLayersOf(folders.emblems);
+        }
         return std::make_unique<CGuildRegistry>(fetcher, owner, clock, std::move(folders),
-                                                settings.apiHost);
+                                                settings.apiHost, settings.protocol);
     };
 }
 

@@ -38,7 +38,8 @@ public:
         const IClock& clock)>;
 
     // The guild registry with its cache files in the settings' folders and
-    // the emblem layers (GM, GMb) in layersFolder.
+    // the emblem layers (GM, GMb) in layersFolder; on the current web service
+    // the game's own layers are downloaded below the emblem folder.
     static GuildResolverFactory GuildRegistryFactory(std::filesystem::path layersFolder);
 
     // What the worker needs for the current web service: the slot rule (read

@@ -35,4 +35,18 @@ int CWorkerFetcher::Fetch(const CDocumentRequest& request, std::u16string& body)
     return fetch_(request.url, body, options);
 }
 
+int CWorkerFetcher::FetchBytes(const CDocumentRequest& request, std::string& bytes) {
+    bytes.clear();
+    retryAfter_.reset();
+    if (cancel_ != nullptr && cancel_->load()) {
+        return 0;
+    }
+    CFetchOptions options;
+    options.caFile = caFile_;
+    options.cancel = cancel_ != nullptr ? cancel_ : request.cancel;
+    options.maxBodyBytes = request.maxBytes;
+    options.onRetryAfter = [this](std::string_view value) { retryAfter_ = std::string(value); };
+    return CUrlUtil::GetURLBytes(request.url, bytes, options);
+}
+
 } // namespace velmora

@@ -26,6 +26,9 @@ public:
                    IReportSink* latencySink);
 
     int Fetch(const CDocumentRequest& request, std::u16string& body) override;
+    // Pictures always come over HTTP (CUrlUtil::GetURLBytes), with the same
+    // cancel flag, certificate file and size limit; no latency is posted for them.
+    int FetchBytes(const CDocumentRequest& request, std::string& bytes) override;
     void SetCaFile(std::string caFile) { caFile_ = std::move(caFile); }
     // The Retry-After header of the last fetch's answer, if it had one.
     const std::optional<std::string>& RetryAfter() const { return retryAfter_; }

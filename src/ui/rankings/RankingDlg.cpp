@@ -42,16 +42,28 @@ QString ServiceLinkText(const QString& address) {
 } // namespace
 
 CRankingDlg::CRankingDlg(const RatingSlots& records, const QString& serviceAddress, QWidget* parent)
+    : CRankingDlg(CRankingListCtrl::EContent::Ratings, serviceAddress, parent) {
+    records_ = records;
+}
+
+CRankingDlg::CRankingDlg(std::vector<CTeamStanding> standings, CStandingRows::TeamNamer teamName,
+                         const QString& serviceAddress, QWidget* parent)
+    : CRankingDlg(CRankingListCtrl::EContent::Standings, serviceAddress, parent) {
+    standings_ = std::move(standings);
+    teamName_ = std::move(teamName);
+}
+
+CRankingDlg::CRankingDlg(CRankingListCtrl::EContent content, const QString& serviceAddress,
+                         QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      records_(records) {
+                          Qt::WindowCloseButtonHint) {
     setWindowTitle("WvW Rankings");
     setFixedSize(PxX(381), PxY(226));
     QFont dialogFont("Microsoft Sans Serif");
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
 
-    list_ = Place(new CRankingListCtrl(this), kListId, 7, 7, 367, 184);
+    list_ = Place(new CRankingListCtrl(this, content), kListId, 7, 7, 367, 184);
 
     struct CFlagButton {
         int id;
@@ -97,7 +109,9 @@ QWidget* CRankingDlg::Control(int id) const {
 }
 
 void CRankingDlg::ShowRegion(ERegion region) {
-    std::vector<CRankingRow> rows = CRankingRows::RowsOfRegion(records_, region);
+    std::vector<CRankingRow> rows =
+        standings_ ? CStandingRows::RowsOfRegion(*standings_, region, teamName_)
+                   : CRankingRows::RowsOfRegion(records_, region);
     const bool none = rows.empty();
     list_->ShowRows(std::move(rows));
     if (none) {

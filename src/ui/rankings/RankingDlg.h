@@ -1,11 +1,16 @@
 #pragma once
 
 #include "core/rankings/RankingRows.h"
+#include "core/rankings/StandingRows.h"
 #include "core/rankings/WorldRating.h"
+
+#include "ui/rankings/RankingListCtrl.h"
 
 #include <QDialog>
 
 #include <map>
+#include <optional>
+#include <vector>
 
 class QLabel;
 
@@ -32,19 +37,26 @@ public:
     // serviceAddress: the ratings service's web page, named by the link.
     CRankingDlg(const RatingSlots& records, const QString& serviceAddress,
                 QWidget* parent = nullptr);
+    // The same window over the match standings of the current web service:
+    // the region's teams by tier, named by teamName.
+    CRankingDlg(std::vector<CTeamStanding> standings, CStandingRows::TeamNamer teamName,
+                const QString& serviceAddress, QWidget* parent = nullptr);
 
-    // Buttons 1093 and 1094: the region's worlds in slot order; with none, a
-    // message box says the rankings are unavailable.
+    // Buttons 1093 and 1094: the region's worlds in slot order (or its teams
+    // by tier); with none, a message box says the rankings are unavailable.
     void ShowRegion(ERegion region);
 
     QWidget* Control(int id) const;
     CRankingListCtrl* List() const { return list_; }
 
 private:
+    CRankingDlg(CRankingListCtrl::EContent content, const QString& serviceAddress, QWidget* parent);
     template <typename T> T* Place(T* widget, int id, int x, int y, int w, int h);
     void ShowUnavailable();
 
-    RatingSlots records_;
+    RatingSlots records_{};
+    std::optional<std::vector<CTeamStanding>> standings_;
+    CStandingRows::TeamNamer teamName_;
     std::map<int, QWidget*> controls_;
     CRankingListCtrl* list_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/rankings/RankingListCtrl.h"
 
+#include "core/rankings/StandingRows.h"
 #include "ui/rankings/RankingImages.h"
 
 #include <QHeaderView>
@@ -18,7 +19,9 @@ struct CColumn {
     Qt::Alignment alignment;
 };
 
-constexpr std::array<CColumn, CRankingRows::kColumnCount> kColumns = {{
+using CColumns = std::array<CColumn, CRankingRows::kColumnCount>;
+
+constexpr CColumns kRatingColumns = {{
     {"World", 135, Qt::AlignLeft},
     {"# Old", 50, Qt::AlignHCenter},
     {"# New", 50, Qt::AlignHCenter},
@@ -27,6 +30,20 @@ constexpr std::array<CColumn, CRankingRows::kColumnCount> kColumns = {{
     {"New Rating", 80, Qt::AlignLeft},
     {"Evolution", 85, Qt::AlignLeft},
 }};
+
+constexpr CColumns kStandingColumns = {{
+    {"Team", 150, Qt::AlignLeft},
+    {"Tier", 40, Qt::AlignHCenter},
+    {"Place", 55, Qt::AlignRight},
+    {"Victory Points", 80, Qt::AlignRight},
+    {"Score", 70, Qt::AlignRight},
+    {"Kills", 60, Qt::AlignRight},
+    {"Deaths", 60, Qt::AlignRight},
+}};
+
+const CColumns& ColumnsOf(CRankingListCtrl::EContent content) {
+    return content == CRankingListCtrl::EContent::Ratings ? kRatingColumns : kStandingColumns;
+}
 
 QString ToQt(const std::u16string& text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
@@ -39,7 +56,9 @@ void SetImage(QTreeWidgetItem* item, int column, int image) {
 
 } // namespace
 
-CRankingListCtrl::CRankingListCtrl(QWidget* parent) : QTreeWidget(parent) {
+CRankingListCtrl::CRankingListCtrl(QWidget* parent, EContent content)
+    : QTreeWidget(parent), content_(content) {
+    const CColumns& kColumns = ColumnsOf(content_);
     setRootIsDecorated(false);
     setIndentation(0);
     setUniformRowHeights(true);
@@ -85,6 +104,7 @@ void CRankingListCtrl::OnHeaderClicked(int column) {
 }
 
 void CRankingListCtrl::Refill() {
+    const CColumns& kColumns = ColumnsOf(content_);
     setUpdatesEnabled(false);
     clear();
     QList<QTreeWidgetItem*> items;
@@ -97,8 +117,12 @@ void CRankingListCtrl::Refill() {
             item->setTextAlignment(column, kColumns[static_cast<std::size_t>(column)].alignment |
                                                Qt::AlignVCenter);
         }
-        SetImage(item, CRankingRows::kTrendColumn, row.trendImage);
-        SetImage(item, CRankingRows::kEvolutionColumn, row.evolutionImage);
+        if (content_ == EContent::Ratings) {
+            SetImage(item, CRankingRows::kTrendColumn, row.trendImage);
+            SetImage(item, CRankingRows::kEvolutionColumn, row.evolutionImage);
+        } else {
+            SetImage(item, CStandingRows::kPlaceColumn, row.trendImage);
+        }
         items << item;
     }
     addTopLevelItems(items);

@@ -14,10 +14,15 @@ namespace velmora {
 // world's slot number as item data (Qt::UserRole of column 0). A header click
 // sorts the rows by that column's text; the sort state outlives ShowRows, so
 // the direction carries over from one region to the next.
+//
+// The same list shows the match standings of the current web service
+// (columns of CStandingRows, the place picture in its place column).
 class CRankingListCtrl : public QTreeWidget {
     Q_OBJECT
 public:
-    explicit CRankingListCtrl(QWidget* parent = nullptr);
+    enum class EContent { Ratings, Standings };
+
+    explicit CRankingListCtrl(QWidget* parent = nullptr, EContent content = EContent::Ratings);
 
     // Replaces the rows, in the given order.
     void ShowRows(std::vector<CRankingRow> rows);
@@ -33,6 +38,7 @@ public:
 private:
     void Refill();
 
+    EContent content_;
     std::vector<CRankingRow> rows_;
     CHeaderSort sort_;
 };

@@ -19,6 +19,20 @@ bool CRankingsCommand::Run(std::string ratingsUrl, QString serviceAddress) {
     if (IsRunning()) {
         return false;
     }
+    teamName_.reset();
+    return Start({std::move(ratingsUrl), doclimit::kRatings}, std::move(serviceAddress));
+}
+
+bool CRankingsCommand::RunStandings(std::string matchesUrl, QString serviceAddress,
+                                    CStandingRows::TeamNamer teamName) {
+    if (IsRunning()) {
+        return false;
+    }
+    teamName_ = std::move(teamName);
+    return Start({std::move(matchesUrl), doclimit::kV2AllMatches}, std::move(serviceAddress));
+}
+
+bool CRankingsCommand::Start(CDocumentRequest request, QString serviceAddress) {
     serviceAddress_ = std::move(serviceAddress);
     if (showIcon_) {
         showIcon_(CRatingsTable::kWorkingIcon);
@@ -27,7 +41,7 @@ bool CRankingsCommand::Run(std::string ratingsUrl, QString serviceAddress) {
         OnDownloaded(CRatingsDocument{});
         return true;
     }
-    return loader_->Start(std::move(ratingsUrl));
+    return loader_->Start(std::move(request));
 }
 
 bool CRankingsCommand::IsRunning() const {
@@ -35,16 +49,23 @@ bool CRankingsCommand::IsRunning() const {
 }
 
 void CRankingsCommand::OnDownloaded(const CRatingsDocument& document) {
-    const int icon = table_.ApplyDownload(document.result, document.text);
+    const int icon = teamName_ ? standings_.ApplyDownload(document.result, document.text)
+                               : table_.ApplyDownload(document.result, document.text);
     if (showIcon_) {
         showIcon_(icon);
     }
     if (icon != CRatingsTable::kDoneIcon) {
         return;
     }
-    // Modal to the dashboard without a nested event loop; the window keeps
-    // its own copy of the records and deletes itself when closed.
-    auto* window = new CRankingDlg(table_.Slots(), serviceAddress_, windowParent_);
+    // The window keeps its own copy of the records.
+    Show(teamName_
+             ? new CRankingDlg(standings_.Standings(), *teamName_, serviceAddress_, windowParent_)
+             : new CRankingDlg(table_.Slots(), serviceAddress_, windowParent_));
+}
+
+void CRankingsCommand::Show(CRankingDlg* window) {
+    // Modal to the dashboard without a nested event loop; the window deletes
+    // itself when closed.
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(windowParent_ ? Qt::WindowModal : Qt::ApplicationModal);
     window_ = window;

@@ -2,6 +2,7 @@
 
 #include "core/fetch/DocumentFetcher.h"
 #include "core/rankings/RatingsTable.h"
+#include "core/rankings/StandingsTable.h"
 #include "ui/rankings/RankingDlg.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -35,20 +37,30 @@ public:
 
     // False (and nothing changes) while a download is still on its way.
     bool Run(std::string ratingsUrl, QString serviceAddress);
+    // The same on the current web service: the standings of every match
+    // ("/v2/wvw/matches?ids=all"), the teams named by teamName.
+    bool RunStandings(std::string matchesUrl, QString serviceAddress,
+                      CStandingRows::TeamNamer teamName);
     bool IsRunning() const;
 
     const CRatingsTable& Table() const { return table_; }
+    const CStandingsTable& Standings() const { return standings_; }
     // The open rankings window, or null.
     CRankingDlg* Window() const { return window_; }
 
 private:
     void OnDownloaded(const CRatingsDocument& document);
+    bool Start(CDocumentRequest request, QString serviceAddress);
+    void Show(CRankingDlg* window);
 
     IDocumentFetcher* fetcher_ = nullptr;
     ShowStatusIcon showIcon_;
     QWidget* windowParent_ = nullptr;
     QString serviceAddress_;
     CRatingsTable table_;
+    CStandingsTable standings_;
+    // Set while the command shows the standings.
+    std::optional<CStandingRows::TeamNamer> teamName_;
     std::unique_ptr<CRatingsLoader> loader_;
     QPointer<CRankingDlg> window_;
 };

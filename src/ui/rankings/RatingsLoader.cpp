@@ -21,15 +21,15 @@ CRatingsLoader::~CRatingsLoader() {
     watcher_.waitForFinished();
 }
 
-bool CRatingsLoader::Start(std::string url) {
+bool CRatingsLoader::Start(CDocumentRequest request) {
     if (watcher_.isRunning()) {
         return false;
     }
     IDocumentFetcher* fetcher = &fetcher_;
-    const std::atomic<bool>* cancel = &cancel_;
-    watcher_.setFuture(QtConcurrent::run([fetcher, cancel, url = std::move(url)] {
+    request.cancel = &cancel_;
+    watcher_.setFuture(QtConcurrent::run([fetcher, request = std::move(request)] {
         CRatingsDocument document;
-        document.result = fetcher->Fetch({url, doclimit::kRatings, cancel}, document.text);
+        document.result = fetcher->Fetch(request, document.text);
         return document;
     }));
     return true;

@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-// The ratings document as fetched.
+// The ratings (or standings) document as fetched.
 struct CRatingsDocument {
     int result = 0;
     std::u16string text;
@@ -30,8 +30,9 @@ public:
     // Cancels the download in progress and waits for it to end (promptly).
     ~CRatingsLoader() override;
 
-    // False when a download is already running.
-    bool Start(std::string url);
+    // False when a download is already running. The request's cancel flag is
+    // the loader's own.
+    bool Start(CDocumentRequest request);
     bool IsRunning() const { return watcher_.isRunning(); }
 
 private:

@@ -247,6 +247,14 @@ TEST(GetURLSite, ResultFollowsStatusAndLength) {
         if (c.result != 200) {
             EXPECT_TRUE(body.empty() || c.result == -1);
         }
+        // Pictures, kept byte for byte, follow the same rules.
+        std::string bytes = "previous";
+        EXPECT_EQ(CUrlUtil::GetURLBytes(server.Url(c.object), bytes, options), c.result);
+        if (c.result == 200) {
+            EXPECT_EQ(bytes, std::string(3000, 'y'));
+        } else {
+            EXPECT_TRUE(bytes.empty() || c.result == -1);
+        }
     }
 }
 

@@ -103,6 +103,7 @@ TEST(DownloadThread, ReferenceDownloadsFetchTheBuildAndItsColours) {
     CDownloadThread thread(&bridge, CDownloadThread::ReferenceDownloads(storedBuild),
                            fetch.Function());
     COptions settings;
+    settings.protocol = EServiceProtocol::V1;
     settings.apiHost = "http://api.test";
     settings.coloursFolder = test::MakeTempDir("download-colours").u16string();
     thread.PostCommand(downloadcmd::kSettings, 0, &settings);
@@ -127,6 +128,47 @@ TEST(DownloadThread, ReferenceDownloadsFetchTheBuildAndItsColours) {
     EXPECT_EQ(profile.GetInt(u"GW2", u"Build", 0), 21361);
     EXPECT_EQ(fetch.Urls(),
               (Texts{"http://api.test/v1/build.json", "http://api.test/v1/colors.json"}));
+}
+
+TEST(DownloadThread, CurrentServiceBuildAndColours) {
+    test::CFakeFetch fetch(200, u"");
+    fetch.Answer("/v2/build", CUtf8Decoder::Decode(test::ReadV2Fixture("build-02.json")));
+    fetch.Answer("/v2/colors?ids=all", CUtf8Decoder::Decode(test::ReadV2Fixture("colors-01.json")));
+    CMemoryProfile profile;
+    auto storedBuild = std::make_shared<CProfileStoredBuild>(profile);
+    CPlainReportBridge bridge;
+    CDownloadThread thread(&bridge, CDownloadThread::ReferenceDownloads(storedBuild),
+                           fetch.Function());
+    COptions settings;
+    settings.protocol = EServiceProtocol::V2;
+    settings.apiHost = "http://api.test";
+    const auto folder = test::MakeTempDir("download-v2-colours");
+    settings.coloursFolder = folder.u16string();
+    thread.PostCommand(downloadcmd::kSettings, 0, &settings);
+    thread.PostCommand(downloadcmd::kBuildCheck);
+    ASSERT_TRUE(thread.Worker().WaitUntilIdle());
+    std::int64_t build = 0;
+    for (const CReport& report : bridge.Drain()) {
+        if (report.code == report::kBuild) {
+            build = report.value;
+        }
+    }
+    EXPECT_EQ(build, 110146);
+
+    thread.PostCommand(downloadcmd::kColours, build);
+    ASSERT_TRUE(thread.Worker().WaitUntilIdle());
+    std::vector<std::int64_t> colours;
+    for (const CReport& report : bridge.Drain()) {
+        if (report.code == report::kColour && report.colour) {
+            colours.push_back(report.colour->id);
+        }
+    }
+    // colors-01 lists colours 1, 2 and 3.
+    EXPECT_EQ(colours, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_TRUE(std::filesystem::exists(folder / "0003.color"));
+    EXPECT_EQ(profile.GetInt(u"GW2", u"Build", 0), 110146);
+    EXPECT_EQ(fetch.Urls(),
+              (Texts{"http://api.test/v2/build", "http://api.test/v2/colors?ids=all"}));
 }
 
 } // namespace
