@@ -1,9 +1,15 @@
 // Feeds arbitrary bytes to every reader of the current web service's
 // documents and to the readers of the data and cache files that go with them.
+#include "core/emblems/Guild.h"
 #include "core/v2/TeamNames.h"
+#include "core/v2/V2BuildReader.h"
 #include "core/v2/V2CatalogueCache.h"
+#include "core/v2/V2ColoursReader.h"
+#include "core/v2/V2EmblemLayersReader.h"
+#include "core/v2/V2GuildReader.h"
 #include "core/v2/V2MatchOverviewReader.h"
 #include "core/v2/V2MatchReader.h"
+#include "core/v2/V2StandingsReader.h"
 #include "core/v2/V2WorldsReader.h"
 
 #include <cstddef>
@@ -50,6 +56,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     velmora::CV2WorldsReader::ReadDocument(bytes);
     velmora::CV2WorldsReader::IsWorlds(bytes);
     velmora::CV2MapRects::ReadDocument(bytes);
+    velmora::CV2BuildReader::ReadDocument(bytes);
+    if (const auto colours = velmora::CV2ColoursReader::ReadDocument(bytes)) {
+        if (colours->size() > velmora::CV2ColoursReader::kMaxColours) {
+            std::abort();
+        }
+    }
+    if (const auto parts = velmora::CV2EmblemLayersReader::ReadDocument(bytes)) {
+        for (const auto& part : *parts) {
+            if (part.layers.size() > velmora::CV2EmblemLayersReader::kMaxLayersPerPart) {
+                std::abort();
+            }
+        }
+    }
+    velmora::CV2StandingsReader::ReadDocument(bytes);
+    velmora::CGuild guild;
+    velmora::CV2GuildReader::Read(bytes, u"", guild);
+    if (guild.name.size() > size || guild.tag.size() > size) {
+        std::abort(); // both come out of the document
+    }
     velmora::CTeamNames::Parse(bytes);
     velmora::CObjectiveSlotRule::Parse(bytes);
     if (const auto cache = velmora::CV2CatalogueCache::Read(bytes)) {
