@@ -157,12 +157,7 @@ int CKorvaneApp::InitInstance() {
         [this](CReport report) { OnWorkerReport(std::move(report)); });
     // The window's own fetches (match list, world names, ratings) show their
     // latency as the workers' do.
-    CFetchOptions fetchOptions;
-    fetchOptions.caFile = settings.caFile;
-    fetchOptions.onLatency = [bridge = bridge_.get()](int milliseconds) {
-        bridge->Post(CReport::Value(report::kLatency, milliseconds));
-    };
-    fetcher_ = std::make_unique<CCurlFetcher>(std::move(fetchOptions));
+    fetcher_ = CCurlFetcher::ReportingLatency(settings.caFile, *bridge_);
     // The current service's objective catalogue is kept beside the guild records.
     workers_ = std::make_unique<CWorkerSet>(*bridge_, dataFolder, commandLine_.profileFile,
                                             std::filesystem::path(sharedDataFolder_));

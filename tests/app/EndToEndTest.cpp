@@ -82,20 +82,25 @@ TEST_P(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores
         }
     });
     CWorkerSet workers(bridge, VELMORA_RUNTIME_DIR, ini, folder / "shared");
-    CCurlFetcher fetcher;
+    const auto fetcher = CCurlFetcher::ReportingLatency("", bridge);
     CKorvaneDeps deps;
     deps.profile = &profile;
     deps.workers = &workers;
-    deps.fetcher = &fetcher;
+    deps.fetcher = fetcher.get();
     deps.dataDirectory = test::RuntimeDir();
     deps.overrideSettings = [&](COptions& options) { options.apiHost = address; };
     CKorvaneDlg dashboard(std::move(deps));
     window = &dashboard;
 
+    auto* latency = static_cast<QLineEdit*>(dashboard.Control(1080));
+    EXPECT_TRUE(latency->text().isEmpty());
     dashboard.OnTimer(timer::kMatchSelection);
     ASSERT_TRUE(test::ProcessEventsUntil(
         [&] { return static_cast<QComboBox*>(dashboard.Control(1045))->currentIndex() >= 0; }));
     EXPECT_EQ(dashboard.Selection().MatchCount(), current ? 9 : 17);
+    // The match list's own requests show their latency before tracking starts.
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return !latency->text().isEmpty(); }));
+    EXPECT_TRUE(latency->text().endsWith(" ms")) << latency->text().toStdString();
 
     dashboard.ToggleTracking();
     auto* greenScore = static_cast<QLineEdit*>(dashboard.Control(1003));

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/fetch/DocumentFetcher.h"
+#include "core/messages/Report.h"
 #include "net/http/UrlUtil.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 namespace velmora {
@@ -14,6 +17,9 @@ namespace velmora {
 class CCurlFetcher final : public IDocumentFetcher {
 public:
     explicit CCurlFetcher(CFetchOptions options = {}) : options_(std::move(options)) {}
+    // The window's fetcher: the latency of each answer goes to sink as
+    // report 51, as the workers' do, so it shows before tracking starts.
+    static std::unique_ptr<CCurlFetcher> ReportingLatency(std::string caFile, IReportSink& sink);
 
     int Fetch(const CDocumentRequest& request, std::u16string& body) override;
 
