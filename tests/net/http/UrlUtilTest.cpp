@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <map>
@@ -266,27 +267,38 @@ TEST(GetURLSite, MisbehavingPeers) {
     }
 }
 
-// A port nothing listens on: bound once, then closed without listening.
-int UnusedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) {
-        return 0;
+// A port of the system's choosing that refuses connections: bound, never
+// listened on, and held for as long as the object lives so that no other
+// test can take it meanwhile.
+class CRefusingPort {
+public:
+    CRefusingPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            port_ = ntohs(address.sin_port);
+        }
     }
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        port = ntohs(address.sin_port);
+    CRefusingPort(const CRefusingPort&) = delete;
+    CRefusingPort& operator=(const CRefusingPort&) = delete;
+    ~CRefusingPort() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
     }
-    ::close(fd);
-    return port;
-}
+    int Port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
 
 TEST(GetURLSite, NoStatusGivesZero) {
-    const int refusedPort = UnusedPort();
+    const CRefusingPort refusing;
+    const int refusedPort = refusing.Port();
     ASSERT_GT(refusedPort, 0);
     const std::string cases[] = {
         "http://127.0.0.1:" + std::to_string(refusedPort) + "/v1/build.json",
@@ -317,7 +329,7 @@ TEST(GetURLSite, CancelledTransferReturnsZero) {
         std::unique_lock lock(mutex);
         entered = true;
         changed.notify_all();
-        changed.wait(lock, [&] { return release; });
+        changed.wait_for(lock, std::chrono::seconds(30), [&] { return release; });
         res.set_content("late", "text/plain");
     });
     server.Start();
@@ -325,9 +337,11 @@ TEST(GetURLSite, CancelledTransferReturnsZero) {
     std::atomic<bool> cancel{false};
     CFetchOptions options;
     options.cancel = &cancel;
+    // Cancels once the server holds the request (or after a generous bound,
+    // which the check of entered below then reports).
     std::thread stopper([&] {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return entered; });
+        changed.wait_for(lock, std::chrono::seconds(30), [&] { return entered; });
         cancel = true;
     });
     std::u16string body;
@@ -335,6 +349,7 @@ TEST(GetURLSite, CancelledTransferReturnsZero) {
     stopper.join();
     {
         const std::lock_guard lock(mutex);
+        EXPECT_TRUE(entered) << "the request never reached the server";
         release = true;
     }
     changed.notify_all();
