@@ -9,7 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -360,30 +360,18 @@ TEST(GetURLSite, CancelledTransferReturnsZero) {
     EXPECT_EQ(CUrlUtil::GetURLSite(server.Url("/slow"), body, options), 0);
 }
 
-// A self-signed certificate for 127.0.0.1, made for this run.
-struct CCertificate {
-    std::string cert;
-    std::string key;
-};
-
-std::optional<CCertificate> MakeCertificate() {
-    const auto dir = test::MakeTempDir("tls");
-    CCertificate made{(dir / "cert.pem").string(), (dir / "key.pem").string()};
-    const std::string command =
-        "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-        "-addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
-        made.key + "' -out '" + made.cert + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) {
-        return std::nullopt;
-    }
-    return made;
-}
+// A self-signed certificate for 127.0.0.1 and localhost with its key, and an
+// unrelated authority that vouches for nothing here (test data, valid for a
+// century).
+const std::filesystem::path kCertificates = VELMORA_TEST_CERTIFICATES_DIR;
+const std::string kServerCertificate = (kCertificates / "server-cert.pem").string();
+const std::string kServerKey = (kCertificates / "server-key.pem").string();
+const std::string kUnrelatedAuthority = (kCertificates / "other-cert.pem").string();
 
 TEST(GetURLSite, HttpsFollowsTheSchemeAndChecksTheCertificate) {
-    const auto certificate = MakeCertificate();
-    ASSERT_TRUE(certificate) << "openssl could not make a certificate";
     CLocalServer server(
-        std::make_unique<httplib::SSLServer>(certificate->cert.c_str(), certificate->key.c_str()));
+        std::make_unique<httplib::SSLServer>(kServerCertificate.c_str(), kServerKey.c_str()));
+    ASSERT_TRUE(server.Http().is_valid()) << "the test certificate or key cannot be read";
     server.Http().Get("/v1/build.json", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("{\"build_id\":4711}", "application/json");
     });
@@ -395,15 +383,13 @@ TEST(GetURLSite, HttpsFollowsTheSchemeAndChecksTheCertificate) {
         int result;
     } const cases[] = {
         {"https", true, 200},
-        {"https", false, 0}, // the certificate is not one the system knows
+        {"https", false, 0}, // vouched for by no authority the call trusts
         {"http", true, 0},   // plain text to a TLS port never gets a status
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.scheme) + (c.trusted ? " trusted" : " untrusted"));
         CFetchOptions options;
-        if (c.trusted) {
-            options.caFile = certificate->cert;
-        }
+        options.caFile = c.trusted ? kServerCertificate : kUnrelatedAuthority;
         std::u16string body;
         EXPECT_EQ(CUrlUtil::GetURLSite(server.Url("/v1/build.json", c.scheme), body, options),
                   c.result);
