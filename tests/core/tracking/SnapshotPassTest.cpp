@@ -350,18 +350,18 @@ TEST_F(SnapshotPassTest, CountsPptAndBloodlustFromTheDocument) {
     EXPECT_EQ(stats.counts[kTeamBlue].bloodlust, 1);
     EXPECT_EQ(stats.counts[kTeamGreen].bloodlust, 0);
     EXPECT_THAT(views.OfKind("bloodlust_icons").back().numbers, ElementsAre(233, 234, 235));
-    int pptSum = 0;
-    int camps = 0;
-    for (int id = 1; id <= 76; ++id) {
-        if (Objective(id).owner == kTeamBlue) {
-            pptSum += Objective(id).points;
-            camps += Objective(id).type == kTypeCamp ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(stats.ppt[0][kTeamBlue], pptSum);
-    EXPECT_EQ(stats.counts[kTeamBlue].camps, camps);
-    EXPECT_EQ(stats.ppt[0][kTeamBlue], stats.ppt[1][kTeamBlue] + stats.ppt[2][kTeamBlue] +
-                                           stats.ppt[3][kTeamBlue] + stats.ppt[4][kTeamBlue]);
+    // Blue's holdings in the recorded document, counted by hand (camp 5,
+    // tower 10, keep 25, castle 35, ruin nothing):
+    //   green borderland: 1 camp, 2 towers, 1 keep          =  50
+    //   blue borderland:  5 camps, 2 towers, 3 keeps        = 120
+    //   red borderland:   1 camp, 2 towers, 1 keep, 1 ruin  =  50
+    //   Eternal Battlegrounds: 4 camps, 9 towers, 2 keeps, the castle = 195
+    EXPECT_EQ(stats.ppt[kMapGreen][kTeamBlue], 50);
+    EXPECT_EQ(stats.ppt[kMapBlue][kTeamBlue], 120);
+    EXPECT_EQ(stats.ppt[kMapRed][kTeamBlue], 50);
+    EXPECT_EQ(stats.ppt[kMapCenter][kTeamBlue], 195);
+    EXPECT_EQ(stats.ppt[0][kTeamBlue], 415);
+    EXPECT_EQ(stats.counts[kTeamBlue].camps, 11);
     EXPECT_EQ(stats.score[0][kTeamGreen], 319075);
 
     // Red loses one borderland's bloodlust: BloodLustLost.
@@ -395,7 +395,13 @@ TEST_F(SnapshotPassTest, ScoreSharesRoundAndKeepPreviousOnZeroTotals) {
 struct CTickCase {
     std::array<int, 4> mapGain;
     bool tick;
+    std::array<int, 4> killPoints; // what remains of each gain after the tick
 };
+
+// Green's points per tick in the recorded document, by hand: green
+// borderland 5 camps and 2 towers (45), blue borderland a camp and a tower
+// (15), red borderland 3 camps (15), Eternal Battlegrounds a camp and a keep (30).
+constexpr std::array<int, 4> kGreenTick = {45, 15, 15, 30};
 
 class TickTest : public CEngineHarness, public ::testing::WithParamInterface<CTickCase> {};
 
@@ -404,7 +410,6 @@ TEST_P(TickTest, TickNeedsAllFourMapsAtTheirThresholds) {
     Start(kTeamGreen);
     Feed(Next());
     const CMatchStatistics& stats = engine.Statistics();
-    const auto ppt = stats.ppt;
     const TimeSec now = clock.Now();
     auto snapshot = Next();
     for (std::size_t map = 1; map <= 4; ++map) {
@@ -414,10 +419,8 @@ TEST_P(TickTest, TickNeedsAllFourMapsAtTheirThresholds) {
     EXPECT_EQ(stats.tickDetected, c.tick);
     EXPECT_EQ(engine.State().tickCount, c.tick ? 1 : 0);
     for (std::size_t map = 1; map <= 4; ++map) {
-        const int expectedTick = c.tick ? ppt[map][kTeamGreen] : 0;
-        EXPECT_EQ(stats.tickPoints[map][kTeamGreen], expectedTick);
-        EXPECT_EQ(stats.killPoints[map][kTeamGreen],
-                  std::max(0, c.mapGain[map - 1] - expectedTick));
+        EXPECT_EQ(stats.tickPoints[map][kTeamGreen], c.tick ? kGreenTick[map - 1] : 0) << map;
+        EXPECT_EQ(stats.killPoints[map][kTeamGreen], c.killPoints[map - 1]) << map;
         EXPECT_EQ(stats.killPoints[map][kTeamBlue], 0);
     }
     if (c.tick) {
@@ -425,12 +428,13 @@ TEST_P(TickTest, TickNeedsAllFourMapsAtTheirThresholds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TickTest,
-                         ::testing::Values(CTickCase{{150, 150, 140, 300}, false},
-                                           CTickCase{{150, 145, 160, 270}, true},
-                                           CTickCase{{145, 145, 145, 260}, true},
-                                           CTickCase{{145, 145, 145, 259}, false},
-                                           CTickCase{{0, 0, 0, 0}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TickTest,
+    ::testing::Values(CTickCase{{150, 150, 140, 300}, false, {150, 150, 140, 300}},
+                      CTickCase{{150, 145, 160, 270}, true, {105, 130, 145, 240}},
+                      CTickCase{{145, 145, 145, 260}, true, {100, 130, 130, 230}},
+                      CTickCase{{145, 145, 145, 259}, false, {145, 145, 145, 259}},
+                      CTickCase{{0, 0, 0, 0}, false, {0, 0, 0, 0}}));
 
 TEST_F(SnapshotPassTest, ExtremeScoresStayInRange) {
     Start(kTeamGreen);
