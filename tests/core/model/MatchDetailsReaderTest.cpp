@@ -1,6 +1,5 @@
 #include "core/model/MatchDetailsReader.h"
 #include "core/model/Codes.h"
-#include "core/model/Words.h"
 #include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
 #include "support/Fixtures.h"
@@ -132,11 +131,18 @@ void ReadTriple(const nlohmann::json& array, int (&into)[3]) {
     }
 }
 
+// The service's words and the codes they stand for, written out here rather
+// than taken from the reader's own tables.
 int MapCode(const std::string& type) {
-    return MapFromWord(FromUtf8(type));
+    static const std::map<std::string, int> kMaps = {
+        {"GreenHome", 1}, {"BlueHome", 2}, {"RedHome", 3}, {"Center", 4}};
+    const auto found = kMaps.find(type);
+    return found == kMaps.end() ? -1 : found->second;
 }
 int TeamCode(const std::string& word) {
-    return TeamFromWord(FromUtf8(word));
+    static const std::map<std::string, int> kTeams = {{"Green", 1}, {"Blue", 2}, {"Red", 3}};
+    const auto found = kTeams.find(word);
+    return found == kTeams.end() ? 0 : found->second;
 }
 
 CExpected ExpectedFromJson(const std::string& bytes) {
