@@ -333,3 +333,36 @@ TEST(MatchDetailsReader, ALineBreakAfterABackslashReadsAsIfItWereNotThere) {
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Score arrays one short, too long or holding no numbers: what is missing or
+// no number counts 0, and the maps after them are read as written.
+TEST(MatchDetailsReader, ShortOrNonNumericScoreArrays) {
+    const struct {
+        const char16_t* scores;
+        int red;
+        int blue;
+        int green;
+    } cases[] = {
+        {u"[1,2]", 1, 2, 0},     {u"[\"a\",2,3]", 0, 2, 3},     {u"[1,null,3]", 1, 0, 3},
+        {u"[1,2,3,4]", 1, 2, 3}, {u"[-5,2.9,\"3\"]", -5, 2, 0}, {u"[true,false,7]", 0, 0, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.scores));
+        const auto match =
+            Read(u"{\"match_id\":\"1-2\",\"scores\":" + std::u16string(c.scores) +
+                 u",\"maps\":[{\"type\":\"Center\",\"scores\":[7,8,9],\"objectives\":["
+                 u"{\"id\":9,\"owner\":\"Blue\"}],\"bonuses\":[]}]}");
+        EXPECT_EQ(match->scores[0].redScore, c.red);
+        EXPECT_EQ(match->scores[0].blueScore, c.blue);
+        EXPECT_EQ(match->scores[0].greenScore, c.green);
+        EXPECT_EQ(match->scores[kMapCenter].redScore, 7);
+        EXPECT_EQ(match->scores[kMapCenter].greenScore, 9);
+        EXPECT_EQ(match->objectives[9].owner, kTeamBlue);
+    }
+}
+
+} // namespace
+} // namespace velmora
