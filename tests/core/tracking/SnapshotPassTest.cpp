@@ -117,6 +117,92 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaptureSoundTest,
                                            // No home side: sounds fall back to Claim / GuildClaim.
                                            CCaptureCase{kTeamNone, 1, false, {1}, 0, 0}));
 
+// Every kind of objective won by the home side and lost by it, with popups
+// on and off. Ids and owners from the recorded document: Eternal
+// Battlegrounds camp 4, tower 11, keep 3 and the castle 9 are blue; the red
+// borderland's temple 62 is blue.
+struct CKindCase {
+    int id;
+    int home;
+    int newOwner;
+    bool popups;
+    int sound;
+    bool won; // the popup tells a win (its code is the type) or a loss (minus the type)
+};
+
+class ObjectiveKindSoundTest : public CEngineHarness,
+                               public ::testing::WithParamInterface<CKindCase> {};
+
+TEST_P(ObjectiveKindSoundTest, EachKindHasItsWonAndLostSound) {
+    const CKindCase& c = GetParam();
+    Start(c.home, 1, c.popups, true);
+    Feed(Next());
+    auto snapshot = Next();
+    At(*snapshot, c.id).owner = c.newOwner;
+    Feed(std::move(snapshot));
+    EXPECT_THAT(Sounds(), ElementsAre(c.sound));
+    const auto popups = views.OfKind("popup");
+    if (!c.popups) {
+        EXPECT_THAT(popups, IsEmpty());
+        return;
+    }
+    ASSERT_EQ(popups.size(), 1u);
+    const int type = Objective(c.id).type;
+    EXPECT_THAT(popups[0].numbers, ElementsAre(c.won ? type : -type, c.id));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ObjectiveKindSoundTest,
+    ::testing::Values(CKindCase{4, kTeamGreen, kTeamGreen, true, 7, true},    // camp won
+                      CKindCase{11, kTeamGreen, kTeamGreen, true, 1, true},   // tower won
+                      CKindCase{3, kTeamGreen, kTeamGreen, true, 5, true},    // keep won
+                      CKindCase{9, kTeamGreen, kTeamGreen, true, 11, true},   // castle won
+                      CKindCase{62, kTeamGreen, kTeamGreen, true, 9, true},   // ruin won
+                      CKindCase{4, kTeamBlue, kTeamRed, true, 8, false},      // camp lost
+                      CKindCase{11, kTeamBlue, kTeamRed, true, 3, false},     // tower lost
+                      CKindCase{3, kTeamBlue, kTeamRed, true, 6, false},      // keep lost
+                      CKindCase{9, kTeamBlue, kTeamRed, true, 12, false},     // castle lost
+                      CKindCase{62, kTeamBlue, kTeamRed, true, 10, false},    // ruin lost
+                      CKindCase{9, kTeamGreen, kTeamGreen, false, 11, true},  // popups off
+                      CKindCase{62, kTeamBlue, kTeamRed, false, 10, false})); // popups off
+
+TEST_F(SnapshotPassTest, BloodlustGainedByTheHomeSide) {
+    Start(kTeamGreen);
+    Feed(Next());
+    auto snapshot = Next();
+    snapshot->scores[kMapGreen].bloodlustHolder = kTeamGreen; // was red's
+    Feed(std::move(snapshot));
+    EXPECT_THAT(Sounds(), ElementsAre(13));
+    EXPECT_EQ(engine.Statistics().counts[kTeamGreen].bloodlust, 1);
+    EXPECT_EQ(engine.Statistics().counts[kTeamRed].bloodlust, 1);
+}
+
+// Every field of the count block, counted by hand in the recorded document.
+TEST_F(SnapshotPassTest, CountBlockHoldsWhatEachTeamHolds) {
+    Start(kTeamGreen);
+    Feed(Next());
+    const CountBlock& counts = engine.Statistics().counts;
+    struct CRow {
+        int team;
+        int guildClaims, bloodlust, ruins, camps, towers, keeps, castles;
+    } const rows[] = {
+        {kTeamGreen, 4, 0, 0, 10, 3, 1, 0},
+        {kTeamBlue, 5, 1, 1, 11, 15, 7, 1},
+        {kTeamRed, 2, 2, 0, 3, 6, 4, 0},
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE("team " + std::to_string(row.team));
+        const CTeamCounts& held = counts[static_cast<std::size_t>(row.team)];
+        EXPECT_EQ(held.guildClaims, row.guildClaims);
+        EXPECT_EQ(held.bloodlust, row.bloodlust);
+        EXPECT_EQ(held.ruins, row.ruins);
+        EXPECT_EQ(held.camps, row.camps);
+        EXPECT_EQ(held.towers, row.towers);
+        EXPECT_EQ(held.keeps, row.keeps);
+        EXPECT_EQ(held.castles, row.castles);
+    }
+}
+
 TEST_F(SnapshotPassTest, GuildClaimOnHomeCampKeepsCaptureStateAndPlaysClaimSounds) {
     Start(kTeamGreen);
     Feed(Next());
