@@ -226,6 +226,28 @@ TEST_F(SnapshotPassTest, GuildClaimOnHomeCampKeepsCaptureStateAndPlaysClaimSound
     EXPECT_EQ(views.OfKind("emblem").at(0).texts[0], u"./Emblems/Guild-BBBB-2.png");
 }
 
+// A claim by a guild whose id cannot be part of a file name shows the guild
+// but names no emblem file.
+TEST_F(SnapshotPassTest, UnstorableGuildIdsShowNoEmblem) {
+    const std::u16string ids[] = {u"../x", u"a/b", u"a b", std::u16string(65, u'A')};
+    for (const std::u16string& id : ids) {
+        SCOPED_TRACE(std::string(id.begin(), id.end()));
+        Start(kTeamGreen);
+        Feed(Next());
+        auto snapshot = Next();
+        At(*snapshot, kCampGreen).guildId = id;
+        At(*snapshot, kCampGreen).guildTag = u"Cmp";
+        At(*snapshot, kCampGreen).guildName = u"Camp Guild";
+        Feed(std::move(snapshot));
+        const auto emblems = views.OfKind("emblem");
+        ASSERT_EQ(emblems.size(), 1u);
+        EXPECT_EQ(emblems[0].texts[0], u"");
+        EXPECT_THAT(views.OfKind("last_claim").at(0).texts,
+                    ElementsAre(u"Cmp", u"Camp Guild", u"Rogue's Quarry"));
+        engine.ToggleTracking();
+    }
+}
+
 // The countdown runs from the last capture, not from the claim.
 TEST_F(SnapshotPassTest, LateClaimRowCountsFromTheCapture) {
     Start(kTeamGreen);
