@@ -127,8 +127,21 @@ TEST_F(MatchSelectionTest, LimitsAndMalformedDocuments) {
 
     for (const std::u16string_view broken :
          {u"", u"{", u"[{\"id\":", u"{\"wvw_matches\":[{\"wvw_match_id\"", u"\"\"\"::,,}}"}) {
-        EXPECT_LE(CMatchListReader::ReadWorldNames(broken).size(), 1u);
-        EXPECT_LE(CMatchListReader::ReadMatchList(broken).size(), 1u);
+        // Nothing is read from them: at most one entry, and that one empty.
+        SCOPED_TRACE(ToUtf8(broken));
+        const auto brokenWorlds = CMatchListReader::ReadWorldNames(broken);
+        EXPECT_LE(brokenWorlds.size(), 1u);
+        for (const CWorldEntry& world : brokenWorlds) {
+            EXPECT_EQ(world.id, 0);
+            EXPECT_EQ(world.name, u"");
+        }
+        const auto brokenMatches = CMatchListReader::ReadMatchList(broken);
+        EXPECT_LE(brokenMatches.size(), 1u);
+        for (const CMatchEntry& match : brokenMatches) {
+            EXPECT_EQ(match.matchId, u"");
+            EXPECT_EQ(match.redWorld + match.blueWorld + match.greenWorld, 0);
+            EXPECT_EQ(match.startText + match.endText, u"");
+        }
     }
 }
 
