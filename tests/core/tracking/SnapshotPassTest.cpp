@@ -498,6 +498,30 @@ TEST_F(SnapshotPassTest, ScoreSharesRoundAndKeepPreviousOnZeroTotals) {
     EXPECT_EQ(stats.scoreShare[0][kTeamRed], 0);
 }
 
+// A snapshot with every score 0 (as an answer without scores reads) keeps
+// the shares of the snapshot before and counts no points.
+TEST_F(SnapshotPassTest, AllZeroScoresKeepTheSharesAndCountNothing) {
+    Start(kTeamGreen);
+    Feed(Next());
+    auto snapshot = Next();
+    for (CWvWScore& score : snapshot->scores) {
+        score.redScore = 0;
+        score.blueScore = 0;
+        score.greenScore = 0;
+    }
+    Feed(std::move(snapshot));
+    const CMatchStatistics& stats = engine.Statistics();
+    EXPECT_EQ(stats.scoreShare[1][kTeamGreen], 353);
+    EXPECT_EQ(stats.scoreShare[0][kTeamGreen], 507);
+    EXPECT_FALSE(stats.tickDetected);
+    for (std::size_t map = 0; map <= 4; ++map) {
+        for (const int team : {kTeamGreen, kTeamBlue, kTeamRed}) {
+            EXPECT_EQ(stats.killPoints[map][static_cast<std::size_t>(team)], 0) << map;
+            EXPECT_EQ(stats.tickPoints[map][static_cast<std::size_t>(team)], 0) << map;
+        }
+    }
+}
+
 // Score gains of the four maps (each split evenly over the three teams where
 // possible) decide whether the snapshot carries a tick.
 struct CTickCase {
