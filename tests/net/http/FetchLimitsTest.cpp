@@ -71,17 +71,23 @@ TEST(FetchLimits, AnswersOverSixtyFourKibibytes) {
     server.Start();
     const struct {
         const char* object;
+        std::size_t maxBody;
         int result;
         std::u16string body;
     } cases[] = {
-        {"/document", 200, Wide(large)},
-        {"/error", 500, u""},
-        {"/document", 200, Wide(large)}, // the connection left by the error page is no trouble
+        {"/document", 1u << 20, 200, Wide(large)},
+        {"/error", 1u << 20, 500, u""},
+        // The connection left by the error page is no trouble.
+        {"/document", 1u << 20, 200, Wide(large)},
+        // Larger than the caller takes: refused, and nothing of it kept.
+        {"/document", 64 * 1024, -1, u""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.object);
+        SCOPED_TRACE(std::string(c.object) + " up to " + std::to_string(c.maxBody));
+        CFetchOptions options;
+        options.maxBodyBytes = c.maxBody;
         std::u16string body = u"previous";
-        EXPECT_EQ(CUrlUtil::GetURLSite(server.Url(c.object), body), c.result);
+        EXPECT_EQ(CUrlUtil::GetURLSite(server.Url(c.object), body, options), c.result);
         EXPECT_EQ(body.size(), c.body.size());
         EXPECT_TRUE(body == c.body);
     }
