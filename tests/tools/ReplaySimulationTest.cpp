@@ -127,7 +127,7 @@ TEST(ReplaySimulation, ClaimsNameServedGuildsWithShippedLayers) {
     CSimulatedService service(5, kStart);
     std::set<int> dyeIds;
     const auto colours = json::parse(service.Colours())["colors"];
-    EXPECT_GT(colours.size(), 400u);
+    EXPECT_EQ(colours.size(), 432u) << "the simulated catalogue's dyes";
     for (const auto& [id, dye] : colours.items()) {
         dyeIds.insert(std::stoi(id));
         EXPECT_FALSE(dye["name"].get<std::string>().empty());

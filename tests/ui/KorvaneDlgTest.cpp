@@ -564,8 +564,11 @@ TEST_F(KorvaneDlgTest, SnapshotsUpdateListsFieldsClocksAndLastClaim) {
     first.code = report::kSnapshot;
     first.snapshot = std::make_unique<CWvWMatch>(*base);
     window->OnReport(std::move(first));
-    EXPECT_FALSE(static_cast<QLineEdit*>(window->Control(1003))->text().isEmpty());
-    EXPECT_FALSE(static_cast<QLineEdit*>(window->Control(1018))->text().isEmpty());
+    // Green's score and points per tick in the recorded document (the points
+    // counted by hand: 5 camps and 2 towers at home, 45; a camp and a tower,
+    // 15; 3 camps, 15; a camp and a keep, 30).
+    EXPECT_EQ(static_cast<QLineEdit*>(window->Control(1003))->text(), "319075");
+    EXPECT_EQ(static_cast<QLineEdit*>(window->Control(1018))->text(), "105");
     EXPECT_EQ(window->StatusIcon(), icon::kDone);
 
     // The next snapshot: objective 38 changes hands and is claimed.

@@ -1,6 +1,5 @@
 #include "core/model/MatchDetailsReader.h"
 #include "core/model/Codes.h"
-#include "core/model/Words.h"
 #include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
 #include "support/Fixtures.h"
@@ -132,11 +131,18 @@ void ReadTriple(const nlohmann::json& array, int (&into)[3]) {
     }
 }
 
+// The service's words and the codes they stand for, written out here rather
+// than taken from the reader's own tables.
 int MapCode(const std::string& type) {
-    return MapFromWord(FromUtf8(type));
+    static const std::map<std::string, int> kMaps = {
+        {"GreenHome", 1}, {"BlueHome", 2}, {"RedHome", 3}, {"Center", 4}};
+    const auto found = kMaps.find(type);
+    return found == kMaps.end() ? -1 : found->second;
 }
 int TeamCode(const std::string& word) {
-    return TeamFromWord(FromUtf8(word));
+    static const std::map<std::string, int> kTeams = {{"Green", 1}, {"Blue", 2}, {"Red", 3}};
+    const auto found = kTeams.find(word);
+    return found == kTeams.end() ? 0 : found->second;
 }
 
 CExpected ExpectedFromJson(const std::string& bytes) {
@@ -196,6 +202,37 @@ TEST_P(RecordedMatchDetails, SnapshotEqualsWhatAJsonParserReads) {
     }
 }
 
+// The same document laid out otherwise reads the same: pretty-printed (line
+// breaks and spaces everywhere) and compact behind 0 to 8 leading spaces, so
+// that every part of it is read both in blocks and one code unit at a time.
+TEST_P(RecordedMatchDetails, AnyLayoutReadsWhatAJsonParserReads) {
+    const std::string bytes = test::ReadFixture(GetParam());
+    ASSERT_FALSE(bytes.empty());
+    const CExpected expected = ExpectedFromJson(bytes);
+    const auto document = nlohmann::ordered_json::parse(bytes);
+    std::vector<std::string> layouts = {document.dump(2), document.dump(4, '\t')};
+    for (std::size_t spaces = 0; spaces <= 8; ++spaces) {
+        layouts.push_back(std::string(spaces, ' ') + document.dump());
+    }
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        SCOPED_TRACE("layout " + std::to_string(i));
+        const auto match = Read(CUtf8Decoder::Decode(layouts[i]));
+        for (int index = 0; index < 5; ++index) {
+            const CWvWScore& score = match->scores[static_cast<std::size_t>(index)];
+            EXPECT_EQ(score.redScore, expected.scores[index][0]) << "record " << index;
+            EXPECT_EQ(score.blueScore, expected.scores[index][1]) << "record " << index;
+            EXPECT_EQ(score.greenScore, expected.scores[index][2]) << "record " << index;
+            EXPECT_EQ(score.bloodlustHolder, expected.bloodlust[index]) << "record " << index;
+        }
+        for (const auto& [id, mapAndOwner] : expected.owners) {
+            const CWvWObjective& objective = match->objectives[static_cast<std::size_t>(id)];
+            EXPECT_EQ(objective.map, mapAndOwner.first) << "objective " << id;
+            EXPECT_EQ(objective.owner, mapAndOwner.second) << "objective " << id;
+            EXPECT_EQ(ToUtf8(objective.guildId), expected.guilds.at(id)) << "objective " << id;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, RecordedMatchDetails,
                          ::testing::ValuesIn(test::FixtureNames("match_details-")),
                          [](const auto& info) {
@@ -237,6 +274,94 @@ TEST(MatchDetailsReader, LayoutSpacesOutsideStringsAreIgnoredInsideKept) {
     EXPECT_EQ(match->scores[0].blueScore, 2);
     EXPECT_EQ(match->objectives[3].owner, kTeamBlue);
     EXPECT_EQ(match->objectives[3].guildId, u"A B");
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Escapes inside strings: an escaped quote does not end the string, so the
+// spaces after it are kept, wherever it falls among the blocks the reader
+// copies at once (the leading spaces move it along).
+TEST(MatchDetailsReader, EscapedQuotesAndBackslashesKeepTheStringOpen) {
+    const struct {
+        const char16_t* written; // the guild id as the document writes it
+        const char16_t* read;
+    } cases[] = {
+        {u"A\\\" B", u"A\\\" B"},
+        {u"A\\\\ B", u"A\\\\ B"},
+        {u"\\\"  x", u"\\\"  x"},
+        {u"AB-12", u"AB-12"},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t spaces = 0; spaces <= 8; ++spaces) {
+            SCOPED_TRACE(ToUtf8(c.written) + " behind " + std::to_string(spaces));
+            const auto match =
+                Read(std::u16string(spaces, u' ') +
+                     u"{\"match_id\":\"1-2\",\"maps\":[{\"type\":\"Center\",\"objectives\":["
+                     u"{\"id\":8,\"owner\":\"Red\",\"owner_guild\":\"" +
+                     c.written + u"\"},{\"id\":9,\"owner\":\"Blue\"}]}]}");
+            EXPECT_EQ(match->objectives[8].guildId, c.read);
+            EXPECT_EQ(match->objectives[8].owner, kTeamRed);
+            EXPECT_EQ(match->objectives[9].owner, kTeamBlue);
+        }
+    }
+}
+
+// Line breaks go wherever they are, even after a backslash inside a string:
+// the document reads as if they had never been there.
+TEST(MatchDetailsReader, ALineBreakAfterABackslashReadsAsIfItWereNotThere) {
+    const std::u16string head =
+        u"{\"match_id\":\"1-2\",\"scores\":[4,5,6],\"maps\":[{\"type\":\"Center\","
+        u"\"objectives\":[{\"id\":8,\"owner\":\"Red\",\"owner_guild\":\"A\\";
+    const std::u16string tail = u"B C\"},{\"id\":9,\"owner\":\"Blue\"}]}]}";
+    const auto without = Read(head + tail);
+    for (const std::u16string breakText : {u"\n", u"\r\n", u"\n\n"}) {
+        for (std::size_t spaces = 0; spaces <= 8; ++spaces) {
+            SCOPED_TRACE(std::to_string(breakText.size()) + " behind " + std::to_string(spaces));
+            const auto with = Read(std::u16string(spaces, u' ') + head + breakText + tail);
+            EXPECT_EQ(with->objectives[8].guildId, without->objectives[8].guildId);
+            EXPECT_EQ(with->objectives[8].owner, kTeamRed);
+            EXPECT_EQ(with->objectives[9].owner, without->objectives[9].owner);
+            EXPECT_EQ(with->scores[0].greenScore, 6);
+        }
+    }
+    EXPECT_EQ(without->objectives[9].owner, kTeamBlue);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Score arrays one short, too long or holding no numbers: what is missing or
+// no number counts 0, and the maps after them are read as written.
+TEST(MatchDetailsReader, ShortOrNonNumericScoreArrays) {
+    const struct {
+        const char16_t* scores;
+        int red;
+        int blue;
+        int green;
+    } cases[] = {
+        {u"[1,2]", 1, 2, 0},     {u"[\"a\",2,3]", 0, 2, 3},     {u"[1,null,3]", 1, 0, 3},
+        {u"[1,2,3,4]", 1, 2, 3}, {u"[-5,2.9,\"3\"]", -5, 2, 0}, {u"[true,false,7]", 0, 0, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.scores));
+        const auto match =
+            Read(u"{\"match_id\":\"1-2\",\"scores\":" + std::u16string(c.scores) +
+                 u",\"maps\":[{\"type\":\"Center\",\"scores\":[7,8,9],\"objectives\":["
+                 u"{\"id\":9,\"owner\":\"Blue\"}],\"bonuses\":[]}]}");
+        EXPECT_EQ(match->scores[0].redScore, c.red);
+        EXPECT_EQ(match->scores[0].blueScore, c.blue);
+        EXPECT_EQ(match->scores[0].greenScore, c.green);
+        EXPECT_EQ(match->scores[kMapCenter].redScore, 7);
+        EXPECT_EQ(match->scores[kMapCenter].greenScore, 9);
+        EXPECT_EQ(match->objectives[9].owner, kTeamBlue);
+    }
 }
 
 } // namespace
