@@ -34,6 +34,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QImage>
+#include <QKeyEvent>
 
 #include <iostream>
 
@@ -125,6 +126,13 @@ void CKorvaneDlg::CreatePanels() {
     about->setObjectName("aboutAction");
     connect(about, &QAction::triggered, this, [this] { OpenAbout(); });
     addAction(about);
+    // The main window ends only by its close button, the window menu or this.
+    auto* quit = new QAction("&Quit", this);
+    quit->setObjectName("quitAction");
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::WindowShortcut);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -595,6 +603,14 @@ std::vector<WorldEntry> CKorvaneDlg::Worlds() const {
         worlds.emplace_back(world.id, world.name);
     }
     return worlds;
+}
+
+void CKorvaneDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CKorvaneDlg::closeEvent(QCloseEvent* event) {

@@ -143,6 +143,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape, a dialog's "cancel", must not end the program and its tracking.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreatePanels();
