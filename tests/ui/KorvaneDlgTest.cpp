@@ -133,7 +133,7 @@ TEST_F(KorvaneDlgTest, OpensWithEveryControlAtItsPlaceAndItsTooltip) {
         {1021, "Match current total PPT"},
         {1061, "Match PPT since tracking started."},
         {1045, "Active Match"},
-        {1049, "Home Server ( Match is automaticly selected )"},
+        {1049, "Home Server (the match is selected automatically)"},
         {1057, "Match counter until the next reset"},
         {1037, "Guild Name"},
         {1038, "Guild Tag"},

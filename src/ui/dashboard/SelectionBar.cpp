@@ -62,7 +62,7 @@ void CSelectionBar::SetUp() {
     HomeButton(kTeamBlue)->setToolTip("Blue Home");
     HomeButton(kTeamRed)->setToolTip("Red Home");
     matchCombo_->setToolTip("Active Match");
-    worldCombo_->setToolTip("Home Server ( Match is automaticly selected )");
+    worldCombo_->setToolTip("Home Server (the match is selected automatically)");
 }
 
 QPushButton* CSelectionBar::HomeButton(int side) const {

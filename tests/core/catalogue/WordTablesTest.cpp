@@ -25,8 +25,8 @@ TEST(WordTables, TeamWordsPerLanguage) {
 TEST(WordTables, MapNamesKeepTheirHistoricSpelling) {
     EXPECT_EQ(MapName(1), u"Green Borderland");
     EXPECT_EQ(MapName(4), u"Eternal BattleGround");
-    EXPECT_EQ(MapName(0), u"Unkown Map");
-    EXPECT_EQ(MapName(-1), u"Unkown Map");
+    EXPECT_EQ(MapName(0), u"Unknown Map");
+    EXPECT_EQ(MapName(-1), u"Unknown Map");
 }
 
 TEST(WordTables, QuerySuffixFollowsTheLanguage) {
