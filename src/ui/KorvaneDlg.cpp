@@ -170,6 +170,8 @@ void CKorvaneDlg::KeepTemplateOrder() {
 
 void CKorvaneDlg::ConnectPanels() {
     connect(fields_, &CScoreFieldsPanel::TrackingClicked, this, [this] { ToggleTracking(); });
+    connect(fields_, &CScoreFieldsPanel::UpdateLinkClicked, this,
+            [this] { popups_->OpenUpdatePage(); });
     connect(selectionBar_, &CSelectionBar::HomeSideClicked, this,
             [this](int side) { selection_->SetHomeSide(side); });
     connect(selectionBar_, &CSelectionBar::HomeWorldActivated, this,

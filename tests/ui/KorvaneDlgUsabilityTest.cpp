@@ -7,16 +7,26 @@
 #include "ui/KorvaneDlg.h"
 #include "ui/dashboard/ControlIds.h"
 
+#include "core/messages/MessageCodes.h"
+#include "core/model/Codes.h"
+#include "core/model/GuildResolver.h"
+#include "core/model/MatchDetailsReader.h"
+#include "core/text/Utf8Decoder.h"
 #include "core/time/Clock.h"
+#include "core/tracking/DashboardEngine.h"
 #include "platform/QSettingsProfile.h"
+#include "ui/popups/PopupManager.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace velmora {
 namespace {
@@ -84,6 +94,59 @@ TEST_F(KorvaneDlgUsabilityTest, EscapeStillClosesTheOptionsDialog) {
     window->OpenOptions();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(window->isVisible());
+}
+
+// The type column shows only a picture; sorting by it groups the objectives
+// by kind (camps, towers, keeps, castles, then ruins), as the engine's own
+// table says each objective is.
+TEST_F(KorvaneDlgUsabilityTest, TheTypeColumnSortsByKind) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("Network/Protocol", "v1");
+    auto window = MakeWindow();
+    window->ToggleTracking();
+    auto snapshot = CMatchDetailsReader::ReadDocument(
+        CUtf8Decoder::Decode(test::ReadFixture("match_details-01.json")), clock_.Now(),
+        *std::make_unique<CIdOnlyGuildResolver>());
+    ASSERT_NE(snapshot, nullptr);
+    CReport report;
+    report.code = report::kSnapshot;
+    report.snapshot = std::move(snapshot);
+    window->OnReport(std::move(report));
+
+    CClaimListCtrl* list = window->ObjectivesList();
+    const auto& objectives = window->Engine().State().objectives;
+    auto typeOfRow = [&](int row) {
+        const int id = CClaimListCtrl::RowData(list->topLevelItem(row));
+        return objectives[static_cast<std::size_t>(id)].type;
+    };
+    for (int click = 0; click < 2; ++click) {
+        list->header()->sectionClicked(1);
+        std::set<int> kinds;
+        for (int row = 1; row < list->topLevelItemCount(); ++row) {
+            kinds.insert(typeOfRow(row));
+            // The list counts as sorted by type already: the first click reverses.
+            if (click == 1) {
+                EXPECT_LE(typeOfRow(row - 1), typeOfRow(row)) << row;
+            } else {
+                EXPECT_GE(typeOfRow(row - 1), typeOfRow(row)) << row;
+            }
+        }
+        EXPECT_GE(kinds.size(), 5u);
+    }
+}
+
+// The update notice in the window opens the page it names, as the popup does.
+TEST_F(KorvaneDlgUsabilityTest, TheUpdateNoticeOpensTheUpdatePage) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("Network/UpdateHost", "http://updates.test");
+    auto window = MakeWindow();
+    std::vector<QUrl> opened;
+    window->Popups().SetUrlOpener([&](const QUrl& url) { opened.push_back(url); });
+    window->show();
+    window->OnReport(CReport::Value(report::kNewVersion, 0));
+    auto* notice = static_cast<QLabel*>(window->Control(ctl::kUpdateLink));
+    ASSERT_TRUE(notice->isVisible());
+    emit notice->linkActivated("#");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl("http://updates.test/"));
 }
 
 } // namespace

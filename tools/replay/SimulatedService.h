@@ -20,8 +20,14 @@ namespace velmora::replay {
 // with a layout the current one (v2) answers too, with 9 matches of teams.
 class CSimulatedService final : public IDocumentSource {
 public:
-    CSimulatedService(std::uint64_t seed, TimeSec start, std::string announcedVersion = "1.7.5.0",
+    // The update list announces the given version; by default the running
+    // one, so a demo shows no update notice unless asked to.
+    CSimulatedService(std::uint64_t seed, TimeSec start,
+                      std::string announcedVersion = RunningVersion(),
                       std::optional<CV2Layout> current = std::nullopt);
+
+    // The product version of this build, written as the program compares it.
+    static std::string RunningVersion();
 
     CDocumentReply Answer(const CDocumentRequest& request, TimeSec now) override;
 

@@ -90,6 +90,7 @@ CScoreFieldsPanel::CScoreFieldsPanel(CControlPlacer& placer, QObject* parent)
                                ctl::kUpdateLink, 111, 32, 82, 10);
     updateLink_->setTextFormat(Qt::RichText);
     updateLink_->hide();
+    connect(updateLink_, &QLabel::linkActivated, this, [this] { emit UpdateLinkClicked(); });
 }
 
 void CScoreFieldsPanel::SetUp() {

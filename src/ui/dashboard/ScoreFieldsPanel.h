@@ -45,6 +45,7 @@ public:
 
 signals:
     void TrackingClicked();
+    void UpdateLinkClicked();
 
 private:
     void SetText(int id, std::u16string_view text);

@@ -156,6 +156,28 @@ TEST_F(TimerRulesTest, TrimsTheClaimsListToSeventeenRows) {
     EXPECT_EQ(views.RowCount(), 17);
 }
 
+// Sorting by type: all camps (green, blue, red borderland, then the centre),
+// then towers, keeps, castles, then the ruins; blanks last.
+TEST_F(TimerRulesTest, TypeSortKeyOrdersByKindThenMap) {
+    struct CCase {
+        int map;
+        int type;
+    };
+    const CCase ordered[] = {{1, 1}, {2, 1}, {4, 1}, {1, 2}, {3, 2}, {4, 2}, {2, 3},
+                             {4, 3}, {4, 4}, {1, 5}, {3, 5}, {2, 6}, {1, 9}, {3, 9}};
+    int previous = -1;
+    for (const CCase& item : ordered) {
+        CWvWObjective objective;
+        objective.map = item.map;
+        objective.type = item.type;
+        const int key = CCountdownRules::TypeSortKey(CCountdownRules::ObjectiveIcon(objective));
+        EXPECT_GT(key, previous) << item.map << " " << item.type;
+        previous = key;
+    }
+    EXPECT_GT(CCountdownRules::TypeSortKey(strip::kBlank), previous);
+    EXPECT_EQ(CCountdownRules::TypeSortKey(-1), CCountdownRules::TypeSortKey(strip::kBlank));
+}
+
 TEST_F(TimerRulesTest, TimeSpanFormats) {
     const std::tuple<std::int64_t, const char16_t*, const char16_t*> cases[] = {
         {0, u"%M:%S", u"00:00"},
