@@ -113,7 +113,7 @@ CKorvaneDlg::~CKorvaneDlg() {
 void CKorvaneDlg::CreatePanels() {
     fields_ = new CScoreFieldsPanel(placer_, this);
     selectionBar_ = new CSelectionBar(placer_, this);
-    new CChartPlaces(placer_, charts_, this);
+    chartPlaces_ = new CChartPlaces(placer_, charts_, this);
     objectives_ = new CObjectiveListPanel(placer_, this);
     claims_ = new CClaimsListPanel(placer_, this);
     buttons_ = new CButtonRow(placer_, this);
@@ -247,8 +247,7 @@ void CKorvaneDlg::OnInitDialog() {
         timers_->StartTimer(timer::kDisplay, CKeyboardDisplays::kPollPeriodMs);
     }
     workers_->SendSettings(EngineOptions());
-
-    setToolTip("Velmora");
+    ShowToolTips();
 
     if (deps_.profile) {
         const int x = deps_.profile->GetInt(u"Screen", u"OriginX1", 0);
@@ -535,8 +534,15 @@ void CKorvaneDlg::OnObjectiveClicked(QTreeWidgetItem* row) {
 
 void CKorvaneDlg::LoadMatchList() {
     selectionBar_->SetSelectionStatus(ESelectionStatus::Busy);
+    const CEndpoints endpoints(settings_);
+    const bool current = settings_.protocol == EServiceProtocol::V2;
+    const std::string matchesUrl =
+        current ? endpoints.V2MatchOverview() : endpoints.Matches(language_);
+    const std::string worldsUrl =
+        current ? endpoints.V2Worlds(language_) : endpoints.WorldNames(language_);
     if (!deps_.fetcher) {
         selectionBar_->SetSelectionStatus(ESelectionStatus::Failed);
+        ShowLoadProblem(CLoadProblem::FromFetch(matchesUrl, 0, kMatchListRetryMs / 1000));
         timers_->StartTimer(timer::kMatchSelection, kMatchListRetryMs);
         return;
     }
@@ -545,18 +551,17 @@ void CKorvaneDlg::LoadMatchList() {
             *deps_.fetcher, [this](CMatchListDocuments documents) {
                 const int count = ApplyMatchListDocuments(documents);
                 if (count == 0) {
-                    timers_->StartTimer(timer::kMatchSelection, MatchListRetryMs(documents));
+                    const int retryMs = MatchListRetryMs(documents);
+                    ShowLoadProblem(MatchListProblem(documents, retryMs / 1000));
+                    timers_->StartTimer(timer::kMatchSelection, retryMs);
                 } else {
+                    ShowLoadProblem({});
                     emit MatchListLoaded(count);
                 }
             });
     }
-    const CEndpoints endpoints(settings_);
-    const bool current = settings_.protocol == EServiceProtocol::V2;
-    const bool started = current ? matchListLoader_->Start(endpoints.V2MatchOverview(),
-                                                           endpoints.V2Worlds(language_))
-                                 : matchListLoader_->Start(endpoints.Matches(language_),
-                                                           endpoints.WorldNames(language_));
+    matchListUrls_ = {matchesUrl, worldsUrl};
+    const bool started = matchListLoader_->Start(matchesUrl, worldsUrl);
     if (!started) {
         timers_->StartTimer(timer::kMatchSelection, kMatchListWaitMs);
     }
@@ -579,6 +584,72 @@ int CKorvaneDlg::MatchListRetryMs(const CMatchListDocuments& documents) const {
         return static_cast<int>(CRetryAfter::kDefaultSeconds * 1000);
     }
     return kMatchListRetryMs;
+}
+
+CLoadProblem CKorvaneDlg::MatchListProblem(const CMatchListDocuments& documents,
+                                           int retrySeconds) const {
+    CLoadProblem problem =
+        CLoadProblem::FromFetch(matchListUrls_.first, documents.matchesResult, retrySeconds);
+    if (!problem.IsProblem()) {
+        problem =
+            CLoadProblem::FromFetch(matchListUrls_.second, documents.worldsResult, retrySeconds);
+    }
+    if (!problem.IsProblem()) {
+        problem.kind = CLoadProblem::EKind::Incomplete;
+        problem.host = CLoadProblem::HostOf(matchListUrls_.first);
+        problem.retrySeconds = retrySeconds;
+    }
+    return problem;
+}
+
+QString CKorvaneDlg::ProblemText(const CLoadProblem& problem) const {
+    const QString host = QString::fromStdString(problem.host);
+    switch (problem.kind) {
+    case CLoadProblem::EKind::None:
+        return {};
+    case CLoadProblem::EKind::Unreachable:
+        return tr("Cannot reach %1; trying again every %2 s").arg(host).arg(problem.retrySeconds);
+    case CLoadProblem::EKind::ShortAnswer:
+        return tr("The answer from %1 broke off; trying again every %2 s")
+            .arg(host)
+            .arg(problem.retrySeconds);
+    case CLoadProblem::EKind::Status:
+        return tr("The service answered %1; trying again every %2 s")
+            .arg(problem.status)
+            .arg(problem.retrySeconds);
+    case CLoadProblem::EKind::TooManyRequests:
+        return tr("The service asks for fewer requests (429); trying again in %1 s")
+            .arg(problem.retrySeconds);
+    case CLoadProblem::EKind::Incomplete:
+        return tr("The match list is incomplete; trying again every %1 s")
+            .arg(problem.retrySeconds);
+    }
+    return {};
+}
+
+void CKorvaneDlg::ShowLoadProblem(const CLoadProblem& problem) {
+    loadProblem_ = problem;
+    const QString text = ProblemText(problem);
+    fields_->SetProblem(text);
+    selectionBar_->SetProblem(text);
+}
+
+void CKorvaneDlg::ShowToolTips() {
+    fields_->ShowToolTips();
+    selectionBar_->ShowToolTips();
+    buttons_->ShowToolTips();
+    chartPlaces_->ShowToolTips();
+    const std::pair<int, QString> tooltips[] = {
+        {ctl::kObjectivesList,
+         tr("Every objective: when it changed hands, its owner and its guild; click a row")},
+        {ctl::kClaimsList, tr("The latest captures and claims with their protection time")},
+        {ctl::kEmblemPicture, tr("Emblem of the guild that claimed last")},
+        {ctl::kMiniMap, tr("The map of the zoom position; the map button opens it large")},
+    };
+    for (const auto& [id, text] : tooltips) {
+        placer_.Control(id)->setToolTip(text);
+    }
+    ShowLoadProblem(loadProblem_);
 }
 
 int CKorvaneDlg::ApplyMatchListDocuments(const CMatchListDocuments& documents) {

@@ -6,11 +6,13 @@
 #include "ui/ClaimListCtrl.h"
 #include "ui/KorvaneDlg.h"
 #include "ui/dashboard/ControlIds.h"
+#include "ui/dashboard/DashboardTimerSet.h"
 
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
 #include "core/model/GuildResolver.h"
 #include "core/model/MatchDetailsReader.h"
+#include "core/selection/MatchSelection.h"
 #include "core/text/Utf8Decoder.h"
 #include "core/time/Clock.h"
 #include "core/tracking/DashboardEngine.h"
@@ -19,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,6 +29,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace velmora {
@@ -147,6 +151,88 @@ TEST_F(KorvaneDlgUsabilityTest, TheUpdateNoticeOpensTheUpdatePage) {
     emit notice->linkActivated("#");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl("http://updates.test/"));
+}
+
+std::u16string Fixture(const std::string& name) {
+    return CUtf8Decoder::Decode(test::ReadFixture(name));
+}
+
+// Each failed match list load says what went wrong in the status picture's
+// tooltip and the match box; the list arriving clears both.
+TEST_F(KorvaneDlgUsabilityTest, AFailedLoadSaysWhatWentWrongUntilTheListArrives) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("Network/Protocol", "v1");
+    const std::u16string twoMatches =
+        u"{\"wvw_matches\":[{\"wvw_match_id\":\"1-1\",\"red_world_id\":1,"
+        u"\"blue_world_id\":2,\"green_world_id\":7,\"start_time\":\"\",\"end_time\":\"\"}]}";
+    struct CCase {
+        int status;
+        std::u16string body;
+        const char* says;
+    };
+    const CCase cases[] = {
+        {0, u"", "Cannot reach api.guildwars2.com; trying again every 5 s"},
+        {503, u"", "The service answered 503; trying again every 5 s"},
+        {-1, u"", "The answer from api.guildwars2.com broke off; trying again every 5 s"},
+        {429, u"", "The service asks for fewer requests (429); trying again in 60 s"},
+        {200, twoMatches, "The match list is incomplete; trying again every 5 s"},
+    };
+    auto window = MakeWindow();
+    auto* status = window->Control(ctl::kStatusPicture);
+    auto* matches = static_cast<QComboBox*>(window->Control(ctl::kMatchCombo));
+    const QString quiet = status->toolTip();
+    EXPECT_FALSE(quiet.isEmpty());
+    for (const CCase& item : cases) {
+        fetcher_.SetDefault({item.status, item.body});
+        window->Timers().StopTimer(timer::kMatchSelection);
+        window->OnTimer(timer::kMatchSelection);
+        ASSERT_TRUE(test::ProcessEventsUntil([&] {
+            return window->IsTimerRunning(timer::kMatchSelection);
+        })) << item.says;
+        EXPECT_EQ(status->toolTip(), item.says);
+        EXPECT_EQ(matches->placeholderText(), item.says);
+        EXPECT_EQ(matches->toolTip(), item.says);
+        window->OnTimer(timer::kClocks);
+        EXPECT_EQ(static_cast<QLabel*>(window->Control(ctl::kTimeLeftLabel))->text(),
+                  "No Match Active");
+    }
+
+    fetcher_.AnswerContaining("/v1/wvw/matches.json", {200, Fixture("matches-01.json")});
+    fetcher_.AnswerContaining("/v1/world_names.json", {200, Fixture("world_names-en-01.json")});
+    window->Timers().StopTimer(timer::kMatchSelection);
+    window->OnTimer(timer::kMatchSelection);
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return window->Selection().MatchCount() > 0; }));
+    EXPECT_EQ(status->toolTip(), quiet);
+    EXPECT_EQ(matches->placeholderText(), "Select Match");
+    EXPECT_EQ(matches->toolTip(), "Active Match");
+}
+
+// Every control the player sees says what it is: a tooltip of its own, never
+// the program's name, no two alike (the zoom arrows included).
+TEST_F(KorvaneDlgUsabilityTest, EveryVisibleControlHasATooltipOfItsOwn) {
+    auto window = MakeWindow();
+    window->show();
+    window->OnReport(CReport::Value(report::kNewVersion, 0));
+    std::map<QString, QString> owners;
+    int checked = 0;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const bool named = control->objectName().startsWith("ctl");
+        const bool arrow =
+            control->parentWidget() && control->parentWidget()->objectName() == "ctl1091";
+        if ((!named && !arrow) || !control->isVisible()) {
+            continue;
+        }
+        const QString name = arrow ? "ctl1091/" + control->objectName() : control->objectName();
+        const QString tip = control->toolTip();
+        EXPECT_FALSE(tip.isEmpty()) << name;
+        EXPECT_NE(tip, "Velmora") << name;
+        const auto [place, fresh] = owners.emplace(tip, name);
+        EXPECT_TRUE(fresh || tip.isEmpty())
+            << name << " shares \"" << tip << "\" with " << place->second;
+        ++checked;
+    }
+    // Fifty-odd controls and the two zoom arrows.
+    EXPECT_GE(checked, 50);
+    EXPECT_TRUE(owners.count("Zoom: the previous map") && owners.count("Zoom: the next map"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "EngineHarness.h"
 
+#include "core/catalogue/Labels.h"
 #include "core/model/Codes.h"
 #include "core/time/LocalTime.h"
 #include "core/tracking/ClockRules.h"
@@ -196,6 +197,9 @@ TEST_F(TimerRulesTest, ClockTexts) {
     const CLabels english = LoadLabels(0);
     EXPECT_EQ(CClockRules::TimeLeftText(kT + 90061, kT, english), u"1 Day(s) 01:01:01");
     EXPECT_EQ(CClockRules::TimeLeftText(kT, kT, english), u"Match Ended");
+    // No match known yet (the list failed or nothing is selected): none has ended.
+    EXPECT_EQ(CClockRules::TimeLeftText(0, kT, english), u"No Match Active");
+    EXPECT_EQ(CClockRules::TimeLeftText(0, kT, LoadLabels(2)), u"Kein Spiel aktiv");
     EXPECT_EQ(CClockRules::TrackedText(kT - 170 * 3600 - 3599, kT, english), u"7 Day(s) 02:59:59");
     EXPECT_EQ(CClockRules::TrackedText(kT - 171 * 3600, kT, english), u"Tracking OFF");
     EXPECT_EQ(CClockRules::NextTickText(kT + 61, kT), u"01:01");
