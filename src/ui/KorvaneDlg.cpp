@@ -35,6 +35,8 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <iostream>
 
@@ -46,6 +48,28 @@ namespace {
 // on its way has had time to end.
 constexpr int kMatchListRetryMs = 5000;
 constexpr int kMatchListWaitMs = 2000;
+
+// The dashboard's controls live on this canvas inside a scroll area: on a
+// screen too small for its minimum the rest is reached by scrolling.
+class CDashboardCanvas final : public QWidget {
+public:
+    explicit CDashboardCanvas(CControlPlacer*& placer) : placer_(placer) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (placer_) {
+            placer_->Relayout(size());
+        }
+    }
+
+private:
+    CControlPlacer*& placer_;
+};
+
+// Room for the window frame and title bar when fitting into a screen area.
+constexpr int kFrameAllowanceX = 16;
+constexpr int kFrameAllowanceY = 40;
 
 int LanguageFromPrimaryId(int primary) {
     switch (primary) {
@@ -64,13 +88,23 @@ int LanguageFromPrimaryId(int primary) {
 
 CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      deps_(std::move(deps)), placer_(*this) {
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      deps_(std::move(deps)), canvas_(new CDashboardCanvas(placerForCanvas_)), placer_(*canvas_) {
     workers_ = deps_.workers ? deps_.workers : &noWorkers_;
     clock_ = deps_.clock ? deps_.clock : &systemClock_;
     setWindowIcon(CImageFactory::AppIcon());
     setWindowTitle("Velmora");
-    setFixedSize(CControlPlacer::PxX(607), CControlPlacer::PxY(463));
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("dashboardScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(canvas_);
+    canvas_->setMinimumSize(CControlPlacer::MinimumSize());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    setSizeGripEnabled(false);
+    resize(CControlPlacer::DefaultSize());
     QFont dialogFont("Microsoft Sans Serif");
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
@@ -121,6 +155,11 @@ void CKorvaneDlg::CreatePanels() {
     idle_ = new CIdleControls(placer_, this);
     timers_ = new CDashboardTimerSet(this);
     KeepTemplateOrder();
+    // Extra room goes to the lists, the charts and the mini map.
+    for (int id : ctl::kElasticControls) {
+        placer_.SetElastic(id);
+    }
+    placerForCanvas_ = &placer_;
 
     auto* about = new QAction("&About Velmora ...", this);
     about->setObjectName("aboutAction");
@@ -676,6 +715,17 @@ std::vector<WorldEntry> CKorvaneDlg::Worlds() const {
         worlds.emplace_back(world.id, world.name);
     }
     return worlds;
+}
+
+void CKorvaneDlg::FitInto(const QRect& available) {
+    const QSize room(available.width() - kFrameAllowanceX, available.height() - kFrameAllowanceY);
+    resize(CControlPlacer::DefaultSize().boundedTo(room).expandedTo(QSize(1, 1)));
+    // A stored place stays while its corner is on the screen.
+    QPoint place = pos();
+    if (!available.contains(place)) {
+        place = available.topLeft();
+    }
+    move(place);
 }
 
 void CKorvaneDlg::keyPressEvent(QKeyEvent* event) {

@@ -131,6 +131,10 @@ public:
     int ApplyMatchListDocuments(const CMatchListDocuments& documents);
     std::vector<WorldEntry> Worlds() const;
 
+    // Sizes the window to fit the screen area (the default size where it
+    // fits, else smaller with scrolling) and keeps it reachable there.
+    void FitInto(const QRect& available);
+
     int StatusIcon() const;
     void SetStatusIcon(int id);
 
@@ -204,6 +208,9 @@ private:
     // Filled by the catalogue load; the engine keeps the objectives' map codes,
     // the siege timer window the countdowns.
     CSiegeTable siegeTable_;
+    // Set once every control is placed: the canvas relays them out on resize.
+    CControlPlacer* placerForCanvas_ = nullptr;
+    QWidget* canvas_ = nullptr;
     CControlPlacer placer_;
     // The panels belong to the window (Qt children).
     CScoreFieldsPanel* fields_ = nullptr;

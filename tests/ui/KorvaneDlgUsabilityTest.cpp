@@ -6,6 +6,7 @@
 #include "ui/ClaimListCtrl.h"
 #include "ui/KorvaneDlg.h"
 #include "ui/dashboard/ControlIds.h"
+#include "ui/dashboard/ControlPlacer.h"
 #include "ui/dashboard/DashboardTimerSet.h"
 
 #include "core/messages/MessageCodes.h"
@@ -25,6 +26,9 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 
@@ -233,6 +237,126 @@ TEST_F(KorvaneDlgUsabilityTest, EveryVisibleControlHasATooltipOfItsOwn) {
     // Fifty-odd controls and the two zoom arrows.
     EXPECT_GE(checked, 50);
     EXPECT_TRUE(owners.count("Zoom: the previous map") && owners.count("Zoom: the next map"));
+}
+
+// The visible template controls by name with their places on the canvas.
+std::map<QString, QRect> Places(const CKorvaneDlg& window) {
+    std::map<QString, QRect> places;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->objectName().startsWith("ctl") && control->isVisible()) {
+            places[control->objectName()] = control->geometry();
+        }
+    }
+    return places;
+}
+
+std::set<std::pair<QString, QString>> Overlaps(const std::map<QString, QRect>& places) {
+    std::set<std::pair<QString, QString>> overlaps;
+    for (auto a = places.begin(); a != places.end(); ++a) {
+        for (auto b = std::next(a); b != places.end(); ++b) {
+            if (a->second.intersects(b->second)) {
+                overlaps.emplace(a->first, b->first);
+            }
+        }
+    }
+    return overlaps;
+}
+
+void ResizeAndSettle(CKorvaneDlg& window, QSize size) {
+    window.resize(size);
+    window.layout()->activate();
+    QApplication::processEvents();
+}
+
+// 607 x 463 template units at 1.5 x 1.625 pixels each; the lists, charts and
+// mini map band (413 units high) may shrink to 75 %; the top row needs the
+// full width.
+TEST_F(KorvaneDlgUsabilityTest, DefaultAndMinimumSizes) {
+    EXPECT_EQ(CControlPlacer::DefaultSize(), QSize(911, 752));
+    EXPECT_EQ(CControlPlacer::MinimumSize(), QSize(911, 584));
+    auto window = MakeWindow();
+    EXPECT_EQ(window->size(), QSize(911, 752));
+    EXPECT_FALSE(window->minimumSize() == window->maximumSize());
+}
+
+// From the minimum to a large window: no control comes to cover another that
+// it does not cover at the default size, all stay on the canvas, the lists,
+// charts and mini map take the room and the buttons keep their size.
+TEST_F(KorvaneDlgUsabilityTest, ExtraRoomGoesToTheListsChartsAndMap) {
+    auto window = MakeWindow();
+    window->show();
+    ResizeAndSettle(*window, CControlPlacer::DefaultSize());
+    const auto standard = Places(*window);
+    const auto allowed = Overlaps(standard);
+    QWidget* canvas = window->Control(ctl::kMapButton)->parentWidget();
+    for (const QSize size : {CControlPlacer::MinimumSize(), QSize(1400, 1000), QSize(1900, 1040)}) {
+        ResizeAndSettle(*window, size);
+        EXPECT_EQ(canvas->size(), size);
+        const auto places = Places(*window);
+        for (const auto& pair : Overlaps(places)) {
+            EXPECT_TRUE(allowed.count(pair)) << size.width() << "x" << size.height() << ": "
+                                             << pair.first << " covers " << pair.second;
+        }
+        for (const auto& [name, place] : places) {
+            EXPECT_TRUE(canvas->rect().contains(place)) << name << " at " << size.width();
+        }
+        for (int id : {ctl::kMapButton, ctl::kOptionsButton, ctl::kTrackingButton,
+                       ctl::kGreenScoreField, ctl::kEmblemPicture}) {
+            const QString name = QString("ctl%1").arg(id);
+            EXPECT_EQ(places.at(name).size(), standard.at(name).size()) << name;
+        }
+        for (int id :
+             {ctl::kObjectivesList, ctl::kClaimsList, ctl::kMiniMap, ctl::kScoreShareChart}) {
+            const QString name = QString("ctl%1").arg(id);
+            if (size.height() > 752) {
+                EXPECT_GT(places.at(name).height(), standard.at(name).height()) << name;
+            }
+        }
+    }
+}
+
+// A laptop screen (1366 x 768) and the same at 150 % (910 x 512 logical):
+// the window fits the available area; where the minimum does not fit, the
+// rest is reached by scrolling. A stored place stays where it is on screen.
+TEST_F(KorvaneDlgUsabilityTest, TheWindowFitsTheScreenAndKeepsItsPlace) {
+    struct CCase {
+        QRect available;
+        bool scrolls;
+    };
+    const CCase cases[] = {
+        {QRect(0, 0, 1920, 1040), false},
+        {QRect(0, 0, 1366, 728), false},
+        {QRect(0, 0, 910, 480), true},
+        {QRect(0, 0, 683, 352), true},
+    };
+    for (const CCase& item : cases) {
+        auto window = MakeWindow();
+        window->show();
+        window->FitInto(item.available);
+        window->layout()->activate();
+        QApplication::processEvents();
+        EXPECT_LE(window->width(), item.available.width()) << item.available.width();
+        EXPECT_LE(window->height() + 30, item.available.height()) << item.available.height();
+        const bool fitsDefault =
+            item.available.width() >= 911 + 16 && item.available.height() >= 752 + 40;
+        if (fitsDefault) {
+            EXPECT_EQ(window->size(), CControlPlacer::DefaultSize());
+        }
+        auto* scroll = window->findChild<QScrollArea*>("dashboardScroll");
+        ASSERT_NE(scroll, nullptr);
+        const bool scrolls = scroll->verticalScrollBar()->maximum() > 0 ||
+                             scroll->horizontalScrollBar()->maximum() > 0;
+        EXPECT_EQ(scrolls, item.scrolls) << item.available.width();
+        EXPECT_EQ(window->pos(), QPoint(0, 0));
+    }
+
+    auto window = MakeWindow();
+    window->move(120, 80);
+    window->FitInto(QRect(0, 0, 1366, 728));
+    EXPECT_EQ(window->pos(), QPoint(120, 80));
+    window->move(5000, 4000);
+    window->FitInto(QRect(0, 0, 1366, 728));
+    EXPECT_EQ(window->pos(), QPoint(0, 0));
 }
 
 } // namespace
