@@ -22,6 +22,11 @@ public:
 
     // The bold numbers, the semi-bold next tick and the tooltips.
     void SetUp();
+    // The tooltips in the current language.
+    void ShowToolTips();
+    // What went wrong with the last load from the service; empty once data
+    // arrives. It is the status picture's tooltip while it lasts.
+    void SetProblem(const QString& text);
 
     // The status picture: an icon id of CImageFactory::StatusIcon; ids without
     // a picture are ignored.
@@ -45,6 +50,7 @@ public:
 
 signals:
     void TrackingClicked();
+    void UpdateLinkClicked();
 
 private:
     void SetText(int id, std::u16string_view text);
@@ -56,6 +62,9 @@ private:
     QLineEdit* responseTime_ = nullptr;
     QToolButton* trackingButton_ = nullptr;
     QLabel* updateLink_ = nullptr;
+    void ShowStatusToolTip();
+    QString problem_;
+    QString staleNotice_;
     int statusIcon_ = 0;
 };
 

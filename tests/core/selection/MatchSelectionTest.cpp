@@ -273,5 +273,51 @@ TEST_F(MatchSelectionTest, SelectionStopsTheWorkerPollingTheOldMatch) {
     EXPECT_EQ(views.OfKind("poll_stop").size(), 1u);
 }
 
+// A new selection keeps the reset; tracking that was on starts again on the
+// newly selected match, and tracking that was off stays off.
+TEST_F(MatchSelectionTest, TrackingThatWasOnFollowsTheNewSelection) {
+    selection.SetHomeWorldId(2201);
+    Load("matches-01.json", "world_names-en-01.json");
+    const std::u16string third = selection.Matches()[3].matchId;
+
+    controls.match = 3;
+    selection.OnMatchSelected();
+    EXPECT_FALSE(engine.IsTracking());
+    EXPECT_TRUE(views.OfKind("poll_start").empty());
+
+    controls.match = 0;
+    selection.OnMatchSelected();
+    engine.ToggleTracking();
+    views.ClearEvents();
+    controls.match = 3;
+    selection.OnMatchSelected();
+    EXPECT_TRUE(engine.IsTracking());
+    EXPECT_EQ(engine.CurrentMatchId(), third);
+    EXPECT_EQ(engine.State().snapshotCount, 0);
+    // Stopped on the old match, then polling the new one.
+    std::vector<std::string> kinds;
+    for (const CViewEvent& event : views.events) {
+        if (event.kind.starts_with("poll_") || event.kind == "match_id" ||
+            event.kind == "tracking_button") {
+            kinds.push_back(event.kind);
+        }
+    }
+    EXPECT_THAT(kinds, ElementsAre("poll_stop", "tracking_button", "tracking_button", "match_id",
+                                   "poll_period", "poll_start"));
+    ASSERT_EQ(views.OfKind("match_id").size(), 1u);
+    EXPECT_EQ(views.OfKind("match_id")[0].texts[0], third);
+    EXPECT_EQ(views.OfKind("tracking_button").back().numbers[0], 1);
+
+    // Back to the home world: its match (2-3, blue) is tracked at once.
+    views.ClearEvents();
+    controls.world = selection.HomeWorldIndex(2201);
+    selection.OnHomeWorldSelected();
+    EXPECT_TRUE(engine.IsTracking());
+    EXPECT_EQ(engine.CurrentMatchId(), u"2-3");
+    EXPECT_EQ(engine.HomeSide(), 2);
+    ASSERT_EQ(views.OfKind("match_id").size(), 1u);
+    EXPECT_EQ(views.OfKind("match_id")[0].texts[0], u"2-3");
+}
+
 } // namespace
 } // namespace velmora::test

@@ -2,6 +2,7 @@
 
 #include "core/model/Codes.h"
 #include "core/time/LocalTime.h"
+#include "core/tracking/DashboardTimers.h"
 
 #include <gmock/gmock.h>
 #include <limits>
@@ -248,18 +249,48 @@ TEST_F(SnapshotPassTest, UnstorableGuildIdsShowNoEmblem) {
     }
 }
 
-// The countdown runs from the last capture, not from the claim.
+// The countdown runs from the last capture, not from the claim: a claim on
+// an objective not captured while tracking is over at once.
 TEST_F(SnapshotPassTest, LateClaimRowCountsFromTheCapture) {
     Start(kTeamGreen);
     Feed(Next(), 400);
     auto snapshot = Next();
     At(*snapshot, kCampGreen).guildId = u"LATE";
     Feed(std::move(snapshot), 1);
-    ASSERT_EQ(views.claimsRows.at(0).timeText, u"05:00");
+    ASSERT_EQ(views.claimsRows.at(0).timeText, u"00:00");
+    EXPECT_EQ(views.claimsRows[0].itemData, 0);
+    EXPECT_EQ(views.claimsRows[0].timeImage, 26);
     engine.OnCountdownTimer();
     EXPECT_EQ(views.claimsRows[0].timeText, u"00:00");
     EXPECT_EQ(views.claimsRows[0].itemData, 0);
     EXPECT_EQ(views.claimsRows[0].timeImage, 26);
+}
+
+// A claim 100 s after a capture while tracking: the row shows the 200 s of
+// protection left and starts the countdown timer itself.
+TEST_F(SnapshotPassTest, ClaimDuringTheProtectionCountsDownAtOnce) {
+    Start(kTeamGreen);
+    Feed(Next());
+    auto captured = Next();
+    At(*captured, kTowerBlue).owner = kTeamGreen;
+    Feed(std::move(captured), 100);
+    views.ClearEvents();
+
+    auto claimed = Next();
+    At(*claimed, kTowerBlue).owner = kTeamGreen;
+    At(*claimed, kTowerBlue).guildId = u"CLAIM";
+    At(*claimed, kTowerBlue).guildTag = u"Clm";
+    Feed(std::move(claimed), 30);
+    ASSERT_EQ(views.OfKind("claims_row").size(), 1u);
+    EXPECT_EQ(views.claimsRows.at(0).timeText, u"03:20");
+    EXPECT_EQ(views.claimsRows[0].timeImage, 21 + 1);
+    EXPECT_EQ(views.claimsRows[0].itemData, kTowerBlue);
+    ASSERT_EQ(views.OfKind("timer_start").size(), 1u);
+    EXPECT_EQ(views.OfKind("timer_start")[0].numbers[0], timer::kCountdown);
+
+    engine.OnCountdownTimer();
+    EXPECT_EQ(views.claimsRows[0].timeText, u"02:50");
+    EXPECT_EQ(views.claimsRows[0].timeImage, 21 + 2);
 }
 
 TEST_F(SnapshotPassTest, RestartingTrackingContinuesTheRun) {
