@@ -1,5 +1,6 @@
 #include "UiTestApp.h"
 #include "app/WorkerSet.h"
+#include "core/tracking/ClaimsListView.h"
 #include "core/tracking/DashboardEngine.h"
 #include "support/Fixtures.h"
 #include "ui/ClaimListCtrl.h"
@@ -126,7 +127,10 @@ TEST_P(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores
         return dashboard.ClaimsList()->topLevelItemCount() > 0 && greenScore->text() != firstScore;
     }));
     const int itemData = CClaimListCtrl::RowData(dashboard.ClaimsList()->topLevelItem(0));
-    EXPECT_TRUE((itemData >= 1 && itemData <= 76) || itemData == 998 || itemData == 999);
+    // An objective still counting down, or a finished, ruin or released row.
+    EXPECT_TRUE((itemData >= 1 && itemData <= 76) || itemData == kClaimRowDone ||
+                itemData == kClaimRowRuin || itemData == kClaimRowReleased)
+        << itemData;
 
     // The siege table knows every place, and the objectives' map codes
     // follow the snapshots.
