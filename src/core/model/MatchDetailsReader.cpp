@@ -96,10 +96,67 @@ int ScoreIndex(std::u16string_view mapWord) {
     return map == kMapUnknown ? 0 : map;
 }
 
+// Cuts the value that starts at the cursor: a string, array or object whole
+// (brackets and commas inside strings do not count), anything else up to the
+// next comma or closing bracket. Like NextToken, consumes the one delimiter
+// after it; `after` tells which it was (0 at the end of the text).
+std::u16string_view NextValue(CTokenCursor& cursor, char16_t& after) {
+    after = 0;
+    const std::u16string_view text = cursor.Text();
+    if (cursor.IsAtEnd() || static_cast<std::size_t>(cursor.Position()) >= text.size()) {
+        cursor.SetPosition(-1);
+        return {};
+    }
+    const std::size_t start = static_cast<std::size_t>(cursor.Position());
+    std::size_t depth = 0;
+    bool inString = false;
+    std::size_t i = start;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (inString) {
+            if (c == u'\\') {
+                ++i; // the escaped code unit
+            } else if (c == u'"') {
+                inString = false;
+            }
+        } else if (c == u'"') {
+            inString = true;
+        } else if (c == u'[' || c == u'{') {
+            ++depth;
+        } else if (c == u']' || c == u'}') {
+            if (depth == 0) {
+                break;
+            }
+            --depth;
+        } else if (c == u',' && depth == 0) {
+            break;
+        }
+    }
+    if (i >= text.size()) {
+        cursor.SetPosition(-1);
+        return text.substr(start);
+    }
+    after = text[i];
+    cursor.SetPosition(static_cast<std::int32_t>(i + 1));
+    return text.substr(start, i - start);
+}
+
+// The three scores are the first three elements of the array; missing ones
+// count 0. The whole array is consumed, however long, so a short one never
+// takes the member after it.
 void ReadScores(CTokenCursor& cursor, CWvWScore& record) {
-    const auto red = cursor.NextToken(sets::kScoreArray);
-    const auto blue = cursor.NextToken(sets::kScoreArray);
-    const auto green = cursor.NextToken(sets::kScoreArray);
+    char16_t after = 0;
+    std::u16string_view array = NextValue(cursor, after);
+    if (!array.empty() && array.front() == u'[') {
+        array.remove_prefix(1);
+        if (!array.empty() && array.back() == u']') {
+            array.remove_suffix(1);
+        }
+    }
+    CTokenCursor elements(array);
+    const auto red = NextValue(elements, after);
+    const auto blue = NextValue(elements, after);
+    const auto green = NextValue(elements, after);
     record.redScore = ToInt(red);
     record.blueScore = ToInt(blue);
     record.greenScore = ToInt(green);

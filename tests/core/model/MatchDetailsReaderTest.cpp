@@ -346,8 +346,14 @@ TEST(MatchDetailsReader, ShortOrNonNumericScoreArrays) {
         int blue;
         int green;
     } cases[] = {
-        {u"[1,2]", 1, 2, 0},     {u"[\"a\",2,3]", 0, 2, 3},     {u"[1,null,3]", 1, 0, 3},
-        {u"[1,2,3,4]", 1, 2, 3}, {u"[-5,2.9,\"3\"]", -5, 2, 0}, {u"[true,false,7]", 0, 0, 7},
+        {u"[1,2]", 1, 2, 0},
+        {u"[\"a\",2,3]", 0, 2, 3},
+        {u"[1,null,3]", 1, 0, 3},
+        {u"[1,2,3,4]", 1, 2, 3},
+        {u"[-5,2.9,\"3\"]", -5, 2, 0},
+        {u"[true,false,7]", 0, 0, 7},
+        {u"[1]", 1, 0, 0},
+        {u"[]", 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.scores));
@@ -361,6 +367,47 @@ TEST(MatchDetailsReader, ShortOrNonNumericScoreArrays) {
         EXPECT_EQ(match->scores[kMapCenter].redScore, 7);
         EXPECT_EQ(match->scores[kMapCenter].greenScore, 9);
         EXPECT_EQ(match->objectives[9].owner, kTeamBlue);
+    }
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A map's score array of any length, or with brackets inside its values, ends
+// where the array ends: the map's type, objectives and bonus after it, and the
+// next map, read as written.
+TEST(MatchDetailsReader, MapScoreArraysEndWhereTheArrayEnds) {
+    const struct {
+        const char16_t* scores;
+        int red;
+        int blue;
+        int green;
+    } cases[] = {
+        {u"[1]", 1, 0, 0},       {u"[]", 0, 0, 0},          {u"[1,2]", 1, 2, 0},
+        {u"[1,2,3,4]", 1, 2, 3}, {u"[\"]\",1,2]", 0, 1, 2}, {u"[[1,2],3,{\"a\":4}]", 0, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.scores));
+        const auto match =
+            Read(u"{\"match_id\":\"1-2\",\"scores\":[11,12,13],\"maps\":[{\"type\":\"Center\","
+                 u"\"scores\":" +
+                 std::u16string(c.scores) +
+                 u",\"objectives\":[{\"id\":9,\"owner\":\"Blue\"},{\"id\":10,\"owner\":\"Red\"}],"
+                 u"\"bonuses\":[{\"type\":\"bloodlust\",\"owner\":\"Green\"}]},"
+                 u"{\"type\":\"RedHome\",\"scores\":[4,5,6],\"objectives\":[],\"bonuses\":[]}]}");
+        EXPECT_EQ(match->scores[kMapCenter].redScore, c.red);
+        EXPECT_EQ(match->scores[kMapCenter].blueScore, c.blue);
+        EXPECT_EQ(match->scores[kMapCenter].greenScore, c.green);
+        EXPECT_EQ(match->scores[kMapCenter].bloodlustHolder, kTeamGreen);
+        EXPECT_EQ(match->scores[0].redScore, 11);
+        EXPECT_EQ(match->scores[0].greenScore, 13);
+        EXPECT_EQ(match->scores[kMapRed].blueScore, 5);
+        EXPECT_EQ(match->objectives[9].owner, kTeamBlue);
+        EXPECT_EQ(match->objectives[9].map, kMapCenter);
+        EXPECT_EQ(match->objectives[10].owner, kTeamRed);
     }
 }
 
