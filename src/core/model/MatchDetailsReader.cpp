@@ -162,6 +162,37 @@ void ReadScores(CTokenCursor& cursor, CWvWScore& record) {
     record.greenScore = ToInt(green);
 }
 
+// The members of one objective as written.
+struct CObjectiveMembers {
+    std::u16string_view idText;
+    std::u16string_view ownerWord;
+    std::u16string_view guildId;
+    bool hasGuild = false;
+};
+
+// Reads the members of one objective in whatever order they come, from the
+// member whose key was just cut to the end of the objective. A member not
+// known is passed over whole, so its value can never take the next key.
+CObjectiveMembers ReadObjectiveMembers(CTokenCursor& cursor, std::u16string_view key) {
+    CObjectiveMembers members;
+    for (;;) {
+        char16_t after = 0;
+        const auto value = NextValue(cursor, after);
+        if (key == u"id"sv) {
+            members.idText = value;
+        } else if (key == u"owner"sv) {
+            members.ownerWord = TrimChars(value, sets::kQuote);
+        } else if (key == u"owner_guild"sv) {
+            members.guildId = TrimChars(value, sets::kQuote);
+            members.hasGuild = true;
+        }
+        if (after != u',') {
+            return members;
+        }
+        key = TrimChars(cursor.NextToken(sets::kColon), sets::kMemberTrim);
+    }
+}
+
 // Only the first bonus of the array is read.
 int ReadBloodlustHolder(CTokenCursor& cursor) {
     const auto bonuses = cursor.NextToken(sets::kCloseBracket);
@@ -190,15 +221,9 @@ std::unique_ptr<CWvWMatch> CMatchDetailsReader::ReadDocument(std::u16string text
     cursor.NextToken(sets::kColon); // the match id member
     cursor.NextToken(sets::kComma);
 
-    bool cutKey = true;
-    std::u16string_view key;
     std::u16string_view mapWord;
     while (!cursor.IsAtEnd()) {
-        if (cutKey) {
-            key = cursor.NextToken(sets::kColon);
-        }
-        key = TrimChars(key, sets::kKeyTrim);
-        cutKey = true;
+        const auto key = TrimChars(cursor.NextToken(sets::kColon), sets::kKeyTrim);
 
         if (key == u"scores"sv) {
             ReadScores(cursor, snapshot->scores[static_cast<std::size_t>(ScoreIndex(mapWord))]);
@@ -211,30 +236,18 @@ std::unique_ptr<CWvWMatch> CMatchDetailsReader::ReadDocument(std::u16string text
         if (key == u"type"sv) {
             mapWord = TrimChars(cursor.NextToken(sets::kBraceComma), sets::kKeyTrim);
         }
-        if (key == u"id"sv) {
-            const auto idText = cursor.NextToken(sets::kObjectiveValue);
-            std::u16string_view ownerWord;
-            std::u16string_view guildId;
+        if (key == u"id"sv || key == u"owner"sv || key == u"owner_guild"sv) {
+            const CObjectiveMembers members = ReadObjectiveMembers(cursor, key);
             CResolvedGuild guild;
-            key = TrimChars(cursor.NextToken(sets::kColon), sets::kMemberTrim);
-            if (key == u"owner"sv) {
-                ownerWord = TrimChars(cursor.NextToken(sets::kObjectiveValue), sets::kQuote);
-                key = TrimChars(cursor.NextToken(sets::kColon), sets::kMemberTrim);
-                if (key == u"owner_guild"sv) {
-                    guildId = TrimChars(cursor.NextToken(sets::kObjectiveValue), sets::kQuote);
-                    guild = guilds.ResolveGuild(guildId);
-                } else {
-                    cutKey = false;
-                }
-            } else {
-                cutKey = false;
+            if (members.hasGuild) {
+                guild = guilds.ResolveGuild(members.guildId);
             }
-            const int id = ToInt(idText);
+            const int id = ToInt(members.idText);
             if (IsObjectiveId(id)) {
                 CWvWObjective& objective = snapshot->objectives[static_cast<std::size_t>(id)];
                 objective.map = MapFromWord(mapWord);
-                objective.owner = TeamFromWord(ownerWord);
-                objective.guildId.assign(guildId);
+                objective.owner = TeamFromWord(members.ownerWord);
+                objective.guildId.assign(members.guildId);
                 objective.guild = std::move(guild.record);
                 objective.guildName = std::move(guild.name);
                 objective.guildTag = std::move(guild.tag);

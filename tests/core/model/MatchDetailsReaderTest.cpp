@@ -411,5 +411,71 @@ TEST(MatchDetailsReader, MapScoreArraysEndWhereTheArrayEnds) {
     }
 }
 
+// Objectives whose members come in another order than the service's, or
+// with members the reader does not know (of any kind, holding brackets,
+// commas or objective-like members), read as a JSON parser reads them, and
+// so does the objective after them. Compact and pretty-printed alike.
+TEST(MatchDetailsReader, ObjectiveMembersInAnyOrderReadAsAJsonParserReads) {
+    const char* const cases[] = {
+        R"({"id":5,"guild":"G1","owner":"Red"},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"extra":1,"owner":"Red","owner_guild":"G2"},{"id":6,"owner":"Blue","owner_guild":"G3"})",
+        R"({"id":5,"owner":"Red","extra":true,"owner_guild":"G2"},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"owner":"Red","owner_guild":"G2","extra":null},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"owner_guild":"G2","owner":"Green"},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"at":[1,[2,3]],"x":{"owner":"Blue","id":7},"owner":"Red"},{"id":6,"owner":"Green"})",
+        R"({"id":5,"name":"a,b}]c:d","owner":"Red"},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"owner_guild":"G,2","owner":"Red"},{"id":6,"owner":"Blue"})",
+        R"({"owner":"Red","id":5,"owner_guild":"G2"},{"id":6,"owner":"Blue"})",
+        R"({"id":5},{"id":6,"owner":"Blue"},{"id":7,"owner":"Green","owner_guild":"G4"})",
+    };
+    for (const char* objectives : cases) {
+        SCOPED_TRACE(objectives);
+        const std::string bytes =
+            std::string(R"({"match_id":"1-2","scores":[1,2,3],"maps":[{"type":"BlueHome",)") +
+            R"("scores":[4,5,6],"objectives":[)" + objectives +
+            R"(],"bonuses":[]},{"type":"Center","scores":[7,8,9],"objectives":[)" +
+            R"({"id":9,"owner":"Green"}],"bonuses":[]}]})";
+        const CExpected expected = ExpectedFromJson(bytes);
+        ASSERT_EQ(expected.owners.count(6), 1u);
+        const auto document = nlohmann::ordered_json::parse(bytes);
+        for (const std::string& layout : {bytes, document.dump(2)}) {
+            const auto match = Read(CUtf8Decoder::Decode(layout));
+            for (int id = 1; id <= 76; ++id) {
+                const CWvWObjective& objective = match->objectives[static_cast<std::size_t>(id)];
+                const auto found = expected.owners.find(id);
+                const auto [map, owner] =
+                    found == expected.owners.end() ? std::pair{0, 0} : found->second;
+                EXPECT_EQ(objective.map, map) << "objective " << id;
+                EXPECT_EQ(objective.owner, owner) << "objective " << id;
+                const auto guild = expected.guilds.find(id);
+                EXPECT_EQ(ToUtf8(objective.guildId),
+                          guild == expected.guilds.end() ? "" : guild->second)
+                    << "objective " << id;
+            }
+            EXPECT_EQ(match->scores[kMapBlue].greenScore, 6);
+            EXPECT_EQ(match->scores[kMapCenter].redScore, 7);
+        }
+    }
+}
+
+// A guild named before the owner is still looked up, once.
+TEST(MatchDetailsReader, GuildNamedBeforeTheOwnerIsLookedUpOnce) {
+    struct CFakeResolver : IGuildResolver {
+        std::vector<std::u16string> asked;
+        CResolvedGuild ResolveGuild(std::u16string_view id) override {
+            asked.emplace_back(id);
+            return {nullptr, u"Valour Of The Forsaken", u"VOTF"};
+        }
+    } guilds;
+    const auto match = CMatchDetailsReader::ReadDocument(
+        u"{\"match_id\":\"1-2\",\"maps\":[{\"type\":\"GreenHome\",\"objectives\":["
+        u"{\"id\":46,\"owner_guild\":\"E27EB3AA\",\"owner\":\"Red\"}]}]}",
+        5, guilds);
+    ASSERT_EQ(guilds.asked.size(), 1u);
+    EXPECT_EQ(guilds.asked[0], u"E27EB3AA");
+    EXPECT_EQ(match->objectives[46].owner, kTeamRed);
+    EXPECT_EQ(match->objectives[46].guildTag, u"VOTF");
+}
+
 } // namespace
 } // namespace velmora
