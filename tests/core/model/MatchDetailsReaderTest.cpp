@@ -346,8 +346,14 @@ TEST(MatchDetailsReader, ShortOrNonNumericScoreArrays) {
         int blue;
         int green;
     } cases[] = {
-        {u"[1,2]", 1, 2, 0},     {u"[\"a\",2,3]", 0, 2, 3},     {u"[1,null,3]", 1, 0, 3},
-        {u"[1,2,3,4]", 1, 2, 3}, {u"[-5,2.9,\"3\"]", -5, 2, 0}, {u"[true,false,7]", 0, 0, 7},
+        {u"[1,2]", 1, 2, 0},
+        {u"[\"a\",2,3]", 0, 2, 3},
+        {u"[1,null,3]", 1, 0, 3},
+        {u"[1,2,3,4]", 1, 2, 3},
+        {u"[-5,2.9,\"3\"]", -5, 2, 0},
+        {u"[true,false,7]", 0, 0, 7},
+        {u"[1]", 1, 0, 0},
+        {u"[]", 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.scores));
@@ -362,6 +368,113 @@ TEST(MatchDetailsReader, ShortOrNonNumericScoreArrays) {
         EXPECT_EQ(match->scores[kMapCenter].greenScore, 9);
         EXPECT_EQ(match->objectives[9].owner, kTeamBlue);
     }
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A map's score array of any length, or with brackets inside its values, ends
+// where the array ends: the map's type, objectives and bonus after it, and the
+// next map, read as written.
+TEST(MatchDetailsReader, MapScoreArraysEndWhereTheArrayEnds) {
+    const struct {
+        const char16_t* scores;
+        int red;
+        int blue;
+        int green;
+    } cases[] = {
+        {u"[1]", 1, 0, 0},       {u"[]", 0, 0, 0},          {u"[1,2]", 1, 2, 0},
+        {u"[1,2,3,4]", 1, 2, 3}, {u"[\"]\",1,2]", 0, 1, 2}, {u"[[1,2],3,{\"a\":4}]", 0, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.scores));
+        const auto match =
+            Read(u"{\"match_id\":\"1-2\",\"scores\":[11,12,13],\"maps\":[{\"type\":\"Center\","
+                 u"\"scores\":" +
+                 std::u16string(c.scores) +
+                 u",\"objectives\":[{\"id\":9,\"owner\":\"Blue\"},{\"id\":10,\"owner\":\"Red\"}],"
+                 u"\"bonuses\":[{\"type\":\"bloodlust\",\"owner\":\"Green\"}]},"
+                 u"{\"type\":\"RedHome\",\"scores\":[4,5,6],\"objectives\":[],\"bonuses\":[]}]}");
+        EXPECT_EQ(match->scores[kMapCenter].redScore, c.red);
+        EXPECT_EQ(match->scores[kMapCenter].blueScore, c.blue);
+        EXPECT_EQ(match->scores[kMapCenter].greenScore, c.green);
+        EXPECT_EQ(match->scores[kMapCenter].bloodlustHolder, kTeamGreen);
+        EXPECT_EQ(match->scores[0].redScore, 11);
+        EXPECT_EQ(match->scores[0].greenScore, 13);
+        EXPECT_EQ(match->scores[kMapRed].blueScore, 5);
+        EXPECT_EQ(match->objectives[9].owner, kTeamBlue);
+        EXPECT_EQ(match->objectives[9].map, kMapCenter);
+        EXPECT_EQ(match->objectives[10].owner, kTeamRed);
+    }
+}
+
+// Objectives whose members come in another order than the service's, or
+// with members the reader does not know (of any kind, holding brackets,
+// commas or objective-like members), read as a JSON parser reads them, and
+// so does the objective after them. Compact and pretty-printed alike.
+TEST(MatchDetailsReader, ObjectiveMembersInAnyOrderReadAsAJsonParserReads) {
+    const char* const cases[] = {
+        R"({"id":5,"guild":"G1","owner":"Red"},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"extra":1,"owner":"Red","owner_guild":"G2"},{"id":6,"owner":"Blue","owner_guild":"G3"})",
+        R"({"id":5,"owner":"Red","extra":true,"owner_guild":"G2"},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"owner":"Red","owner_guild":"G2","extra":null},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"owner_guild":"G2","owner":"Green"},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"at":[1,[2,3]],"x":{"owner":"Blue","id":7},"owner":"Red"},{"id":6,"owner":"Green"})",
+        R"({"id":5,"name":"a,b}]c:d","owner":"Red"},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"owner_guild":"G,2","owner":"Red"},{"id":6,"owner":"Blue"})",
+        R"({"owner":"Red","id":5,"owner_guild":"G2"},{"id":6,"owner":"Blue"})",
+        R"({"id":5},{"id":6,"owner":"Blue"},{"id":7,"owner":"Green","owner_guild":"G4"})",
+    };
+    for (const char* objectives : cases) {
+        SCOPED_TRACE(objectives);
+        const std::string bytes =
+            std::string(R"({"match_id":"1-2","scores":[1,2,3],"maps":[{"type":"BlueHome",)") +
+            R"("scores":[4,5,6],"objectives":[)" + objectives +
+            R"(],"bonuses":[]},{"type":"Center","scores":[7,8,9],"objectives":[)" +
+            R"({"id":9,"owner":"Green"}],"bonuses":[]}]})";
+        const CExpected expected = ExpectedFromJson(bytes);
+        ASSERT_EQ(expected.owners.count(6), 1u);
+        const auto document = nlohmann::ordered_json::parse(bytes);
+        for (const std::string& layout : {bytes, document.dump(2)}) {
+            const auto match = Read(CUtf8Decoder::Decode(layout));
+            for (int id = 1; id <= 76; ++id) {
+                const CWvWObjective& objective = match->objectives[static_cast<std::size_t>(id)];
+                const auto found = expected.owners.find(id);
+                const auto [map, owner] =
+                    found == expected.owners.end() ? std::pair{0, 0} : found->second;
+                EXPECT_EQ(objective.map, map) << "objective " << id;
+                EXPECT_EQ(objective.owner, owner) << "objective " << id;
+                const auto guild = expected.guilds.find(id);
+                EXPECT_EQ(ToUtf8(objective.guildId),
+                          guild == expected.guilds.end() ? "" : guild->second)
+                    << "objective " << id;
+            }
+            EXPECT_EQ(match->scores[kMapBlue].greenScore, 6);
+            EXPECT_EQ(match->scores[kMapCenter].redScore, 7);
+        }
+    }
+}
+
+// A guild named before the owner is still looked up, once.
+TEST(MatchDetailsReader, GuildNamedBeforeTheOwnerIsLookedUpOnce) {
+    struct CFakeResolver : IGuildResolver {
+        std::vector<std::u16string> asked;
+        CResolvedGuild ResolveGuild(std::u16string_view id) override {
+            asked.emplace_back(id);
+            return {nullptr, u"Valour Of The Forsaken", u"VOTF"};
+        }
+    } guilds;
+    const auto match = CMatchDetailsReader::ReadDocument(
+        u"{\"match_id\":\"1-2\",\"maps\":[{\"type\":\"GreenHome\",\"objectives\":["
+        u"{\"id\":46,\"owner_guild\":\"E27EB3AA\",\"owner\":\"Red\"}]}]}",
+        5, guilds);
+    ASSERT_EQ(guilds.asked.size(), 1u);
+    EXPECT_EQ(guilds.asked[0], u"E27EB3AA");
+    EXPECT_EQ(match->objectives[46].owner, kTeamRed);
+    EXPECT_EQ(match->objectives[46].guildTag, u"VOTF");
 }
 
 } // namespace
