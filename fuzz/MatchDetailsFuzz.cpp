@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -16,6 +17,25 @@ struct CCheckingResolver : velmora::IGuildResolver {
         return {};
     }
 };
+
+bool SameReading(const velmora::CWvWMatch& a, const velmora::CWvWMatch& b) {
+    for (std::size_t i = 0; i < a.scores.size(); ++i) {
+        const auto& x = a.scores[i];
+        const auto& y = b.scores[i];
+        if (x.redScore != y.redScore || x.blueScore != y.blueScore ||
+            x.greenScore != y.greenScore || x.bloodlustHolder != y.bloodlustHolder) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < a.objectives.size(); ++i) {
+        const auto& x = a.objectives[i];
+        const auto& y = b.objectives[i];
+        if (x.map != y.map || x.owner != y.owner || x.guildId != y.guildId) {
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -36,10 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoder.Finish(text);
     Require(text.size() <= length * 2);
 
-    velmora::CMatchDetailsReader::IsMatchDetails(text, u"1-5");
     CCheckingResolver guilds;
-    guilds.documentSize = text.size();
+    guilds.documentSize = text.size() + 1;
+    // A leading space is layout: the reading and the document check must not
+    // change, although the reader now meets every part of the text at another
+    // block alignment.
+    const std::u16string shifted = u" " + text;
+    Require(velmora::CMatchDetailsReader::IsMatchDetails(text, u"1-5") ==
+            velmora::CMatchDetailsReader::IsMatchDetails(shifted, u"1-5"));
     const auto snapshot = velmora::CMatchDetailsReader::ReadDocument(std::move(text), 1, guilds);
-    Require(snapshot != nullptr);
+    const auto shiftedSnapshot = velmora::CMatchDetailsReader::ReadDocument(shifted, 1, guilds);
+    Require(snapshot && shiftedSnapshot && SameReading(*snapshot, *shiftedSnapshot));
     return 0;
 }

@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QLocale>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -188,6 +189,17 @@ int CKorvaneApp::InitInstance() {
 
     CKorvaneDlg dashboard(std::move(deps));
     dashboard_ = &dashboard;
+    // A screen smaller than the default size gets a smaller window that
+    // scrolls; a screenshot always shows the default size.
+    if (commandLine_.screenshotFile.isEmpty()) {
+        const QScreen* screen = QGuiApplication::screenAt(dashboard.pos());
+        if (!screen) {
+            screen = QGuiApplication::primaryScreen();
+        }
+        if (screen) {
+            dashboard.FitInto(screen->availableGeometry());
+        }
+    }
     if (commandLine_.track) {
         auto* once = new QObject(&dashboard);
         connect(&dashboard, &CKorvaneDlg::MatchListLoaded, once, [&dashboard, once] {

@@ -19,6 +19,35 @@ CClaimListCtrl::CClaimListCtrl(QWidget* parent) : QTreeWidget(parent) {
     connect(header(), &QHeaderView::sectionClicked, this, &CClaimListCtrl::OnHeaderClicked);
 }
 
+bool CClaimListCtrl::CRow::operator<(const QTreeWidgetItem& other) const {
+    const auto* list = qobject_cast<const CClaimListCtrl*>(treeWidget());
+    const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+    if (list) {
+        if (const auto before = list->ImageSortsBefore(*this, other, column)) {
+            return *before;
+        }
+    }
+    return QTreeWidgetItem::operator<(other);
+}
+
+void CClaimListCtrl::SortByImage(int column, ImageOrder order) {
+    imageOrders_[column] = order;
+}
+
+std::optional<bool> CClaimListCtrl::ImageSortsBefore(const QTreeWidgetItem& a,
+                                                     const QTreeWidgetItem& b, int column) const {
+    const auto found = imageOrders_.find(column);
+    if (found == imageOrders_.end()) {
+        return std::nullopt;
+    }
+    const int first = found->second(CellImage(&a, column));
+    const int second = found->second(CellImage(&b, column));
+    if (first == second) {
+        return std::nullopt;
+    }
+    return first < second;
+}
+
 void CClaimListCtrl::SetupClaimList() {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

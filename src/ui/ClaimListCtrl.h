@@ -2,6 +2,8 @@
 
 #include <QTreeWidget>
 
+#include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +21,19 @@ public:
         Qt::Alignment alignment = Qt::AlignLeft;
     };
 
+    // A row that sorts by the order of its cell images in the columns that
+    // show only an image, by text elsewhere.
+    class CRow : public QTreeWidgetItem {
+    public:
+        using QTreeWidgetItem::QTreeWidgetItem;
+        bool operator<(const QTreeWidgetItem& other) const override;
+    };
+    using ImageOrder = int (*)(int image);
+
     explicit CClaimListCtrl(QWidget* parent = nullptr);
+
+    // The column is sorted by its cell images in the given order.
+    void SortByImage(int column, ImageOrder order);
 
     // List styles, the icon strip, sort column 1 ascending.
     void SetupClaimList();
@@ -41,6 +55,11 @@ public:
     bool SortAscending() const { return sortAscending_; }
 
 private:
+    // Whether a sorts before b in the column; nullopt when the column sorts by text.
+    std::optional<bool> ImageSortsBefore(const QTreeWidgetItem& a, const QTreeWidgetItem& b,
+                                         int column) const;
+
+    std::map<int, ImageOrder> imageOrders_;
     int sortColumn_ = 1;
     bool sortAscending_ = true;
 };

@@ -35,6 +35,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <iostream>
 
@@ -46,6 +49,28 @@ namespace {
 // on its way has had time to end.
 constexpr int kMatchListRetryMs = 5000;
 constexpr int kMatchListWaitMs = 2000;
+
+// The dashboard's controls live on this canvas inside a scroll area: on a
+// screen too small for its minimum the rest is reached by scrolling.
+class CDashboardCanvas final : public QWidget {
+public:
+    explicit CDashboardCanvas(CControlPlacer*& placer) : placer_(placer) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (placer_) {
+            placer_->Relayout(size());
+        }
+    }
+
+private:
+    CControlPlacer*& placer_;
+};
+
+// Room for the window frame and title bar when fitting into a screen area.
+constexpr int kFrameAllowanceX = 16;
+constexpr int kFrameAllowanceY = 40;
 
 int LanguageFromPrimaryId(int primary) {
     switch (primary) {
@@ -64,13 +89,23 @@ int LanguageFromPrimaryId(int primary) {
 
 CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      deps_(std::move(deps)), placer_(*this) {
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      deps_(std::move(deps)), canvas_(new CDashboardCanvas(placerForCanvas_)), placer_(*canvas_) {
     workers_ = deps_.workers ? deps_.workers : &noWorkers_;
     clock_ = deps_.clock ? deps_.clock : &systemClock_;
     setWindowIcon(CImageFactory::AppIcon());
     setWindowTitle("Velmora");
-    setFixedSize(CControlPlacer::PxX(607), CControlPlacer::PxY(463));
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("dashboardScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(canvas_);
+    canvas_->setMinimumSize(CControlPlacer::MinimumSize());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    setSizeGripEnabled(false);
+    resize(CControlPlacer::DefaultSize());
     QFont dialogFont("Microsoft Sans Serif");
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
@@ -113,7 +148,7 @@ CKorvaneDlg::~CKorvaneDlg() {
 void CKorvaneDlg::CreatePanels() {
     fields_ = new CScoreFieldsPanel(placer_, this);
     selectionBar_ = new CSelectionBar(placer_, this);
-    new CChartPlaces(placer_, charts_, this);
+    chartPlaces_ = new CChartPlaces(placer_, charts_, this);
     objectives_ = new CObjectiveListPanel(placer_, this);
     claims_ = new CClaimsListPanel(placer_, this);
     buttons_ = new CButtonRow(placer_, this);
@@ -121,11 +156,23 @@ void CKorvaneDlg::CreatePanels() {
     idle_ = new CIdleControls(placer_, this);
     timers_ = new CDashboardTimerSet(this);
     KeepTemplateOrder();
+    // Extra room goes to the lists, the charts and the mini map.
+    for (int id : ctl::kElasticControls) {
+        placer_.SetElastic(id);
+    }
+    placerForCanvas_ = &placer_;
 
     auto* about = new QAction("&About Velmora ...", this);
     about->setObjectName("aboutAction");
     connect(about, &QAction::triggered, this, [this] { OpenAbout(); });
     addAction(about);
+    // The main window ends only by its close button, the window menu or this.
+    auto* quit = new QAction("&Quit", this);
+    quit->setObjectName("quitAction");
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::WindowShortcut);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -163,6 +210,8 @@ void CKorvaneDlg::KeepTemplateOrder() {
 
 void CKorvaneDlg::ConnectPanels() {
     connect(fields_, &CScoreFieldsPanel::TrackingClicked, this, [this] { ToggleTracking(); });
+    connect(fields_, &CScoreFieldsPanel::UpdateLinkClicked, this,
+            [this] { popups_->OpenUpdatePage(); });
     connect(selectionBar_, &CSelectionBar::HomeSideClicked, this,
             [this](int side) { selection_->SetHomeSide(side); });
     connect(selectionBar_, &CSelectionBar::HomeWorldActivated, this,
@@ -238,8 +287,7 @@ void CKorvaneDlg::OnInitDialog() {
         timers_->StartTimer(timer::kDisplay, CKeyboardDisplays::kPollPeriodMs);
     }
     workers_->SendSettings(EngineOptions());
-
-    setToolTip("Velmora");
+    ShowToolTips();
 
     // A stored place off every screen (another monitor, a damaged profile)
     // leaves the window at its default place.
@@ -299,10 +347,10 @@ void CKorvaneDlg::ReportDamagedDataFiles() {
     }
     QString text;
     if (!names.isEmpty()) {
-        text = "Damaged data files, shipped copies used: " + names.join(", ");
+        text = tr("Damaged data files, shipped copies used: %1").arg(names.join(", "));
         std::cerr << "velmora: " << text.toStdString() << '\n';
     }
-    Control(ctl::kStatusPicture)->setToolTip(text);
+    fields_->SetDataNotice(text);
 }
 
 void CKorvaneDlg::ShowRankings() {
@@ -557,8 +605,15 @@ void CKorvaneDlg::OnObjectiveClicked(QTreeWidgetItem* row) {
 
 void CKorvaneDlg::LoadMatchList() {
     selectionBar_->SetSelectionStatus(ESelectionStatus::Busy);
+    const CEndpoints endpoints(settings_);
+    const bool current = settings_.protocol == EServiceProtocol::V2;
+    const std::string matchesUrl =
+        current ? endpoints.V2MatchOverview() : endpoints.Matches(language_);
+    const std::string worldsUrl =
+        current ? endpoints.V2Worlds(language_) : endpoints.WorldNames(language_);
     if (!deps_.fetcher) {
         selectionBar_->SetSelectionStatus(ESelectionStatus::Failed);
+        ShowLoadProblem(CLoadProblem::FromFetch(matchesUrl, 0, kMatchListRetryMs / 1000));
         timers_->StartTimer(timer::kMatchSelection, kMatchListRetryMs);
         return;
     }
@@ -567,23 +622,17 @@ void CKorvaneDlg::LoadMatchList() {
             *deps_.fetcher, [this](CMatchListDocuments documents) {
                 const int count = ApplyMatchListDocuments(documents);
                 if (count == 0) {
-                    timers_->StartTimer(timer::kMatchSelection, MatchListRetryMs(documents));
+                    const int retryMs = MatchListRetryMs(documents);
+                    ShowLoadProblem(MatchListProblem(documents, retryMs / 1000));
+                    timers_->StartTimer(timer::kMatchSelection, retryMs);
                 } else {
+                    ShowLoadProblem({});
                     emit MatchListLoaded(count);
                 }
             });
     }
-    const CEndpoints endpoints(settings_);
-    CMatchListRequest request;
-    request.protocol = settings_.protocol;
-    if (request.protocol == EServiceProtocol::V2) {
-        request.matchesUrl = endpoints.V2MatchOverview();
-        request.worldsUrl = endpoints.V2Worlds(language_);
-    } else {
-        request.matchesUrl = endpoints.Matches(language_);
-        request.worldsUrl = endpoints.WorldNames(language_);
-    }
-    if (!matchListLoader_->Start(std::move(request))) {
+    matchListUrls_ = {matchesUrl, worldsUrl};
+    if (!matchListLoader_->Start({settings_.protocol, matchesUrl, worldsUrl})) {
         timers_->StartTimer(timer::kMatchSelection, kMatchListWaitMs);
     }
 }
@@ -600,10 +649,85 @@ void CKorvaneDlg::AddDesertToPositionLink() {
 
 int CKorvaneDlg::MatchListRetryMs(const CMatchListDocuments& documents) const {
     // A service that says "too many requests" is left alone for a while.
-    if (documents.tooManyRequests) {
+    if (documents.matchesResult == CRetryAfter::kTooManyRequests ||
+        documents.worldsResult == CRetryAfter::kTooManyRequests) {
         return static_cast<int>(CRetryAfter::kDefaultSeconds * 1000);
     }
     return kMatchListRetryMs;
+}
+
+CLoadProblem CKorvaneDlg::MatchListProblem(const CMatchListDocuments& documents,
+                                           int retrySeconds) const {
+    CLoadProblem problem =
+        CLoadProblem::FromFetch(matchListUrls_.first, documents.matchesResult, retrySeconds);
+    // An answer that came but was no match list (an empty one included).
+    if (!problem.IsProblem() && !documents.matches) {
+        problem = CLoadProblem::Unreadable(matchListUrls_.first, retrySeconds);
+    }
+    if (!problem.IsProblem()) {
+        problem =
+            CLoadProblem::FromFetch(matchListUrls_.second, documents.worldsResult, retrySeconds);
+    }
+    if (!problem.IsProblem()) {
+        problem.kind = CLoadProblem::EKind::Incomplete;
+        problem.host = CLoadProblem::HostOf(matchListUrls_.first);
+        problem.retrySeconds = retrySeconds;
+    }
+    return problem;
+}
+
+QString CKorvaneDlg::ProblemText(const CLoadProblem& problem) const {
+    const QString host = QString::fromStdString(problem.host);
+    switch (problem.kind) {
+    case CLoadProblem::EKind::None:
+        return {};
+    case CLoadProblem::EKind::Unreachable:
+        return tr("Cannot reach %1; trying again every %2 s").arg(host).arg(problem.retrySeconds);
+    case CLoadProblem::EKind::ShortAnswer:
+        return tr("The answer from %1 broke off; trying again every %2 s")
+            .arg(host)
+            .arg(problem.retrySeconds);
+    case CLoadProblem::EKind::Status:
+        return tr("The service answered %1; trying again every %2 s")
+            .arg(problem.status)
+            .arg(problem.retrySeconds);
+    case CLoadProblem::EKind::Unreadable:
+        return tr("The answer from %1 was no match list; trying again every %2 s")
+            .arg(host)
+            .arg(problem.retrySeconds);
+    case CLoadProblem::EKind::TooManyRequests:
+        return tr("The service asks for fewer requests (429); trying again in %1 s")
+            .arg(problem.retrySeconds);
+    case CLoadProblem::EKind::Incomplete:
+        return tr("The match list is incomplete; trying again every %1 s")
+            .arg(problem.retrySeconds);
+    }
+    return {};
+}
+
+void CKorvaneDlg::ShowLoadProblem(const CLoadProblem& problem) {
+    loadProblem_ = problem;
+    const QString text = ProblemText(problem);
+    fields_->SetProblem(text);
+    selectionBar_->SetProblem(text);
+}
+
+void CKorvaneDlg::ShowToolTips() {
+    fields_->ShowToolTips();
+    selectionBar_->ShowToolTips();
+    buttons_->ShowToolTips();
+    chartPlaces_->ShowToolTips();
+    const std::pair<int, QString> tooltips[] = {
+        {ctl::kObjectivesList,
+         tr("Every objective: when it changed hands, its owner and its guild; click a row")},
+        {ctl::kClaimsList, tr("The latest captures and claims with their protection time")},
+        {ctl::kEmblemPicture, tr("Emblem of the guild that claimed last")},
+        {ctl::kMiniMap, tr("The map of the zoom position; the map button opens it large")},
+    };
+    for (const auto& [id, text] : tooltips) {
+        placer_.Control(id)->setToolTip(text);
+    }
+    ShowLoadProblem(loadProblem_);
 }
 
 int CKorvaneDlg::ApplyMatchListDocuments(const CMatchListDocuments& documents) {
@@ -622,6 +746,25 @@ std::vector<WorldEntry> CKorvaneDlg::Worlds() const {
         worlds.emplace_back(world.id, world.name);
     }
     return worlds;
+}
+
+void CKorvaneDlg::FitInto(const QRect& available) {
+    const QSize room(available.width() - kFrameAllowanceX, available.height() - kFrameAllowanceY);
+    resize(CControlPlacer::DefaultSize().boundedTo(room).expandedTo(QSize(1, 1)));
+    // A stored place stays while its corner is on the screen.
+    QPoint place = pos();
+    if (!available.contains(place)) {
+        place = available.topLeft();
+    }
+    move(place);
+}
+
+void CKorvaneDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CKorvaneDlg::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fetch/DocumentFetcher.h"
+#include "core/fetch/LoadProblem.h"
 #include "core/lcd/KeyboardDisplayOwner.h"
 #include "core/matchlog/MatchLog.h"
 #include "core/messages/Report.h"
@@ -27,6 +28,7 @@ class QTreeWidgetItem;
 namespace velmora {
 
 class CButtonRow;
+class CChartPlaces;
 class CClaimListCtrl;
 class CClaimsListPanel;
 class CDashboardChartModel;
@@ -129,6 +131,10 @@ public:
     int ApplyMatchListDocuments(const CMatchListDocuments& documents);
     std::vector<WorldEntry> Worlds() const;
 
+    // Sizes the window to fit the screen area (the default size where it
+    // fits, else smaller with scrolling) and keeps it reachable there.
+    void FitInto(const QRect& available);
+
     int StatusIcon() const;
     void SetStatusIcon(int id);
 
@@ -143,6 +149,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape, a dialog's "cancel", must not end the program and its tracking.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreatePanels();
@@ -169,6 +177,14 @@ private:
     void RefreshDisplayMap();
     // The zoom position chosen with the up-down control.
     void OnZoomChanged(int zoom);
+    // What went wrong with a match list load that must be repeated.
+    CLoadProblem MatchListProblem(const CMatchListDocuments& documents, int retrySeconds) const;
+    QString ProblemText(const CLoadProblem& problem) const;
+    // Shows the problem in the status picture's tooltip and the match box;
+    // no problem clears both.
+    void ShowLoadProblem(const CLoadProblem& problem);
+    // Every control's tooltip in the current language.
+    void ShowToolTips();
 
     // IKeyboardDisplayOwner: the display buttons change the zoom position
     // and the map type of this window.
@@ -195,6 +211,9 @@ private:
     // Filled by the catalogue load; the engine keeps the objectives' map codes,
     // the siege timer window the countdowns.
     CSiegeTable siegeTable_;
+    // Set once every control is placed: the canvas relays them out on resize.
+    CControlPlacer* placerForCanvas_ = nullptr;
+    QWidget* canvas_ = nullptr;
     CControlPlacer placer_;
     // The panels belong to the window (Qt children).
     CScoreFieldsPanel* fields_ = nullptr;
@@ -203,6 +222,7 @@ private:
     CClaimsListPanel* claims_ = nullptr;
     CLastClaimPanel* lastClaim_ = nullptr;
     CButtonRow* buttons_ = nullptr;
+    CChartPlaces* chartPlaces_ = nullptr;
     CIdleControls* idle_ = nullptr;
     CDashboardTimerSet* timers_ = nullptr;
     // Shared with the chart widgets, which outlive the members.
@@ -219,6 +239,9 @@ private:
     // The team names of the current web service, read once from the data folder.
     CTeamNames teams_;
     CV2MapRects battleMaps_;
+    // The addresses of the match list load under way (matches, worlds).
+    std::pair<std::string, std::string> matchListUrls_;
+    CLoadProblem loadProblem_;
 };
 
 } // namespace velmora

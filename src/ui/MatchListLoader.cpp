@@ -1,6 +1,5 @@
 #include "ui/MatchListLoader.h"
 
-#include "core/fetch/RetryAfter.h"
 #include "core/selection/MatchListReader.h"
 #include "core/text/TextOps.h"
 #include "core/v2/V2MatchOverviewReader.h"
@@ -57,16 +56,14 @@ CMatchListDocuments CMatchListLoader::FetchDocuments(IDocumentFetcher& fetcher,
     const CListKind kind = KindOf(request.protocol);
     CMatchListDocuments documents;
     std::u16string text;
-    int result = fetcher.Fetch({request.matchesUrl, kind.matchesLimit, cancel}, text);
-    documents.tooManyRequests = result == CRetryAfter::kTooManyRequests;
-    if (!IsFetchSuccess(result, text) || !kind.isMatches(text)) {
+    documents.matchesResult = fetcher.Fetch({request.matchesUrl, kind.matchesLimit, cancel}, text);
+    if (!IsFetchSuccess(documents.matchesResult, text) || !kind.isMatches(text)) {
         return documents;
     }
     documents.matches = std::move(text);
     text.clear();
-    result = fetcher.Fetch({request.worldsUrl, kind.worldsLimit, cancel}, text);
-    documents.tooManyRequests = result == CRetryAfter::kTooManyRequests;
-    if (IsFetchSuccess(result, text) && kind.isWorlds(text)) {
+    documents.worldsResult = fetcher.Fetch({request.worldsUrl, kind.worldsLimit, cancel}, text);
+    if (IsFetchSuccess(documents.worldsResult, text) && kind.isWorlds(text)) {
         documents.worlds = std::move(text);
     }
     return documents;

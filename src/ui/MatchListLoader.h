@@ -20,14 +20,15 @@ struct CMatchListRequest {
     std::string worldsUrl;
 };
 
-// The two documents of a match list load, each present only when its fetch
-// succeeded with a whole document of its kind. The world names are asked for
-// only after a good match list.
+// The two documents of a match list load: each fetch's result as the fetcher
+// gave it (429 when the service wants to be left alone), and each document
+// only when its fetch succeeded with a whole document of its kind. The world
+// names are asked for only after a good match list.
 struct CMatchListDocuments {
+    int matchesResult = 0;
     std::optional<std::u16string> matches;
+    int worldsResult = 0;
     std::optional<std::u16string> worlds;
-    // The service answered "too many requests" (429): it wants to be left alone.
-    bool tooManyRequests = false;
 };
 
 // Fetches the match list and the world names off the window thread and hands

@@ -56,7 +56,7 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
 
     auto* folders = new QGroupBox("Directories", this);
     auto* folderGrid = new QGridLayout(folders);
-    emblems_ = AddFolder(folderGrid, 0, 1058, "Guild Embelms");
+    emblems_ = AddFolder(folderGrid, 0, 1058, "Guild Emblems");
     guilds_ = AddFolder(folderGrid, 1, 1060, "Guild Data");
     logs_ = AddFolder(folderGrid, 2, 1062, "Match Logs");
     layout->addWidget(folders);
@@ -93,7 +93,7 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
     logMatch_ = AddCheck(1070, "Log Match");
     useLcd_ = AddCheck(1071, "Use G13/G19");
     notifications_ = AddCheck(1075, "Notifications");
-    emblemsCheck_ = AddCheck(1078, "Display Embles");
+    emblemsCheck_ = AddCheck(1078, "Display Emblems");
     updates_ = AddCheck(1079, "Check for Updates");
     ruins_ = AddCheck(1077, "Notification for Ruins");
     QCheckBox* const order[] = {logMatch_, useLcd_,       notifications_,
@@ -157,7 +157,10 @@ QLineEdit* COptionsDlg::AddFolder(QGridLayout* grid, int row, int id, const QStr
             edit->setText(chosen);
         }
     });
-    grid->addWidget(new QLabel(label, this), row, 0);
+    auto* caption = new QLabel(label, this);
+    caption->setObjectName(Name(id) + "Label");
+    caption->setBuddy(edit);
+    grid->addWidget(caption, row, 0);
     grid->addWidget(edit, row, 1);
     grid->addWidget(browse, row, 2);
     return edit;

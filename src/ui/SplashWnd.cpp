@@ -15,6 +15,9 @@ constexpr int kLineHeight = 15;
 constexpr int kLeft = 50;
 constexpr int kRightMargin = 10;
 constexpr int kWidthSlack = 60;
+// The title's top; the lines and the status follow it, a small gap apart.
+constexpr int kTitleTop = 234;
+constexpr int kBlockGap = 3;
 
 QString FromU16(const std::u16string& text) {
     return QString::fromStdU16String(text);
@@ -34,10 +37,27 @@ CSplashWnd::CSplashWnd(const CProductTexts& texts, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);
     closeTimer_.setSingleShot(true);
-    connect(&closeTimer_, &QTimer::timeout, this, [this] {
-        close();
-        emit Finished();
-    });
+    connect(&closeTimer_, &QTimer::timeout, this, [this] { Finish(); });
+}
+
+void CSplashWnd::Finish() {
+    if (finished_) {
+        return;
+    }
+    finished_ = true;
+    closeTimer_.stop();
+    qApp->removeEventFilter(this);
+    close();
+    emit Finished();
+}
+
+bool CSplashWnd::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress) {
+        // Finished may delete the splash: leave the event first.
+        QTimer::singleShot(0, this, [this] { Finish(); });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CSplashWnd::ShowSplashScreen(const QRect& reference) {
@@ -50,6 +70,7 @@ void CSplashWnd::ShowSplashScreen(const QRect& reference) {
     }
     move(area.center() - QPoint(width() / 2, height() / 2));
     closeTimer_.start(kDisplayMs);
+    qApp->installEventFilter(this);
     show();
     repaint();
     QApplication::processEvents();
@@ -87,6 +108,7 @@ void CSplashWnd::DrawBlock(QPainter& painter, int block, const QStringList& line
     for (const QString& line : lines) {
         const QRect box(kLeft, top, width() - kRightMargin - kLeft, kLineHeight);
         painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, line);
+        drawnBoxes_.push_back(box);
         top += kLineHeight;
     }
 }
@@ -94,10 +116,14 @@ void CSplashWnd::DrawBlock(QPainter& painter, int block, const QStringList& line
 void CSplashWnd::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
-    DrawBlock(painter, 0, {title_}, 240, QColor(0, 0, 230));
-    DrawBlock(painter, 1, lines_, 260, QColor(0, 0, 230));
+    drawnBoxes_.clear();
+    // Each block starts below the one before, so no line covers another.
+    const int linesTop = kTitleTop + kLineHeight + kBlockGap;
+    const int statusTop = linesTop + static_cast<int>(lines_.size()) * kLineHeight + kBlockGap;
+    DrawBlock(painter, 0, {title_}, kTitleTop, QColor(0, 0, 230));
+    DrawBlock(painter, 1, lines_, linesTop, QColor(0, 0, 230));
     if (!status_.isEmpty()) {
-        DrawBlock(painter, 2, {status_}, 310, QColor(100, 70, 0));
+        DrawBlock(painter, 2, {status_}, statusTop, QColor(100, 70, 0));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 namespace velmora {
 
@@ -30,14 +31,21 @@ public:
     // The point size found for block 0 title, 1 lines, 2 status (0 before the first paint).
     int BlockPointSize(int block) const { return pointSizes_.at(block); }
     QTimer& CloseTimer() { return closeTimer_; }
+    // The boxes of the text lines of the last paint, top to bottom.
+    const std::vector<QRect>& DrawnBoxes() const { return drawnBoxes_; }
 
 signals:
     void Finished();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The first click or key press anywhere in the program closes the splash
+    // (the event itself goes on to its target): staying on top, it would
+    // otherwise hide a dialog the click opens.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Finish();
     int FindPointSize(const QStringList& block) const;
     void DrawBlock(QPainter& painter, int block, const QStringList& lines, int top,
                    const QColor& colour);
@@ -47,6 +55,8 @@ private:
     QStringList lines_;
     QString status_;
     std::array<int, 3> pointSizes_{0, 0, 0};
+    std::vector<QRect> drawnBoxes_;
+    bool finished_ = false;
     QTimer closeTimer_;
 };
 

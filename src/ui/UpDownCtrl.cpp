@@ -9,10 +9,17 @@ namespace velmora {
 CUpDownCtrl::CUpDownCtrl(QWidget* parent) : QWidget(parent) {
     down_ = new QToolButton(this);
     down_->setArrowType(Qt::LeftArrow);
+    down_->setObjectName("down");
     up_ = new QToolButton(this);
     up_->setArrowType(Qt::RightArrow);
+    up_->setObjectName("up");
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
     connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
+}
+
+void CUpDownCtrl::SetArrowToolTips(const QString& down, const QString& up) {
+    down_->setToolTip(down);
+    up_->setToolTip(up);
 }
 
 void CUpDownCtrl::SetRange(int low, int high) {

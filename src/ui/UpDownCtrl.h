@@ -17,6 +17,8 @@ public:
     void SetPosition(int position);
     int Position() const { return position_; }
     void Step(int delta);
+    // Each arrow says what it does.
+    void SetArrowToolTips(const QString& down, const QString& up);
 
 signals:
     void PositionChanged(int position);

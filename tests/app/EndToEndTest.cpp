@@ -1,5 +1,6 @@
 #include "UiTestApp.h"
 #include "app/WorkerSet.h"
+#include "core/tracking/ClaimsListView.h"
 #include "core/tracking/DashboardEngine.h"
 #include "support/Fixtures.h"
 #include "ui/ClaimListCtrl.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <map>
 #include <set>
 
@@ -43,18 +45,36 @@ QTreeWidgetItem* ObjectiveRow(CClaimListCtrl& list, int id) {
     return nullptr;
 }
 
-// The dashboard with its real workers against the simulated service,
-// running many times faster than a real match, on either service.
+// The simulated service's clock, moved on by the test only; the replay
+// server's threads read it.
+class CSteppedClock final : public IClock {
+public:
+    explicit CSteppedClock(TimeSec now) : now_(now) {}
+    TimeSec Now() const override { return now_; }
+    std::int64_t TickMs() const override { return tickMs_; }
+    void Advance(TimeSec seconds) {
+        tickMs_ += seconds * 1000;
+        now_ += seconds;
+    }
+
+private:
+    std::atomic<TimeSec> now_;
+    std::atomic<std::int64_t> tickMs_{0};
+};
+
+// The dashboard with its real workers against the simulated service, whose
+// match moves on only when the test says so, on either service.
 class EndToEndTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores) {
     const bool current = std::string(GetParam()) == "v2";
     test::EnsureApp();
-    const CSystemClock clock;
-    replay::CSimulatedService service(7, clock.Now(), "1.7.5.0",
+    const TimeSec start = CSystemClock().Now();
+    CSteppedClock clock(start);
+    replay::CSimulatedService service(7, start, "1.7.5.0",
                                       replay::CV2Layout::Load(test::RuntimeDir()));
     ASSERT_TRUE(service.SpeaksCurrent());
-    replay::CReplayServer server(service, clock, clock.Now(), 600.0);
+    replay::CReplayServer server(service, clock, start, 1.0);
     const int port = server.Start(0);
     ASSERT_GT(port, 0);
     const std::string address = "http://127.0.0.1:" + std::to_string(port);
@@ -106,11 +126,16 @@ TEST_P(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores
     auto* greenScore = static_cast<QLineEdit*>(dashboard.Control(1003));
     ASSERT_TRUE(test::ProcessEventsUntil([&] { return !greenScore->text().isEmpty(); }));
     const QString firstScore = greenScore->text();
+    // Past the next score tick (every quarter of an hour).
+    clock.Advance(16 * 60);
     ASSERT_TRUE(test::ProcessEventsUntil([&] {
         return dashboard.ClaimsList()->topLevelItemCount() > 0 && greenScore->text() != firstScore;
     }));
     const int itemData = CClaimListCtrl::RowData(dashboard.ClaimsList()->topLevelItem(0));
-    EXPECT_TRUE((itemData >= 1 && itemData <= 76) || itemData == 998 || itemData == 999);
+    // An objective still counting down, or a finished, ruin or released row.
+    EXPECT_TRUE((itemData >= 1 && itemData <= 76) || itemData == kClaimRowDone ||
+                itemData == kClaimRowRuin || itemData == kClaimRowReleased)
+        << itemData;
 
     // The siege table knows every place, and the objectives' map codes
     // follow the snapshots.
@@ -166,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(BothServices, EndToEndTest, ::testing::Values("v1", "v2
 // each region's worlds as a JSON parser reads them from the same document.
 TEST(EndToEndTest, RankingsButtonShowsTheSimulatedRatings) {
     test::EnsureApp();
-    const CSystemClock clock;
+    const CSteppedClock clock(CSystemClock().Now());
     replay::CSimulatedService service(11, clock.Now());
     replay::CReplayServer server(service, clock, clock.Now(), 1.0);
     const int port = server.Start(0);
@@ -236,7 +261,7 @@ TEST(EndToEndTest, RankingsButtonShowsTheSimulatedRatings) {
 // each region's teams, as a JSON parser reads them from the served matches.
 TEST(EndToEndTest, RankingsButtonShowsTheSimulatedStandings) {
     test::EnsureApp();
-    const CSystemClock clock;
+    const CSteppedClock clock(CSystemClock().Now());
     replay::CSimulatedService service(11, clock.Now(), "1.7.5.0",
                                       replay::CV2Layout::Load(test::RuntimeDir()));
     replay::CReplayServer server(service, clock, clock.Now(), 1.0);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -70,11 +71,21 @@ TEST(QSettingsProfile, HandEditedValuesThatAreNoNumbersFallBack) {
     EXPECT_EQ(options.logsFolder, u"/my/logs");
 }
 
+// The test programs run in a home of their own (see the test main), so the
+// folders are known exactly.
+std::u16string FromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? QString::fromLocal8Bit(value).toStdU16String() : std::u16string();
+}
+
 TEST(StandardFolders, SharedDataFolderIsTheCompanyAndProgramFolder) {
     App();
-    const std::u16string shared = CStandardFolders::SharedDataFolder(u"Velmora");
-    EXPECT_TRUE(shared.ends_with(u"/Lumenfold/Velmora"));
-    EXPECT_FALSE(CStandardFolders::DocumentsFolder().empty());
+    const std::u16string dataHome = FromEnvironment("XDG_DATA_HOME");
+    ASSERT_FALSE(dataHome.empty());
+    EXPECT_EQ(CStandardFolders::SharedDataFolder(u"Velmora"), dataHome + u"/Lumenfold/Velmora");
+    // No user-dirs.dirs in the private configuration: the documents folder
+    // is the home's "Documents".
+    EXPECT_EQ(CStandardFolders::DocumentsFolder(), FromEnvironment("HOME") + u"/Documents");
     EXPECT_TRUE(
         std::filesystem::exists(CStandardFolders::ProgramFolder() / "velmora_platform_tests"));
 }

@@ -101,16 +101,23 @@ TEST(ReplayServer, AnswersEveryEndpoint) {
 TEST(ReplayServer, SurvivesBadRequests) {
     CSimulatedService service(1, kStart);
     CRunningReplay replay(service, 1.0);
-    const std::string requests[] = {
-        "GARBAGE\r\n\r\n",
-        "GET /" + std::string(20000, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n",
-        "GET /v1/wvw/match_details.json?match_id=%ZZ%00 HTTP/1.1\r\nHost: x\r\nConnection: "
-        "close\r\n\r\n",
-        "POST /v1/build.json HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999\r\n\r\nabc",
-        "GET /fault/status:abc/v1/build.json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
+    const std::pair<std::string, const char*> requests[] = {
+        {"GARBAGE\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {"GET /" + std::string(20000, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n",
+         "HTTP/1.1 414 URI Too Long"},
+        {"GET /v1/wvw/match_details.json?match_id=%ZZ%00 HTTP/1.1\r\nHost: x\r\nConnection: "
+         "close\r\n\r\n",
+         "HTTP/1.1 400 Bad Request"},
+        // Too large to read: the server skips the announced body, which never
+        // comes, so the client hears nothing before it gives up.
+        {"POST /v1/build.json HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999\r\n\r\nabc", ""},
+        {"GET /fault/status:abc/v1/build.json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
+         "HTTP/1.1 400 Bad Request"},
     };
-    for (const auto& request : requests) {
-        SendRaw(replay.port, request);
+    for (const auto& [request, statusLine] : requests) {
+        SCOPED_TRACE(request.substr(0, 40));
+        const std::string reply = SendRaw(replay.port, request);
+        EXPECT_EQ(reply.substr(0, reply.find("\r\n")), statusLine);
     }
     EXPECT_EQ(Fetch(replay.Host() + "/v1/build.json").result, 200);
 }

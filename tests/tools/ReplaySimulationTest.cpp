@@ -5,6 +5,8 @@
 #include "core/model/Codes.h"
 #include "core/model/MatchDetailsReader.h"
 #include "core/text/TextOps.h"
+#include "core/version/UpdateCheck.h"
+#include "core/version/VersionInfo.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +129,7 @@ TEST(ReplaySimulation, ClaimsNameServedGuildsWithShippedLayers) {
     CSimulatedService service(5, kStart);
     std::set<int> dyeIds;
     const auto colours = json::parse(service.Colours())["colors"];
-    EXPECT_GT(colours.size(), 400u);
+    EXPECT_EQ(colours.size(), 432u) << "the simulated catalogue's dyes";
     for (const auto& [id, dye] : colours.items()) {
         dyeIds.insert(std::stoi(id));
         EXPECT_FALSE(dye["name"].get<std::string>().empty());
@@ -297,6 +299,25 @@ TEST(ReplaySimulation, RatingsForEveryWorld) {
         }
     }
     EXPECT_EQ(count, 51u);
+}
+
+// Unless told otherwise the update list announces the running version, so
+// Velmora's update check finds nothing newer; a version asked for is announced.
+TEST(ReplaySimulation, UpdateListAnnouncesTheRunningVersionUnlessTold) {
+    CVersionInfo running;
+    ASSERT_TRUE(running.Read(0x0409));
+    const std::u16string ours = running.GetProductVersion();
+    ASSERT_FALSE(ours.empty());
+
+    const CSimulatedService plain(1, kStart);
+    const std::u16string announced = CUpdateCheck::AnnouncedVersion(FromUtf8(plain.UpdateList()));
+    EXPECT_EQ(announced, ours);
+    EXPECT_FALSE(CUpdateCheck::IsNewer(announced, ours));
+
+    const CSimulatedService newer(1, kStart, "9.0.0.0");
+    const std::u16string asked = CUpdateCheck::AnnouncedVersion(FromUtf8(newer.UpdateList()));
+    EXPECT_EQ(asked, u"9.0.0.0");
+    EXPECT_TRUE(CUpdateCheck::IsNewer(asked, ours));
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(KorvaneDlgTest, OpensWithEveryControlAtItsPlaceAndItsTooltip) {
         {1021, "Match current total PPT"},
         {1061, "Match PPT since tracking started."},
         {1045, "Active Match"},
-        {1049, "Home Server ( Match is automaticly selected )"},
+        {1049, "Home Server (the match is selected automatically)"},
         {1057, "Match counter until the next reset"},
         {1037, "Guild Name"},
         {1038, "Guild Tag"},
@@ -149,9 +149,9 @@ TEST_F(KorvaneDlgTest, OpensWithEveryControlAtItsPlaceAndItsTooltip) {
         {1099, "Toggle Objective Names"},
         {1100, "Toggle Guild Emblems"},
         {1106, "Toggle Personal Position"},
-        {1103, "Bloodlust on Borderland"},
-        {1104, "Bloodlust on Borderland"},
-        {1105, "Bloodlust on Borderland"},
+        {1103, "Bloodlust on the Green Borderland"},
+        {1104, "Bloodlust on the Blue Borderland"},
+        {1105, "Bloodlust on the Red Borderland"},
         {1063, "Tracking Time Counter"},
     };
     for (const auto& item : cases) {
@@ -159,7 +159,8 @@ TEST_F(KorvaneDlgTest, OpensWithEveryControlAtItsPlaceAndItsTooltip) {
         ASSERT_NE(control, nullptr) << item.id;
         EXPECT_EQ(control->toolTip(), item.tooltip) << item.id;
     }
-    EXPECT_EQ(window->toolTip(), "Velmora");
+    // Controls have tooltips of their own; none falls back to the window's.
+    EXPECT_TRUE(window->toolTip().isEmpty());
 
     const int visible[] = {1052, 1080, 1046, 1047, 1048, 1003, 1004, 1005, 1018, 1019, 1020, 1057,
                            1063, 1108, 1022, 1051, 1065, 1064, 1061, 1062, 1021, 1043, 1044, 1049,
@@ -425,11 +426,14 @@ TEST_F(KorvaneDlgTest, StoredPlacesOffEveryScreenFallBackToTheDefault) {
     }
 }
 
-// A damaged objective data file is named on the status picture; the lists
-// still hold every objective from the built-in copy.
+// A damaged objective data file is named on the status picture, below what
+// the picture says otherwise, and stays named when a load problem comes and
+// goes; the lists still hold every objective from the built-in copy.
 TEST_F(KorvaneDlgTest, DamagedDataFilesAreNamedOnTheStatusPicture) {
     auto whole = MakeWindow();
-    EXPECT_TRUE(whole->Control(ctl::kStatusPicture)->toolTip().isEmpty());
+    const QString quiet = whole->Control(ctl::kStatusPicture)->toolTip();
+    EXPECT_FALSE(quiet.contains("Damaged"));
+    whole.reset();
 
     // The shipped data files, with the location file damaged.
     dataDirectory_ = folder_ / "data";
@@ -442,9 +446,16 @@ TEST_F(KorvaneDlgTest, DamagedDataFilesAreNamedOnTheStatusPicture) {
     std::ofstream(dataDirectory_ / "WvW Location IDs.txt", std::ios::trunc)
         << "EBG Keep:1=\"Overlook\",25,833,683\n";
     auto window = MakeWindow();
-    EXPECT_EQ(window->Control(ctl::kStatusPicture)->toolTip(),
-              "Damaged data files, shipped copies used: WvW Location IDs.txt");
+    const QString notice = "Damaged data files, shipped copies used: WvW Location IDs.txt";
+    auto* status = window->Control(ctl::kStatusPicture);
+    EXPECT_EQ(status->toolTip(), quiet + "\n" + notice);
     EXPECT_EQ(window->ObjectivesList()->topLevelItemCount(), 76);
+    // No service answers: the problem leads, the notice stays below it.
+    window->OnTimer(timer::kMatchSelection);
+    ASSERT_TRUE(
+        test::ProcessEventsUntil([&] { return window->IsTimerRunning(timer::kMatchSelection); }));
+    EXPECT_EQ(status->toolTip(),
+              "Cannot reach api.guildwars2.com; trying again every 5 s\n" + notice);
 }
 
 TEST_F(KorvaneDlgTest, HomeSideButtonsShowTheHouseOnTheChosenSideOnly) {
@@ -625,16 +636,20 @@ TEST_F(KorvaneDlgTest, AFailedReloadKeepsBothBoxes) {
     const int matchLines = matches->count();
     const int serverLines = servers->count();
 
+    const QString unreachable = "Cannot reach api.guildwars2.com; trying again every 5 s";
+    const QString unreadable =
+        "The answer from api.guildwars2.com was no match list; trying again every 5 s";
     const struct {
         const char* what;
         int status;
         std::u16string body;
+        QString says;
     } cases[] = {
-        {"no status", 0, u""},
-        {"empty answer", 200, u""},
-        {"error document", 200, Fixture("error-world_names-01.json")},
-        {"page", 200, Fixture("error-notfound-01.html")},
-        {"cut short", 200, Fixture("matches-01.json").substr(0, 1000)},
+        {"no status", 0, u"", unreachable},
+        {"empty answer", 200, u"", unreadable},
+        {"error document", 200, Fixture("error-world_names-01.json"), unreadable},
+        {"page", 200, Fixture("error-notfound-01.html"), unreadable},
+        {"cut short", 200, Fixture("matches-01.json").substr(0, 1000), unreadable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -645,6 +660,7 @@ TEST_F(KorvaneDlgTest, AFailedReloadKeepsBothBoxes) {
             [&] { return window->IsTimerRunning(timer::kMatchSelection); }));
         EXPECT_EQ(window->TimerInterval(timer::kMatchSelection), 5000);
         EXPECT_EQ(window->StatusIcon(), CImageFactory::kListFailedIcon);
+        EXPECT_EQ(window->Control(ctl::kStatusPicture)->toolTip(), c.says);
         EXPECT_EQ(matches->count(), matchLines);
         EXPECT_EQ(servers->count(), serverLines);
         EXPECT_EQ(fetcher_.Urls().size(), 1u) << "no world names after a failed match list";
@@ -708,8 +724,11 @@ TEST_F(KorvaneDlgTest, SnapshotsUpdateListsFieldsClocksAndLastClaim) {
     first.code = report::kSnapshot;
     first.snapshot = std::make_unique<CWvWMatch>(*base);
     window->OnReport(std::move(first));
-    EXPECT_FALSE(static_cast<QLineEdit*>(window->Control(1003))->text().isEmpty());
-    EXPECT_FALSE(static_cast<QLineEdit*>(window->Control(1018))->text().isEmpty());
+    // Green's score and points per tick in the recorded document (the points
+    // counted by hand: 5 camps and 2 towers at home, 45; a camp and a tower,
+    // 15; 3 camps, 15; a camp and a keep, 30).
+    EXPECT_EQ(static_cast<QLineEdit*>(window->Control(1003))->text(), "319075");
+    EXPECT_EQ(static_cast<QLineEdit*>(window->Control(1018))->text(), "105");
     EXPECT_EQ(window->StatusIcon(), icon::kDone);
 
     // The next snapshot: objective 38 changes hands and is claimed.
@@ -1121,7 +1140,7 @@ TEST_F(KorvaneDlgTest, AFrozenServiceShowsTheStalePictureAndSaysSince) {
     report.snapshot = std::move(moved);
     window->OnReport(std::move(report));
     EXPECT_EQ(window->StatusIcon(), icon::kDone);
-    EXPECT_TRUE(status->toolTip().isEmpty());
+    EXPECT_FALSE(status->toolTip().startsWith("No change from the service"));
 }
 
 } // namespace

@@ -164,5 +164,20 @@ TEST_F(OptionsDlgTest, WebServiceChoiceShowsAndHandsBackTheProtocol) {
     EXPECT_EQ(dialog_.Result().protocol, EServiceProtocol::V1);
 }
 
+TEST_F(OptionsDlgTest, LabelsAreSpeltRight) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ctl1058Label", "Guild Emblems"}, {"ctl1060Label", "Guild Data"},
+        {"ctl1062Label", "Match Logs"},    {"ctl1078", "Display Emblems"},
+        {"ctl1079", "Check for Updates"},  {"ctl1077", "Notification for Ruins"},
+    };
+    for (const auto& [name, text] : cases) {
+        const QWidget* widget = dialog_.findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr) << name;
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const auto* check = qobject_cast<const QCheckBox*>(widget);
+        EXPECT_EQ(label ? label->text() : check->text(), text) << name;
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -3,7 +3,9 @@
 #include "ui/ScreenPlacement.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,46 @@ TEST_F(SplashWndTest, ClosesItselfWhenItsTimerEnds) {
     emit splash.CloseTimer().timeout({});
     EXPECT_TRUE(finished);
     EXPECT_FALSE(splash.isVisible());
+}
+
+// Title, four lines and the status: six lines, each on the picture and none
+// drawn over another.
+TEST_F(SplashWndTest, EveryLineHasItsOwnPlaceOnThePicture) {
+    CProductTexts texts;
+    texts.comments = u"Made for the borderlands";
+    CSplashWnd splash(texts);
+    splash.grab();
+    const std::vector<QRect>& boxes = splash.DrawnBoxes();
+    ASSERT_EQ(boxes.size(), 6u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_TRUE(splash.rect().contains(boxes[i])) << i;
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+        }
+    }
+}
+
+// A click meant for the main window reaches it and ends the splash, which
+// would otherwise stay on top of the dialog the click opens.
+TEST_F(SplashWndTest, TheFirstClickElsewhereReachesItsTargetAndClosesTheSplash) {
+    QPushButton button("Options");
+    button.show();
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    CSplashWnd splash(CProductTexts{});
+    bool finished = false;
+    QObject::connect(&splash, &CSplashWnd::Finished, [&] { finished = true; });
+    splash.ShowSplashScreen(QRect());
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(test::ProcessEventsUntil([&] { return finished; }));
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(splash.CloseTimer().isActive());
+
+    // Later clicks are the window's own business.
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "WorldTable.h"
 
 #include "core/text/FileBytes.h"
+#include "core/text/TextOps.h"
+#include "core/version/VersionInfo.h"
 
 #include <nlohmann/json.hpp>
 
@@ -470,6 +472,13 @@ std::string CSimulatedService::Ratings(TimeSec now) const {
         }
     }
     return document.dump(2);
+}
+
+std::string CSimulatedService::RunningVersion() {
+    CVersionInfo version;
+    // The version numbers are the same in every translation.
+    version.Read(0x0409);
+    return ToUtf8(version.GetProductVersion());
 }
 
 std::string CSimulatedService::UpdateList() const {

@@ -26,9 +26,15 @@ public:
     // The service answers at most this many ids of emblem parts at once.
     static constexpr std::size_t kMaxEmblemIds = 200;
 
-    CSimulatedService(std::uint64_t seed, TimeSec start, std::string announcedVersion = "1.7.5.0",
+    // The update list announces the given version; by default the running
+    // one, so a demo shows no update notice unless asked to.
+    CSimulatedService(std::uint64_t seed, TimeSec start,
+                      std::string announcedVersion = RunningVersion(),
                       std::optional<CV2Layout> current = std::nullopt,
                       std::filesystem::path layerFolder = {});
+
+    // The product version of this build, written as the program compares it.
+    static std::string RunningVersion();
 
     CDocumentReply Answer(const CDocumentRequest& request, TimeSec now) override;
 

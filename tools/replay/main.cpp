@@ -33,7 +33,7 @@ struct COptionsLine {
     double speed = 1.0;
     std::optional<TimeSec> start;
     TimeSec step = 10;
-    std::string announce = "1.7.5.0";
+    std::string announce = CSimulatedService::RunningVersion();
 };
 
 // The current web service's layout from the shipped data beside the program

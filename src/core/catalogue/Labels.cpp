@@ -26,7 +26,8 @@ CLabels LoadLabels(int language) {
                 u"Rouge TF",
                 u"Bleu TF",
                 u"Vert TF",
-                u"TousCar."};
+                u"TousCar.",
+                u"Aucun match actif"};
     case kLanguageGerman:
         return {u"%D Tag(e) %H:%M:%S",
                 u"%D Tag(e) %H:%M:%S",
@@ -47,7 +48,8 @@ CLabels LoadLabels(int language) {
                 u"Rot GL",
                 u"Blau GL",
                 u"Grün GL",
-                u"AlleKar."};
+                u"AlleKar.",
+                u"Kein Spiel aktiv"};
     case kLanguageSpanish:
         return {u"%D Día %H:%M:%S",
                 u"%D Día %H:%M:%S",
@@ -68,7 +70,8 @@ CLabels LoadLabels(int language) {
                 u"Rojo TF",
                 u"Azul TF",
                 u"Verde TF",
-                u"TodosMa."};
+                u"TodosMa.",
+                u"Ningún partido activo"};
     default:
         return {u"%D Day(s) %H:%M:%S",
                 u"%D Day(s) %H:%M:%S",
@@ -89,7 +92,8 @@ CLabels LoadLabels(int language) {
                 u"Red BL",
                 u"Blue BL",
                 u"Green BL",
-                u"All Maps"};
+                u"All Maps",
+                u"No Match Active"};
     }
 }
 

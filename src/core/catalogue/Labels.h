@@ -26,6 +26,8 @@ struct CLabels {
     std::u16string blueMap;
     std::u16string greenMap;
     std::u16string allMaps;
+    // The time-left clock before any match is known.
+    std::u16string noMatch;
 };
 
 // The twenty label slots for a language index (unknown indexes read English).

@@ -38,7 +38,7 @@ std::u16string_view MapName(int map) {
     case 4:
         return u"Eternal BattleGround";
     default:
-        return u"Unkown Map";
+        return u"Unknown Map";
     }
 }
 

@@ -15,7 +15,7 @@ inline constexpr int kLanguageSpanish = 3;
 // "Green", "Blue", "Red", otherwise "Neutral" (English only; event texts).
 std::u16string_view TeamWord(int team);
 std::u16string_view TeamWordLocalized(int language, int team);
-// English map names; any other code gives "Unkown Map".
+// English map names; any other code gives "Unknown Map".
 std::u16string_view MapName(int map);
 // "?lang=en" and so on, for the match list and world names requests.
 std::u16string_view LanguageQuerySuffix(int language);

@@ -92,13 +92,101 @@ void RemoveLayout(std::u16string& text) {
     text.resize(static_cast<std::size_t>(write - begin));
 }
 
+// Cuts the value that starts at the cursor: a string, array or object whole
+// (brackets and commas inside strings do not count), anything else up to the
+// next comma or closing bracket. Like NextToken, consumes the one delimiter
+// after it; `after` tells which it was (0 at the end of the text).
+std::u16string_view NextValue(CTokenCursor& cursor, char16_t& after) {
+    after = 0;
+    const std::u16string_view text = cursor.Text();
+    if (cursor.IsAtEnd() || static_cast<std::size_t>(cursor.Position()) >= text.size()) {
+        cursor.SetPosition(-1);
+        return {};
+    }
+    const std::size_t start = static_cast<std::size_t>(cursor.Position());
+    std::size_t depth = 0;
+    bool inString = false;
+    std::size_t i = start;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (inString) {
+            if (c == u'\\') {
+                ++i; // the escaped code unit
+            } else if (c == u'"') {
+                inString = false;
+            }
+        } else if (c == u'"') {
+            inString = true;
+        } else if (c == u'[' || c == u'{') {
+            ++depth;
+        } else if (c == u']' || c == u'}') {
+            if (depth == 0) {
+                break;
+            }
+            --depth;
+        } else if (c == u',' && depth == 0) {
+            break;
+        }
+    }
+    if (i >= text.size()) {
+        cursor.SetPosition(-1);
+        return text.substr(start);
+    }
+    after = text[i];
+    cursor.SetPosition(static_cast<std::int32_t>(i + 1));
+    return text.substr(start, i - start);
+}
+
+// The three scores are the first three elements of the array; missing ones
+// count 0. The whole array is consumed, however long, so a short one never
+// takes the member after it.
 void ReadScores(CTokenCursor& cursor, CWvWScore& record) {
-    const auto red = cursor.NextToken(sets::kScoreArray);
-    const auto blue = cursor.NextToken(sets::kScoreArray);
-    const auto green = cursor.NextToken(sets::kScoreArray);
+    char16_t after = 0;
+    std::u16string_view array = NextValue(cursor, after);
+    if (!array.empty() && array.front() == u'[') {
+        array.remove_prefix(1);
+        if (!array.empty() && array.back() == u']') {
+            array.remove_suffix(1);
+        }
+    }
+    CTokenCursor elements(array);
+    const auto red = NextValue(elements, after);
+    const auto blue = NextValue(elements, after);
+    const auto green = NextValue(elements, after);
     record.redScore = ToInt(red);
     record.blueScore = ToInt(blue);
     record.greenScore = ToInt(green);
+}
+
+// The members of one objective as written.
+struct CObjectiveMembers {
+    std::u16string_view idText;
+    std::u16string_view ownerWord;
+    std::u16string_view guildId;
+    bool hasGuild = false;
+};
+
+// Reads the members of one objective in whatever order they come, from the
+// member whose key was just cut to the end of the objective. A member not
+// known is passed over whole, so its value can never take the next key.
+CObjectiveMembers ReadObjectiveMembers(CTokenCursor& cursor, std::u16string_view key) {
+    CObjectiveMembers members;
+    for (;;) {
+        char16_t after = 0;
+        const auto value = NextValue(cursor, after);
+        if (key == u"id"sv) {
+            members.idText = value;
+        } else if (key == u"owner"sv) {
+            members.ownerWord = TrimChars(value, sets::kQuote);
+        } else if (key == u"owner_guild"sv) {
+            members.guildId = TrimChars(value, sets::kQuote);
+            members.hasGuild = true;
+        }
+        if (after != u',') {
+            return members;
+        }
+        key = TrimChars(cursor.NextToken(sets::kColon), sets::kMemberTrim);
+    }
 }
 
 // Only the first bonus of the array is read.
@@ -152,8 +240,6 @@ std::unique_ptr<CWvWMatch> CMatchDetailsReader::ReadDocument(std::u16string text
     cursor.NextToken(sets::kColon); // the match id member
     cursor.NextToken(sets::kComma);
 
-    bool cutKey = true;
-    std::u16string_view key;
     std::u16string_view mapWord;
     // The score record of what is being read: the whole match (0) until the
     // first map type, then that map's. A map of a type not known is read
@@ -164,11 +250,7 @@ std::unique_ptr<CWvWMatch> CMatchDetailsReader::ReadDocument(std::u16string text
         return record == kMapUnknown ? dropped : snapshot->scores[static_cast<std::size_t>(record)];
     };
     while (!cursor.IsAtEnd()) {
-        if (cutKey) {
-            key = cursor.NextToken(sets::kColon);
-        }
-        key = TrimChars(key, sets::kKeyTrim);
-        cutKey = true;
+        const auto key = TrimChars(cursor.NextToken(sets::kColon), sets::kKeyTrim);
 
         if (key == u"scores"sv) {
             ReadScores(cursor, scoreRecord());
@@ -180,34 +262,20 @@ std::unique_ptr<CWvWMatch> CMatchDetailsReader::ReadDocument(std::u16string text
             mapWord = TrimChars(cursor.NextToken(sets::kBraceComma), sets::kKeyTrim);
             record = MapFromWord(mapWord);
         }
-        if (key == u"id"sv) {
-            const auto idText = cursor.NextToken(sets::kObjectiveValue);
-            const int id = ToInt(idText);
+        if (key == u"id"sv || key == u"owner"sv || key == u"owner_guild"sv) {
+            const CObjectiveMembers members = ReadObjectiveMembers(cursor, key);
+            const int id = ToInt(members.idText);
             // Only objectives that are kept cost a guild lookup.
             const bool kept = IsObjectiveId(id) && record != kMapUnknown;
-            std::u16string_view ownerWord;
-            std::u16string_view guildId;
             CResolvedGuild guild;
-            key = TrimChars(cursor.NextToken(sets::kColon), sets::kMemberTrim);
-            if (key == u"owner"sv) {
-                ownerWord = TrimChars(cursor.NextToken(sets::kObjectiveValue), sets::kQuote);
-                key = TrimChars(cursor.NextToken(sets::kColon), sets::kMemberTrim);
-                if (key == u"owner_guild"sv) {
-                    guildId = TrimChars(cursor.NextToken(sets::kObjectiveValue), sets::kQuote);
-                    if (kept) {
-                        guild = guilds.ResolveGuild(guildId);
-                    }
-                } else {
-                    cutKey = false;
-                }
-            } else {
-                cutKey = false;
+            if (kept && members.hasGuild) {
+                guild = guilds.ResolveGuild(members.guildId);
             }
             if (kept) {
                 CWvWObjective& objective = snapshot->objectives[static_cast<std::size_t>(id)];
                 objective.map = MapFromWord(mapWord);
-                objective.owner = TeamFromWord(ownerWord);
-                objective.guildId.assign(guildId);
+                objective.owner = TeamFromWord(members.ownerWord);
+                objective.guildId.assign(members.guildId);
                 objective.guild = std::move(guild.record);
                 objective.guildName = std::move(guild.name);
                 objective.guildTag = std::move(guild.tag);

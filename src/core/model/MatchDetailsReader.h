@@ -10,7 +10,8 @@ namespace velmora {
 
 // Reads the match details document of the game's web service into a new
 // snapshot. The document is walked token by token in the service's member
-// order; anything unknown is skipped, nothing is rejected.
+// order, an objective's members in any order; anything unknown is skipped,
+// nothing is rejected.
 class CMatchDetailsReader {
 public:
     // Whether an answer is the whole match details document of the match

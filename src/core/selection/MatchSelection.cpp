@@ -150,12 +150,21 @@ int CMatchSelection::SideOf(const CMatchEntry& match, int worldId) {
     return 0;
 }
 
-void CMatchSelection::StopTracking() {
+bool CMatchSelection::StopTracking() {
+    const bool wasTracking = engine_.IsTracking();
     engine_.StopTrackingForSelection();
+    return wasTracking;
+}
+
+void CMatchSelection::ResumeTracking(bool wasTracking, bool switched) {
+    // Without a match to switch to there is nothing to track.
+    if (wasTracking && switched && !engine_.IsTracking()) {
+        engine_.ToggleTracking();
+    }
 }
 
 void CMatchSelection::OnHomeWorldSelected() {
-    StopTracking();
+    const bool wasTracking = StopTracking();
     homeSide_ = 0;
     engine_.SetHomeSide(0);
     const int world = view_.SelectedWorld();
@@ -182,19 +191,22 @@ void CMatchSelection::OnHomeWorldSelected() {
     if (found >= 0) {
         SwitchToMatch(found);
     }
+    ResumeTracking(wasTracking, found >= 0);
 }
 
 void CMatchSelection::OnMatchSelected() {
-    StopTracking();
+    const bool wasTracking = StopTracking();
     engine_.ClearClaims();
     view_.ReleaseHomeButtons();
     homeSide_ = 0;
     engine_.SetHomeSide(0);
     engine_.ClearSnapshotCount();
     const int index = view_.SelectedMatch();
-    if (index >= 0 && index < readMatches_) {
+    const bool switched = index >= 0 && index < readMatches_;
+    if (switched) {
         SwitchToMatch(index);
     }
+    ResumeTracking(wasTracking, switched);
 }
 
 void CMatchSelection::SetHomeSide(int side) {

@@ -53,6 +53,8 @@ public:
     // Index of the last world entry with the id, 0 when none has it.
     int HomeWorldIndex(int worldId) const;
 
+    // A new home world or match resets the tracking; when it was on, it
+    // starts again on the newly selected match.
     void OnHomeWorldSelected();
     void OnMatchSelected();
     void SetHomeSide(int side);
@@ -86,8 +88,10 @@ private:
     // selects the home world. Returns the match count, 0 when incomplete.
     int ShowLists(const std::vector<CWorldEntry>& worlds, const std::vector<CMatchEntry>& matches,
                   bool complete);
-    void StopTracking();
+    // Stops the tracking for a new selection; returns whether it was on.
+    bool StopTracking();
     void SwitchToMatch(int index);
+    void ResumeTracking(bool wasTracking, bool switched);
 
     ISelectionView& view_;
     CDashboardEngine& engine_;

@@ -5,6 +5,10 @@
 namespace velmora {
 
 std::u16string CClockRules::TimeLeftText(TimeSec matchEnd, TimeSec now, const CLabels& labels) {
+    // Without a match (none selected yet, or the list failed) nothing has ended.
+    if (matchEnd <= 0) {
+        return labels.noMatch;
+    }
     const std::int64_t left = matchEnd - now;
     return left <= 0 ? labels.matchEnded : FormatTimeSpan(left, labels.countdownFormat);
 }

@@ -39,4 +39,20 @@ int CCountdownRules::ObjectiveIcon(const CWvWObjective& objective) {
     return strip::kBlank;
 }
 
+int CCountdownRules::TypeSortKey(int icon) {
+    constexpr int kMaps = kMapCenter;
+    constexpr int kObjectiveKinds = kTypeCastle - kTypeCamp + 1;
+    constexpr int kRuinKinds = 5;
+    constexpr int kBorderlands = kMapRed;
+    if (icon >= strip::kObjective && icon < strip::kObjective + kObjectiveKinds * kMaps) {
+        const int index = icon - strip::kObjective;
+        return (index % kObjectiveKinds) * kMaps + index / kObjectiveKinds;
+    }
+    if (icon >= strip::kRuin && icon < strip::kRuin + kRuinKinds * kBorderlands) {
+        const int index = icon - strip::kRuin;
+        return kObjectiveKinds * kMaps + (index % kRuinKinds) * kBorderlands + index / kRuinKinds;
+    }
+    return kObjectiveKinds * kMaps + kRuinKinds * kBorderlands;
+}
+
 } // namespace velmora

@@ -27,6 +27,9 @@ public:
     // Index into the icon strip for an objective: camps, towers, keeps and
     // castles by map, ruins on the borderlands by map and kind, blank otherwise.
     static int ObjectiveIcon(const CWvWObjective& objective);
+    // The order of an objective icon when a list is sorted by type: camps,
+    // towers, keeps, castles, then ruins, each kind by map; anything else last.
+    static int TypeSortKey(int icon);
 };
 
 } // namespace velmora

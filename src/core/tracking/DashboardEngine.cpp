@@ -177,7 +177,7 @@ void CDashboardEngine::ResetTracking() {
         rows.SetObjectiveText(id, 5, u"");
         rows.SetObjectiveText(id, 6, u"");
     }
-    views_.fields->SetTimeLeftText(u"No Match Active");
+    views_.fields->SetTimeLeftText(labels_.noMatch);
     views_.fields->SetPptTexts(u"", u"", u"");
     views_.fields->SetScoreTexts(u"", u"", u"");
     views_.charts->ClearAllCharts();

@@ -78,7 +78,7 @@ void CSnapshotPass::Run() {
     }
     ObjectivePass();
     Bloodlust();
-    if (changes_ != 0) {
+    if (changes_ != 0 || countingRow_) {
         views_.timers->StartTimer(timer::kCountdown, 1000);
     }
     PublishSums();
@@ -194,6 +194,22 @@ void CSnapshotPass::ShowClaimingGuild(const CWvWObjective& entry) {
         CGuild::EmblemFile(options_.emblemsFolder, entry.guildId).value_or(u""));
 }
 
+void CSnapshotPass::ShowClaimOnlyCountdown(const CWvWObjective& entry, CClaimsRow& row) {
+    // Without this the row kept "05:00" until some capture started the
+    // countdown timer: a claim alone never did.
+    const std::int64_t elapsed = now_ - entry.since;
+    const bool claimed = !entry.guildId.empty();
+    if (CCountdownRules::InProtection(elapsed, entry.captureCount)) {
+        row.timeText =
+            CCountdownRules::CountdownText(CCountdownRules::kProtectionSeconds - elapsed);
+        row.timeImage = CCountdownRules::StatusImage(elapsed, claimed);
+        return;
+    }
+    row.timeText = CCountdownRules::CountdownText(-1);
+    row.timeImage = claimed ? strip::kClaimed : strip::kBlank;
+    row.itemData = kClaimRowDone;
+}
+
 void CSnapshotPass::AddClaimsRow(const CWvWObjective& entry, const CWvWObjective& previous) {
     IClaimsListView& claims = *views_.claims;
     while (claims.RowCount() > kClaimsRowLimit) {
@@ -219,7 +235,10 @@ void CSnapshotPass::AddClaimsRow(const CWvWObjective& entry, const CWvWObjective
         row.timeText = u"Rel.";
         row.timeImage = strip::kReleased;
         row.tag = previous.guildTag;
+    } else if (!entry.IsRuin() && entry.owner == previous.owner) {
+        ShowClaimOnlyCountdown(entry, row);
     }
+    countingRow_ = countingRow_ || IsObjectiveId(row.itemData);
     claims.InsertRowAtTop(row);
     const int home = homeSide_;
     if (entry.owner == home && previous.owner != home) {

@@ -42,6 +42,9 @@ private:
     void UpdateObjectiveRow(const CWvWObjective& entry);
     void ShowClaimingGuild(const CWvWObjective& entry);
     void AddClaimsRow(const CWvWObjective& entry, const CWvWObjective& previous);
+    // A claim without a change of owner: the row shows the protection left
+    // from the last capture, or is done at once when there is none.
+    void ShowClaimOnlyCountdown(const CWvWObjective& entry, CClaimsRow& row);
     void NotifyHome(const CWvWObjective& entry, const CWvWObjective& previous);
     void RequestObjectiveSounds(const CWvWObjective& entry, const CWvWObjective& previous);
     void WriteLogLine(const CWvWObjective& entry, const CWvWObjective& previous);
@@ -69,6 +72,8 @@ private:
     CWvWMatch& snapshot_;
     const TimeSec now_;
     int changes_ = 0;
+    // A claims row was added that counts down with the protection timer.
+    bool countingRow_ = false;
 };
 
 } // namespace velmora

@@ -83,6 +83,7 @@ const CChart& CChartCanvas::Source() const {
 
 void CChartCanvas::Rebuild() {
     QToolTip::hideText();
+    pointToolTip_.clear();
     CQtChartBuilder::Fill(*chart(), Source());
     ConnectHover();
     viewport()->update();
@@ -111,17 +112,27 @@ void CChartCanvas::HoverPoint(int series, int point, bool entered) {
     if (!entered || !source.tooltips || series < 0 || point < 0 ||
         static_cast<std::size_t>(series) >= source.series.size() ||
         static_cast<std::size_t>(point) >= source.series[series].points.size()) {
+        pointToolTip_.clear();
         QToolTip::hideText();
         return;
     }
     const std::u16string& text = source.series[static_cast<std::size_t>(series)]
                                      .points[static_cast<std::size_t>(point)]
                                      .tooltip;
+    pointToolTip_ = ToQt(text);
     if (text.empty()) {
         QToolTip::hideText();
         return;
     }
-    QToolTip::showText(QCursor::pos(), ToQt(text), this);
+    QToolTip::showText(QCursor::pos(), pointToolTip_, this);
+}
+
+bool CChartCanvas::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !pointToolTip_.isEmpty()) {
+        QToolTip::showText(QCursor::pos(), pointToolTip_, this);
+        return true;
+    }
+    return QChartView::viewportEvent(event);
 }
 
 std::vector<CDrawnLabel> CChartCanvas::BarLabels() const {

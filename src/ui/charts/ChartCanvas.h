@@ -40,6 +40,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Over a point its own tooltip stays; elsewhere the chart's tooltip shows.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     const CChart& Source() const;
@@ -54,6 +56,8 @@ private:
     double dragStartX_ = 0;
     double dragViewMinimum_ = 0;
     double dragViewMaximum_ = 0;
+    // The tooltip of the point under the mouse, if any.
+    QString pointToolTip_;
 };
 
 } // namespace velmora

@@ -85,21 +85,27 @@ CButtonRow::CButtonRow(CControlPlacer& placer, QObject* parent) : QObject(parent
 void CButtonRow::SetUp() {
     zoom_->SetRange(0, 4);
     zoom_->SetPosition(0);
-    const std::pair<int, const char*> tooltips[] = {
-        {ctl::kZoomUpDown, "WvW Map Zoom Cycle"},
-        {ctl::kSplitScoreButton, "Split Score Total/Hourly since tracking"},
-        {ctl::kRankingsButton, "Show WvW Rankings"},
-        {ctl::kOptionsButton, "Settings"},
-        {ctl::kMapButton, "Show/Hide Map"},
-        {ctl::kEventMapButton, "Event Map Active"},
-        {ctl::kHeatMapButton, "Heat Map Active"},
-        {ctl::kNamesButton, "Toggle Objective Names"},
-        {ctl::kEmblemsButton, "Toggle Guild Emblems"},
-        {ctl::kPositionButton, "Toggle Personal Position"},
+    ShowToolTips();
+}
+
+void CButtonRow::ShowToolTips() {
+    const std::pair<int, QString> tooltips[] = {
+        {ctl::kZoomUpDown, tr("WvW Map Zoom Cycle")},
+        {ctl::kSplitScoreButton, tr("Split Score Total/Hourly since tracking")},
+        {ctl::kRankingsButton, tr("Show WvW Rankings")},
+        {ctl::kOptionsButton, tr("Settings")},
+        {ctl::kMapButton, tr("Show/Hide Map")},
+        {ctl::kEventMapButton, tr("Event Map Active")},
+        {ctl::kHeatMapButton, tr("Heat Map Active")},
+        {ctl::kNamesButton, tr("Toggle Objective Names")},
+        {ctl::kEmblemsButton, tr("Toggle Guild Emblems")},
+        {ctl::kPositionButton, tr("Toggle Personal Position")},
+        {ctl::kSiegeButton, tr("Show/Hide the Siege Timers")},
     };
     for (const auto& [id, text] : tooltips) {
         placer_.Control(id)->setToolTip(text);
     }
+    zoom_->SetArrowToolTips(tr("Zoom: the previous map"), tr("Zoom: the next map"));
 }
 
 void CButtonRow::ShowMapType(int mapType) {

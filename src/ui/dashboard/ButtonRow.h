@@ -20,6 +20,8 @@ public:
 
     // The zoom range 0..4, at 0, and the tooltips.
     void SetUp();
+    // The tooltips in the current language.
+    void ShowToolTips();
 
     int MapType() const { return mapType_; }
     bool ShowsNames() const { return namesFlag_; }

@@ -8,7 +8,7 @@ namespace velmora {
 
 CChartPlaces::CChartPlaces(CControlPlacer& placer,
                            const std::shared_ptr<CDashboardChartModel>& model, QObject* parent)
-    : QObject(parent) {
+    : QObject(parent), placer_(placer) {
     struct CPlace {
         int id;
         int x;
@@ -26,8 +26,22 @@ CChartPlaces::CChartPlaces(CControlPlacer& placer,
         placer.Place(new CChartWidget(model, place.id, &placer.Window()), place.id, place.x,
                      place.y, place.w, place.h);
     }
-    placer.Control(ctl::kPptPieChart)->setToolTip("Match current total PPT");
-    placer.Control(ctl::kPptTimelineChart)->setToolTip("Match PPT since tracking started.");
+    ShowToolTips();
+}
+
+void CChartPlaces::ShowToolTips() {
+    const std::pair<int, QString> tooltips[] = {
+        {ctl::kPptPieChart, tr("Match current total PPT")},
+        {ctl::kPptTimelineChart, tr("Match PPT since tracking started.")},
+        {ctl::kScoreShareChart, tr("Each side's share of the score, per map and in all")},
+        {ctl::kPptShareChart, tr("Each side's share of the points per tick, per map")},
+        {ctl::kSplitScoreChart, tr("Score from objectives and from kills, per side")},
+        {ctl::kHeldObjectivesChart, tr("Camps, towers, keeps and castles each side holds")},
+        {ctl::kOwnershipStripChart, tr("How long each side has held each objective")},
+    };
+    for (const auto& [id, text] : tooltips) {
+        placer_.Control(id)->setToolTip(text);
+    }
 }
 
 } // namespace velmora

@@ -17,6 +17,12 @@ public:
     // The widgets share the model: it lives as long as the last of them.
     CChartPlaces(CControlPlacer& placer, const std::shared_ptr<CDashboardChartModel>& model,
                  QObject* parent);
+
+    // The tooltips in the current language.
+    void ShowToolTips();
+
+private:
+    CControlPlacer& placer_;
 };
 
 } // namespace velmora

@@ -45,7 +45,7 @@ int CClaimsListPanel::RowCount() const {
 }
 
 void CClaimsListPanel::InsertRowAtTop(const CClaimsRow& row) {
-    auto* item = new QTreeWidgetItem;
+    auto* item = new CClaimListCtrl::CRow;
     CClaimListCtrl::SetRowData(item, row.itemData);
     CClaimListCtrl::SetCell(item, kTimeColumn, ToQt(row.timeText), row.timeImage);
     CClaimListCtrl::SetCell(item, kTypeColumn, {}, row.typeImage);

@@ -75,6 +75,13 @@ inline constexpr int kClaimedObjectiveField = 1039;
 inline constexpr int kFirstBloodlustField = 1103; // 1103..1105, green, blue, red borderland
 inline constexpr int kMiniMap = 1089;
 
+// The controls that grow with the window.
+inline constexpr std::array<int, 10> kElasticControls = {kPptPieChart,         kScoreShareChart,
+                                                         kPptShareChart,       kPptTimelineChart,
+                                                         kOwnershipStripChart, kHeldObjectivesChart,
+                                                         kSplitScoreChart,     kObjectivesList,
+                                                         kClaimsList,          kMiniMap};
+
 // Template controls without a role: present, never shown.
 inline constexpr int kOk = 1;
 inline constexpr int kCancel = 2;

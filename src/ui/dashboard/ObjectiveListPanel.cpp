@@ -1,6 +1,7 @@
 #include "ui/dashboard/ObjectiveListPanel.h"
 
 #include "core/messages/MessageCodes.h"
+#include "core/tracking/CountdownRules.h"
 #include "ui/ClaimListCtrl.h"
 #include "ui/QtText.h"
 #include "ui/dashboard/ControlIds.h"
@@ -35,6 +36,8 @@ CObjectiveListPanel::CObjectiveListPanel(CControlPlacer& placer, QObject* parent
 
 void CObjectiveListPanel::SetUp(int language) {
     list_->SetupClaimList();
+    // The type column shows only the objective's picture.
+    list_->SortByImage(1, &CCountdownRules::TypeSortKey);
     const auto& headings = HeadingsOf(language);
     list_->SetColumns({
         {ToQt(headings[0]), 75, Qt::AlignLeft},
@@ -59,7 +62,7 @@ void CObjectiveListPanel::Clear() {
 }
 
 void CObjectiveListPanel::AppendObjectiveRow(int id, std::u16string_view name) {
-    auto* row = new QTreeWidgetItem(list_);
+    auto* row = new CClaimListCtrl::CRow(list_);
     CClaimListCtrl::SetRowData(row, id);
     CClaimListCtrl::SetCell(row, 0, "00:00:00", strip::kBlank);
     CClaimListCtrl::SetCell(row, 3, ToQt(name));

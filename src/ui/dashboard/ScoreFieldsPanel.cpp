@@ -90,6 +90,7 @@ CScoreFieldsPanel::CScoreFieldsPanel(CControlPlacer& placer, QObject* parent)
                                ctl::kUpdateLink, 111, 32, 82, 10);
     updateLink_->setTextFormat(Qt::RichText);
     updateLink_->hide();
+    connect(updateLink_, &QLabel::linkActivated, this, [this] { emit UpdateLinkClicked(); });
 }
 
 void CScoreFieldsPanel::SetUp() {
@@ -100,13 +101,62 @@ void CScoreFieldsPanel::SetUp() {
         placer_.Control(id)->setFont(bold);
     }
     placer_.Control(ctl::kNextTickLabel)->setFont(SemiBoldFont(placer_.Window().font()));
-    trackingButton_->setToolTip("Start/Stop Live Updates");
-    placer_.Control(ctl::kTimeLeftLabel)->setToolTip("Match counter until the next reset");
-    placer_.Control(ctl::kFirstClockDecoration)->setToolTip("Time until Match End");
-    placer_.Control(ctl::kTrackedLabel)->setToolTip("Tracking Time Counter");
-    for (int i = 0; i < 3; ++i) {
-        placer_.Control(ctl::kFirstBloodlustField + i)->setToolTip("Bloodlust on Borderland");
+    ShowToolTips();
+}
+
+void CScoreFieldsPanel::ShowToolTips() {
+    const std::pair<int, QString> tooltips[] = {
+        {ctl::kTrackingButton, tr("Start/Stop Live Updates")},
+        {ctl::kResponseTime, tr("Response time of the service's last answer")},
+        {ctl::kGreenScoreField, tr("Green side's total score")},
+        {ctl::kBlueScoreField, tr("Blue side's total score")},
+        {ctl::kRedScoreField, tr("Red side's total score")},
+        {ctl::kGreenPptField, tr("Green side's points per tick")},
+        {ctl::kBluePptField, tr("Blue side's points per tick")},
+        {ctl::kRedPptField, tr("Red side's points per tick")},
+        {ctl::kTimeLeftLabel, tr("Match counter until the next reset")},
+        {ctl::kFirstClockDecoration, tr("Time until Match End")},
+        {ctl::kTrackedLabel, tr("Tracking Time Counter")},
+        {ctl::kFirstClockDecoration + 1, tr("Tracking clock")},
+        {ctl::kNextTickLabel, tr("Time until the next score tick")},
+        {ctl::kFirstClockDecoration + 2, tr("Score tick clock")},
+        {ctl::kFirstBloodlustField, tr("Bloodlust on the Green Borderland")},
+        {ctl::kFirstBloodlustField + 1, tr("Bloodlust on the Blue Borderland")},
+        {ctl::kFirstBloodlustField + 2, tr("Bloodlust on the Red Borderland")},
+        {ctl::kUpdateLink, tr("A newer version of Velmora is available: click to open its page")},
+    };
+    for (const auto& [id, text] : tooltips) {
+        placer_.Control(id)->setToolTip(text);
     }
+    updateLink_->setText(QString("<a href=\"#\">%1</a>").arg(tr("New Update Available !!!")));
+    ShowStatusToolTip();
+}
+
+void CScoreFieldsPanel::SetProblem(const QString& text) {
+    problem_ = text;
+    ShowStatusToolTip();
+}
+
+void CScoreFieldsPanel::SetDataNotice(const QString& text) {
+    dataNotice_ = text;
+    ShowStatusToolTip();
+}
+
+// The problem first, then a frozen service's notice, else what the picture
+// is; a note about damaged data files on a line below.
+void CScoreFieldsPanel::ShowStatusToolTip() {
+    QString text;
+    if (!problem_.isEmpty()) {
+        text = problem_;
+    } else if (!staleNotice_.isEmpty()) {
+        text = staleNotice_;
+    } else {
+        text = tr("Service status: how the last request to the service went");
+    }
+    if (!dataNotice_.isEmpty()) {
+        text += '\n' + dataNotice_;
+    }
+    statusPicture_->setToolTip(text);
 }
 
 void CScoreFieldsPanel::SetStatusIcon(int id) {
@@ -172,7 +222,8 @@ void CScoreFieldsPanel::SetActivityIcon(int iconId) {
 }
 
 void CScoreFieldsPanel::SetStaleNotice(std::u16string_view text) {
-    statusPicture_->setToolTip(ToQt(text));
+    staleNotice_ = ToQt(text);
+    ShowStatusToolTip();
 }
 
 void CScoreFieldsPanel::SetResponseTime(std::u16string_view text, CRgb colour) {

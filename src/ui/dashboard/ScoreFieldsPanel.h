@@ -22,6 +22,14 @@ public:
 
     // The bold numbers, the semi-bold next tick and the tooltips.
     void SetUp();
+    // The tooltips in the current language.
+    void ShowToolTips();
+    // What went wrong with the last load from the service; empty once data
+    // arrives. It is the status picture's tooltip while it lasts.
+    void SetProblem(const QString& text);
+    // A note about the program's own files (damaged data files), shown on the
+    // status picture's tooltip below whatever else it says; empty for none.
+    void SetDataNotice(const QString& text);
 
     // The status picture: an icon id of CImageFactory::StatusIcon; ids without
     // a picture are ignored.
@@ -45,6 +53,7 @@ public:
 
 signals:
     void TrackingClicked();
+    void UpdateLinkClicked();
 
 private:
     void SetText(int id, std::u16string_view text);
@@ -56,6 +65,10 @@ private:
     QLineEdit* responseTime_ = nullptr;
     QToolButton* trackingButton_ = nullptr;
     QLabel* updateLink_ = nullptr;
+    void ShowStatusToolTip();
+    QString problem_;
+    QString staleNotice_;
+    QString dataNotice_;
     int statusIcon_ = 0;
 };
 

@@ -51,18 +51,30 @@ CSelectionBar::CSelectionBar(CControlPlacer& placer, QObject* parent)
 }
 
 void CSelectionBar::SetUp() {
-    worldCombo_->setPlaceholderText("Select Server");
-    matchCombo_->setPlaceholderText("Select Match");
     matchCombo_->view()->setMinimumWidth(340);
     const QFont semiBold = SemiBoldFont(placer_.Window().font());
     for (int id : {ctl::kGreenWorldLabel, ctl::kBlueWorldLabel, ctl::kRedWorldLabel}) {
         placer_.Control(id)->setFont(semiBold);
     }
-    HomeButton(kTeamGreen)->setToolTip("Green Home");
-    HomeButton(kTeamBlue)->setToolTip("Blue Home");
-    HomeButton(kTeamRed)->setToolTip("Red Home");
-    matchCombo_->setToolTip("Active Match");
-    worldCombo_->setToolTip("Home Server ( Match is automaticly selected )");
+    ShowToolTips();
+}
+
+void CSelectionBar::ShowToolTips() {
+    worldCombo_->setPlaceholderText(tr("Select Server"));
+    HomeButton(kTeamGreen)->setToolTip(tr("Green Home"));
+    HomeButton(kTeamBlue)->setToolTip(tr("Blue Home"));
+    HomeButton(kTeamRed)->setToolTip(tr("Red Home"));
+    worldCombo_->setToolTip(tr("Home Server (the match is selected automatically)"));
+    placer_.Control(ctl::kGreenWorldLabel)->setToolTip(tr("The green side's worlds"));
+    placer_.Control(ctl::kBlueWorldLabel)->setToolTip(tr("The blue side's worlds"));
+    placer_.Control(ctl::kRedWorldLabel)->setToolTip(tr("The red side's worlds"));
+    SetProblem(problem_);
+}
+
+void CSelectionBar::SetProblem(const QString& text) {
+    problem_ = text;
+    matchCombo_->setPlaceholderText(text.isEmpty() ? tr("Select Match") : text);
+    matchCombo_->setToolTip(text.isEmpty() ? tr("Active Match") : text);
 }
 
 QPushButton* CSelectionBar::HomeButton(int side) const {

@@ -23,6 +23,11 @@ public:
     // Placeholders, the match list's width, the semi-bold world names and
     // the tooltips.
     void SetUp();
+    // The tooltips and placeholders in the current language.
+    void ShowToolTips();
+    // What went wrong with the last match list load, shown in the match box
+    // while it has no match; empty once the list arrives.
+    void SetProblem(const QString& text);
 
     void SetSelectionStatus(ESelectionStatus status) override;
     void ClearWorlds() override;
@@ -53,6 +58,7 @@ private:
     CControlPlacer& placer_;
     QComboBox* worldCombo_ = nullptr;
     QComboBox* matchCombo_ = nullptr;
+    QString problem_;
 };
 
 } // namespace velmora

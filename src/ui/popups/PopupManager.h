@@ -60,6 +60,8 @@ public:
     // Closes every open popup at once (the window is closing).
     void CloseAll();
 
+    // Opens the update host's page in the browser (an http(s) address only).
+    void OpenUpdatePage();
     void SetUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
     void SetWorkAreaSource(WorkAreaSource source) { workArea_ = std::move(source); }
 
@@ -68,7 +70,6 @@ private:
     void OnItemClicked(CPopupWnd* popup, int item);
     void OnClosed(CPopupWnd* popup);
     void OnDragged(CPopupWnd* popup);
-    void OpenUpdatePage();
 
     IProfile* profile_;
     const IClock& clock_;

@@ -144,7 +144,7 @@ void CSiegeResetDlg::CreateControls() {
         {kRefreshId, EButton::Refresh, "Refresh Siege Timer", 7 + 2 * kPictureButtonUnits,
          kButtonRowY, &CSiegeResetDlg::OnRefresh},
         // Beside the location box it fills.
-        {kCurrentLocationId, EButton::Location, "Current  Location", kComboX + kComboWidth + 3,
+        {kCurrentLocationId, EButton::Location, "Current Location", kComboX + kComboWidth + 3,
          kToggleRowY, &CSiegeResetDlg::OnCurrentLocation},
     };
     for (const CCommandButton& command : commands) {

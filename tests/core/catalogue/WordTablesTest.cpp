@@ -25,8 +25,8 @@ TEST(WordTables, TeamWordsPerLanguage) {
 TEST(WordTables, MapNamesKeepTheirHistoricSpelling) {
     EXPECT_EQ(MapName(1), u"Green Borderland");
     EXPECT_EQ(MapName(4), u"Eternal BattleGround");
-    EXPECT_EQ(MapName(0), u"Unkown Map");
-    EXPECT_EQ(MapName(-1), u"Unkown Map");
+    EXPECT_EQ(MapName(0), u"Unknown Map");
+    EXPECT_EQ(MapName(-1), u"Unknown Map");
 }
 
 TEST(WordTables, QuerySuffixFollowsTheLanguage) {
@@ -56,6 +56,11 @@ TEST(Labels, EachLanguageFillsAllTwentySlots) {
     EXPECT_EQ(LoadLabels(2).greenMap, u"Grün GL");
     EXPECT_EQ(LoadLabels(3).trackingFormat, u"%D Día %H:%M:%S");
     EXPECT_EQ(LoadLabels(9).allMaps, u"All Maps");
+    const char16_t* noMatch[] = {u"No Match Active", u"Aucun match actif", u"Kein Spiel aktiv",
+                                 u"Ningún partido activo"};
+    for (int language = 0; language < 4; ++language) {
+        EXPECT_EQ(LoadLabels(language).noMatch, noMatch[language]) << language;
+    }
 }
 
 } // namespace

@@ -71,8 +71,12 @@ TEST(MaskBlendTest, MaskValuesKeepMixOrReplace) {
     } cases[] = {
         {255, dst},
         {0, colour},
-        {128, CBitmapEx::MakePixel((200 * 128 + 10 * 128) / 256, (100 * 128 + 20 * 128) / 256,
-                                   (50 * 128 + 30 * 128) / 256)},
+        // Worked by hand: the mask m keeps floor(m / 255 * 256) of 256 parts
+        // of the picture, the colour gets the rest. At 64 that is 64 parts
+        // kept: red (200 * 64 + 10 * 192) / 256 = 57.5, cut to 57.
+        {64, CBitmapEx::MakePixel(57, 40, 35)},
+        {128, CBitmapEx::MakePixel(105, 60, 40)},
+        {192, CBitmapEx::MakePixel(152, 80, 45)}, // 192 parts kept
     };
     for (const auto& c : cases) {
         CBitmapEx picture;

@@ -1,11 +1,13 @@
 #include "core/emblems/ArchiveWriter.h"
 #include "core/emblems/ColoursDocument.h"
 #include "core/text/FileBytes.h"
+#include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace velmora {
@@ -20,12 +22,26 @@ std::vector<std::unique_ptr<CGWColor>> ReadAll(std::u16string_view text,
     return colours;
 }
 
+// Field by field, so that a field the file layout drops is noticed.
 void ExpectSameColour(const CGWColor& a, const CGWColor& b) {
-    CArchiveWriter left;
-    CArchiveWriter right;
-    a.Serialize(left);
-    b.Serialize(right);
-    EXPECT_EQ(left.Bytes(), right.Bytes()) << "colour " << a.id;
+    SCOPED_TRACE("colour " + std::to_string(a.id));
+    EXPECT_EQ(a.id, b.id);
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.baseRed, b.baseRed);
+    EXPECT_EQ(a.baseGreen, b.baseGreen);
+    EXPECT_EQ(a.baseBlue, b.baseBlue);
+    for (std::size_t i = 0; i < a.materials.size(); ++i) {
+        const CGWSubColor& x = a.materials[i];
+        const CGWSubColor& y = b.materials[i];
+        EXPECT_EQ(x.name, y.name) << i;
+        EXPECT_EQ(x.id, y.id) << i;
+        EXPECT_EQ(std::tie(x.red, x.green, x.blue), std::tie(y.red, y.green, y.blue)) << i;
+        EXPECT_EQ(x.brightness, y.brightness) << i;
+        EXPECT_EQ(x.hue, y.hue) << i;
+        EXPECT_EQ(x.contrast, y.contrast) << i;
+        EXPECT_EQ(x.saturation, y.saturation) << i;
+        EXPECT_EQ(x.lightness, y.lightness) << i;
+    }
 }
 
 TEST(ColoursDocumentTest, RecordedDocumentGivesEveryColourAndItsFile) {
@@ -115,12 +131,30 @@ TEST(ColoursDocumentTest, MaterialValuesCarryOverWhenAKeyIsMissing) {
 }
 
 TEST(ColoursDocumentTest, DocumentsWithoutEntriesGiveNothing) {
-    for (const std::u16string& text :
-         {std::u16string(), std::u16string(u"{\"error\":1}"), std::u16string(u"name"),
-          std::u16string(u"{\"colors\":{\"1\":{\"name\":")}) {
+    const std::vector<std::u16string> texts = {
+        std::u16string(), std::u16string(u"{\"error\":1}"),
+        // The service's recorded error answers without the word the reader
+        // looks for.
+        CUtf8Decoder::Decode(test::ReadFixture("error-match_details-01.json")),
+        CUtf8Decoder::Decode(test::ReadFixture("error-notfound-01.html"))};
+    for (const std::u16string& text : texts) {
+        SCOPED_TRACE(ToUtf8(text.substr(0, 40)));
         const auto folder = test::MakeTempDir("colour-none");
-        const auto colours = ReadAll(text, folder);
-        EXPECT_LE(colours.size(), 1u);
+        EXPECT_TRUE(ReadAll(text, folder).empty());
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
+    // Answers that merely hold the word "name" still give one colour of
+    // nothing today; refusing answers that are no colour document at all is
+    // a separate mend.
+    std::vector<std::u16string> named = {std::u16string(u"name"),
+                                         std::u16string(u"{\"colors\":{\"1\":{\"name\":")};
+    for (const char* name : {"error-world_names-01.json", "error-guild_details-01.json",
+                             "error-guild_details-02.json"}) {
+        named.push_back(CUtf8Decoder::Decode(test::ReadFixture(name)));
+    }
+    for (const std::u16string& text : named) {
+        SCOPED_TRACE(ToUtf8(text.substr(0, 40)));
+        EXPECT_LE(ReadAll(text, test::MakeTempDir("colour-named")).size(), 1u);
     }
 }
 

@@ -78,11 +78,13 @@ TEST_F(GuildCacheTest, SaveThenLoadGivesTheSameRecordStampedNow) {
     EXPECT_EQ(saved.lastUpdate, 1234567);
     CGuild loaded;
     ASSERT_EQ(loaded.LoadCached(folder_, kId), CGuild::kLoaded);
-    CArchiveWriter a;
-    CArchiveWriter b;
-    saved.Serialize(a);
-    loaded.Serialize(b);
-    EXPECT_EQ(a.Bytes(), b.Bytes());
+    EXPECT_EQ(loaded.id, kId);
+    EXPECT_EQ(loaded.name, u"N\u00e4me");
+    EXPECT_EQ(loaded.tag, u"T");
+    EXPECT_EQ(loaded.flags, u"FlipForegroundHorizontal\",\"FlipForegroundVertical");
+    EXPECT_EQ(loaded.backgroundId, 1);
+    EXPECT_EQ(loaded.foregroundId, 200);
+    EXPECT_EQ(loaded.lastUpdate, 1234567);
 }
 
 TEST_F(GuildCacheTest, ResultCodesLookAtTheRecordAfterReading) {

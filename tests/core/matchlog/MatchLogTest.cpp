@@ -3,12 +3,14 @@
 #include "core/matchlog/MatchLog.h"
 #include "core/text/FileBytes.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace velmora::test {
@@ -123,6 +125,46 @@ TEST_F(MatchLogTest, ANameThatIsNotAPlainFileIsRefused) {
         EXPECT_EQ(std::filesystem::file_size(large), 5'000'001u);
         EXPECT_FALSE(std::filesystem::exists(dir / "nowhere.log"));
     }
+}
+
+// Sets the largest file this process may write for as long as it lives
+// (writes past it fail instead of raising a signal).
+class CFileSizeLimit {
+public:
+    explicit CFileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~CFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+    bool ok_ = false;
+};
+
+TEST_F(MatchLogTest, AWriteThatFailsLosesItsLineOnlyAndTheLogGoesOn) {
+    const auto file = dir / "full.log";
+    CMatchLog log;
+    ASSERT_EQ(log.OpenMatchLog(Path(file)), u"");
+    const std::string opening = Utf16Le(u"\r\n\r\n");
+    {
+        // Room for the opening lines and ten bytes more.
+        const CFileSizeLimit limit(opening.size() + 10);
+        ASSERT_TRUE(limit.Ok());
+        log.WriteMatchLogLine(u"a line much longer than the room left");
+        log.WriteMatchLogLine(u"lost too");
+        EXPECT_TRUE(log.IsMatchLogOpen());
+    }
+    log.WriteMatchLogLine(u"after");
+    EXPECT_EQ(Bytes(file), opening + Utf16Le(u"a line").substr(0, 10) + Utf16Le(u"after\r\n"));
 }
 
 TEST_F(MatchLogTest, FileNameUsesWeekHourMinuteAndSafeWorldNames) {

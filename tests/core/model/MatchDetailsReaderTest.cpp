@@ -1,6 +1,5 @@
 #include "core/model/MatchDetailsReader.h"
 #include "core/model/Codes.h"
-#include "core/model/Words.h"
 #include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
 #include "support/Fixtures.h"
@@ -173,11 +172,18 @@ void ReadTriple(const nlohmann::json& array, int (&into)[3]) {
     }
 }
 
+// The service's words and the codes they stand for, written out here rather
+// than taken from the reader's own tables.
 int MapCode(const std::string& type) {
-    return MapFromWord(FromUtf8(type));
+    static const std::map<std::string, int> kMaps = {
+        {"GreenHome", 1}, {"BlueHome", 2}, {"RedHome", 3}, {"Center", 4}};
+    const auto found = kMaps.find(type);
+    return found == kMaps.end() ? -1 : found->second;
 }
 int TeamCode(const std::string& word) {
-    return TeamFromWord(FromUtf8(word));
+    static const std::map<std::string, int> kTeams = {{"Green", 1}, {"Blue", 2}, {"Red", 3}};
+    const auto found = kTeams.find(word);
+    return found == kTeams.end() ? 0 : found->second;
 }
 
 CExpected ExpectedFromJson(const std::string& bytes) {
@@ -237,6 +243,37 @@ TEST_P(RecordedMatchDetails, SnapshotEqualsWhatAJsonParserReads) {
     }
 }
 
+// The same document laid out otherwise reads the same: pretty-printed (line
+// breaks and spaces everywhere) and compact behind 0 to 8 leading spaces, so
+// that every part of it is read both in blocks and one code unit at a time.
+TEST_P(RecordedMatchDetails, AnyLayoutReadsWhatAJsonParserReads) {
+    const std::string bytes = test::ReadFixture(GetParam());
+    ASSERT_FALSE(bytes.empty());
+    const CExpected expected = ExpectedFromJson(bytes);
+    const auto document = nlohmann::ordered_json::parse(bytes);
+    std::vector<std::string> layouts = {document.dump(2), document.dump(4, '\t')};
+    for (std::size_t spaces = 0; spaces <= 8; ++spaces) {
+        layouts.push_back(std::string(spaces, ' ') + document.dump());
+    }
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        SCOPED_TRACE("layout " + std::to_string(i));
+        const auto match = Read(CUtf8Decoder::Decode(layouts[i]));
+        for (int index = 0; index < 5; ++index) {
+            const CWvWScore& score = match->scores[static_cast<std::size_t>(index)];
+            EXPECT_EQ(score.redScore, expected.scores[index][0]) << "record " << index;
+            EXPECT_EQ(score.blueScore, expected.scores[index][1]) << "record " << index;
+            EXPECT_EQ(score.greenScore, expected.scores[index][2]) << "record " << index;
+            EXPECT_EQ(score.bloodlustHolder, expected.bloodlust[index]) << "record " << index;
+        }
+        for (const auto& [id, mapAndOwner] : expected.owners) {
+            const CWvWObjective& objective = match->objectives[static_cast<std::size_t>(id)];
+            EXPECT_EQ(objective.map, mapAndOwner.first) << "objective " << id;
+            EXPECT_EQ(objective.owner, mapAndOwner.second) << "objective " << id;
+            EXPECT_EQ(ToUtf8(objective.guildId), expected.guilds.at(id)) << "objective " << id;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, RecordedMatchDetails,
                          ::testing::ValuesIn(test::FixtureNames("match_details-")),
                          [](const auto& info) {
@@ -278,6 +315,207 @@ TEST(MatchDetailsReader, LayoutSpacesOutsideStringsAreIgnoredInsideKept) {
     EXPECT_EQ(match->scores[0].blueScore, 2);
     EXPECT_EQ(match->objectives[3].owner, kTeamBlue);
     EXPECT_EQ(match->objectives[3].guildId, u"A B");
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Escapes inside strings: an escaped quote does not end the string, so the
+// spaces after it are kept, wherever it falls among the blocks the reader
+// copies at once (the leading spaces move it along).
+TEST(MatchDetailsReader, EscapedQuotesAndBackslashesKeepTheStringOpen) {
+    const struct {
+        const char16_t* written; // the guild id as the document writes it
+        const char16_t* read;
+    } cases[] = {
+        {u"A\\\" B", u"A\\\" B"},
+        {u"A\\\\ B", u"A\\\\ B"},
+        {u"\\\"  x", u"\\\"  x"},
+        {u"AB-12", u"AB-12"},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t spaces = 0; spaces <= 8; ++spaces) {
+            SCOPED_TRACE(ToUtf8(c.written) + " behind " + std::to_string(spaces));
+            const auto match =
+                Read(std::u16string(spaces, u' ') +
+                     u"{\"match_id\":\"1-2\",\"maps\":[{\"type\":\"Center\",\"objectives\":["
+                     u"{\"id\":8,\"owner\":\"Red\",\"owner_guild\":\"" +
+                     c.written + u"\"},{\"id\":9,\"owner\":\"Blue\"}]}]}");
+            EXPECT_EQ(match->objectives[8].guildId, c.read);
+            EXPECT_EQ(match->objectives[8].owner, kTeamRed);
+            EXPECT_EQ(match->objectives[9].owner, kTeamBlue);
+        }
+    }
+}
+
+// Line breaks go wherever they are, even after a backslash inside a string:
+// the document reads as if they had never been there.
+TEST(MatchDetailsReader, ALineBreakAfterABackslashReadsAsIfItWereNotThere) {
+    const std::u16string head =
+        u"{\"match_id\":\"1-2\",\"scores\":[4,5,6],\"maps\":[{\"type\":\"Center\","
+        u"\"objectives\":[{\"id\":8,\"owner\":\"Red\",\"owner_guild\":\"A\\";
+    const std::u16string tail = u"B C\"},{\"id\":9,\"owner\":\"Blue\"}]}]}";
+    const auto without = Read(head + tail);
+    for (const std::u16string breakText : {u"\n", u"\r\n", u"\n\n"}) {
+        for (std::size_t spaces = 0; spaces <= 8; ++spaces) {
+            SCOPED_TRACE(std::to_string(breakText.size()) + " behind " + std::to_string(spaces));
+            const auto with = Read(std::u16string(spaces, u' ') + head + breakText + tail);
+            EXPECT_EQ(with->objectives[8].guildId, without->objectives[8].guildId);
+            EXPECT_EQ(with->objectives[8].owner, kTeamRed);
+            EXPECT_EQ(with->objectives[9].owner, without->objectives[9].owner);
+            EXPECT_EQ(with->scores[0].greenScore, 6);
+        }
+    }
+    EXPECT_EQ(without->objectives[9].owner, kTeamBlue);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Score arrays one short, too long or holding no numbers: what is missing or
+// no number counts 0, and the maps after them are read as written.
+TEST(MatchDetailsReader, ShortOrNonNumericScoreArrays) {
+    const struct {
+        const char16_t* scores;
+        int red;
+        int blue;
+        int green;
+    } cases[] = {
+        {u"[1,2]", 1, 2, 0},
+        {u"[\"a\",2,3]", 0, 2, 3},
+        {u"[1,null,3]", 1, 0, 3},
+        {u"[1,2,3,4]", 1, 2, 3},
+        {u"[-5,2.9,\"3\"]", -5, 2, 0},
+        {u"[true,false,7]", 0, 0, 7},
+        {u"[1]", 1, 0, 0},
+        {u"[]", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.scores));
+        const auto match =
+            Read(u"{\"match_id\":\"1-2\",\"scores\":" + std::u16string(c.scores) +
+                 u",\"maps\":[{\"type\":\"Center\",\"scores\":[7,8,9],\"objectives\":["
+                 u"{\"id\":9,\"owner\":\"Blue\"}],\"bonuses\":[]}]}");
+        EXPECT_EQ(match->scores[0].redScore, c.red);
+        EXPECT_EQ(match->scores[0].blueScore, c.blue);
+        EXPECT_EQ(match->scores[0].greenScore, c.green);
+        EXPECT_EQ(match->scores[kMapCenter].redScore, 7);
+        EXPECT_EQ(match->scores[kMapCenter].greenScore, 9);
+        EXPECT_EQ(match->objectives[9].owner, kTeamBlue);
+    }
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A map's score array of any length, or with brackets inside its values, ends
+// where the array ends: the map's type, objectives and bonus after it, and the
+// next map, read as written.
+TEST(MatchDetailsReader, MapScoreArraysEndWhereTheArrayEnds) {
+    const struct {
+        const char16_t* scores;
+        int red;
+        int blue;
+        int green;
+    } cases[] = {
+        {u"[1]", 1, 0, 0},       {u"[]", 0, 0, 0},          {u"[1,2]", 1, 2, 0},
+        {u"[1,2,3,4]", 1, 2, 3}, {u"[\"]\",1,2]", 0, 1, 2}, {u"[[1,2],3,{\"a\":4}]", 0, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.scores));
+        const auto match =
+            Read(u"{\"match_id\":\"1-2\",\"scores\":[11,12,13],\"maps\":[{\"type\":\"Center\","
+                 u"\"scores\":" +
+                 std::u16string(c.scores) +
+                 u",\"objectives\":[{\"id\":9,\"owner\":\"Blue\"},{\"id\":10,\"owner\":\"Red\"}],"
+                 u"\"bonuses\":[{\"type\":\"bloodlust\",\"owner\":\"Green\"}]},"
+                 u"{\"type\":\"RedHome\",\"scores\":[4,5,6],\"objectives\":[],\"bonuses\":[]}]}");
+        EXPECT_EQ(match->scores[kMapCenter].redScore, c.red);
+        EXPECT_EQ(match->scores[kMapCenter].blueScore, c.blue);
+        EXPECT_EQ(match->scores[kMapCenter].greenScore, c.green);
+        EXPECT_EQ(match->scores[kMapCenter].bloodlustHolder, kTeamGreen);
+        EXPECT_EQ(match->scores[0].redScore, 11);
+        EXPECT_EQ(match->scores[0].greenScore, 13);
+        EXPECT_EQ(match->scores[kMapRed].blueScore, 5);
+        EXPECT_EQ(match->objectives[9].owner, kTeamBlue);
+        EXPECT_EQ(match->objectives[9].map, kMapCenter);
+        EXPECT_EQ(match->objectives[10].owner, kTeamRed);
+    }
+}
+
+// Objectives whose members come in another order than the service's, or
+// with members the reader does not know (of any kind, holding brackets,
+// commas or objective-like members), read as a JSON parser reads them, and
+// so does the objective after them. Compact and pretty-printed alike.
+TEST(MatchDetailsReader, ObjectiveMembersInAnyOrderReadAsAJsonParserReads) {
+    const char* const cases[] = {
+        R"({"id":5,"guild":"G1","owner":"Red"},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"extra":1,"owner":"Red","owner_guild":"G2"},{"id":6,"owner":"Blue","owner_guild":"G3"})",
+        R"({"id":5,"owner":"Red","extra":true,"owner_guild":"G2"},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"owner":"Red","owner_guild":"G2","extra":null},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"owner_guild":"G2","owner":"Green"},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"at":[1,[2,3]],"x":{"owner":"Blue","id":7},"owner":"Red"},{"id":6,"owner":"Green"})",
+        R"({"id":5,"name":"a,b}]c:d","owner":"Red"},{"id":6,"owner":"Blue"})",
+        R"({"id":5,"owner_guild":"G,2","owner":"Red"},{"id":6,"owner":"Blue"})",
+        R"({"owner":"Red","id":5,"owner_guild":"G2"},{"id":6,"owner":"Blue"})",
+        R"({"id":5},{"id":6,"owner":"Blue"},{"id":7,"owner":"Green","owner_guild":"G4"})",
+    };
+    for (const char* objectives : cases) {
+        SCOPED_TRACE(objectives);
+        const std::string bytes =
+            std::string(R"({"match_id":"1-2","scores":[1,2,3],"maps":[{"type":"BlueHome",)") +
+            R"("scores":[4,5,6],"objectives":[)" + objectives +
+            R"(],"bonuses":[]},{"type":"Center","scores":[7,8,9],"objectives":[)" +
+            R"({"id":9,"owner":"Green"}],"bonuses":[]}]})";
+        const CExpected expected = ExpectedFromJson(bytes);
+        ASSERT_EQ(expected.owners.count(6), 1u);
+        const auto document = nlohmann::ordered_json::parse(bytes);
+        for (const std::string& layout : {bytes, document.dump(2)}) {
+            const auto match = Read(CUtf8Decoder::Decode(layout));
+            for (int id = 1; id <= 76; ++id) {
+                const CWvWObjective& objective = match->objectives[static_cast<std::size_t>(id)];
+                const auto found = expected.owners.find(id);
+                const auto [map, owner] =
+                    found == expected.owners.end() ? std::pair{0, 0} : found->second;
+                EXPECT_EQ(objective.map, map) << "objective " << id;
+                EXPECT_EQ(objective.owner, owner) << "objective " << id;
+                const auto guild = expected.guilds.find(id);
+                EXPECT_EQ(ToUtf8(objective.guildId),
+                          guild == expected.guilds.end() ? "" : guild->second)
+                    << "objective " << id;
+            }
+            EXPECT_EQ(match->scores[kMapBlue].greenScore, 6);
+            EXPECT_EQ(match->scores[kMapCenter].redScore, 7);
+        }
+    }
+}
+
+// A guild named before the owner is still looked up, once.
+TEST(MatchDetailsReader, GuildNamedBeforeTheOwnerIsLookedUpOnce) {
+    struct CFakeResolver : IGuildResolver {
+        std::vector<std::u16string> asked;
+        CResolvedGuild ResolveGuild(std::u16string_view id) override {
+            asked.emplace_back(id);
+            return {nullptr, u"Valour Of The Forsaken", u"VOTF"};
+        }
+    } guilds;
+    const auto match = CMatchDetailsReader::ReadDocument(
+        u"{\"match_id\":\"1-2\",\"maps\":[{\"type\":\"GreenHome\",\"objectives\":["
+        u"{\"id\":46,\"owner_guild\":\"E27EB3AA\",\"owner\":\"Red\"}]}]}",
+        5, guilds);
+    ASSERT_EQ(guilds.asked.size(), 1u);
+    EXPECT_EQ(guilds.asked[0], u"E27EB3AA");
+    EXPECT_EQ(match->objectives[46].owner, kTeamRed);
+    EXPECT_EQ(match->objectives[46].guildTag, u"VOTF");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace velmora::test {
 namespace {
@@ -41,18 +42,54 @@ protected:
     CMatchSelection selection{controls, engine};
 };
 
-// The recorded documents, compact and pretty-printed, read by position.
+// The recorded documents, compact and pretty-printed, in every language,
+// read by position: each entry as an independent JSON parser reads it.
 TEST_F(MatchSelectionTest, ReadsRecordedDocuments) {
-    const std::tuple<std::string, std::size_t, const char16_t*, int, const char16_t*> cases[] = {
-        {"world_names-en-01.json", 51, u"Anvil Rock", 1001, u"Anvil Rock"},
-        {"world_names-en-02.json", 51, u"Crystal Desert", 1014, u"Crystal Desert"},
+    const std::pair<const char*, const char16_t*> worldFiles[] = {
+        {"world_names-en-01.json", u"Anvil Rock"},
+        {"world_names-en-02.json", u"Crystal Desert"},
+        {"world_names-en-03.json", u"Blackgate"},
+        {"world_names-en-04.json", u"Stormbluff Isle"},
+        {"world_names-fr-01.json", u"Rocher de l'enclume"},
+        {"world_names-de-01.json", u"Ambossfels"},
+        {"world_names-es-01.json", u"Roca del Yunque"},
+        {"world_names-es-02.json", u"Roca del Yunque"},
     };
-    for (const auto& [name, count, first, id, byId] : cases) {
+    for (const auto& [name, first] : worldFiles) {
+        SCOPED_TRACE(name);
+        const auto document = nlohmann::json::parse(ReadFixture(name));
         const auto worlds = CMatchListReader::ReadWorldNames(Fixture(name));
-        ASSERT_EQ(worlds.size(), count) << name;
-        EXPECT_EQ(worlds[0].name, first) << name;
-        EXPECT_EQ(worlds[0].id, id) << name;
+        ASSERT_EQ(worlds.size(), 51u);
+        ASSERT_EQ(document.size(), 51u);
+        EXPECT_EQ(worlds[0].name, first);
+        for (std::size_t i = 0; i < worlds.size(); ++i) {
+            EXPECT_EQ(worlds[i].id, std::stoi(document[i]["id"].get<std::string>())) << i;
+            EXPECT_EQ(ToUtf8(worlds[i].name), document[i]["name"].get<std::string>()) << i;
+        }
     }
+
+    const std::pair<const char*, std::size_t> matchFiles[] = {
+        {"matches-01.json", 17}, {"matches-02.json", 17}, {"matches-03.json", 17},
+        {"matches-04.json", 17}, {"matches-05.json", 4},  {"matches-06.json", 9},
+    };
+    for (const auto& [name, count] : matchFiles) {
+        SCOPED_TRACE(name);
+        const auto document = nlohmann::json::parse(ReadFixture(name))["wvw_matches"];
+        const auto matches = CMatchListReader::ReadMatchList(Fixture(name));
+        ASSERT_EQ(matches.size(), count);
+        ASSERT_EQ(document.size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto& entry = document[i];
+            EXPECT_EQ(ToUtf8(matches[i].matchId), entry["wvw_match_id"].get<std::string>()) << i;
+            EXPECT_EQ(matches[i].redWorld, entry["red_world_id"].get<int>()) << i;
+            EXPECT_EQ(matches[i].blueWorld, entry["blue_world_id"].get<int>()) << i;
+            EXPECT_EQ(matches[i].greenWorld, entry["green_world_id"].get<int>()) << i;
+            EXPECT_EQ(ToUtf8(matches[i].startText), entry["start_time"].get<std::string>()) << i;
+            EXPECT_EQ(ToUtf8(matches[i].endText), entry["end_time"].get<std::string>()) << i;
+        }
+    }
+
+    // Times worked by hand: 2014-06-27 18:00 UTC and 2021-05-07 17:58 UTC.
     const auto compact = CMatchListReader::ReadMatchList(Fixture("matches-01.json"));
     ASSERT_EQ(compact.size(), 17u);
     EXPECT_EQ(compact[0].matchId, u"2-3");
@@ -90,8 +127,21 @@ TEST_F(MatchSelectionTest, LimitsAndMalformedDocuments) {
 
     for (const std::u16string_view broken :
          {u"", u"{", u"[{\"id\":", u"{\"wvw_matches\":[{\"wvw_match_id\"", u"\"\"\"::,,}}"}) {
-        EXPECT_LE(CMatchListReader::ReadWorldNames(broken).size(), 1u);
-        EXPECT_LE(CMatchListReader::ReadMatchList(broken).size(), 1u);
+        // Nothing is read from them: at most one entry, and that one empty.
+        SCOPED_TRACE(ToUtf8(broken));
+        const auto brokenWorlds = CMatchListReader::ReadWorldNames(broken);
+        EXPECT_LE(brokenWorlds.size(), 1u);
+        for (const CWorldEntry& world : brokenWorlds) {
+            EXPECT_EQ(world.id, 0);
+            EXPECT_EQ(world.name, u"");
+        }
+        const auto brokenMatches = CMatchListReader::ReadMatchList(broken);
+        EXPECT_LE(brokenMatches.size(), 1u);
+        for (const CMatchEntry& match : brokenMatches) {
+            EXPECT_EQ(match.matchId, u"");
+            EXPECT_EQ(match.redWorld + match.blueWorld + match.greenWorld, 0);
+            EXPECT_EQ(match.startText + match.endText, u"");
+        }
     }
 }
 
@@ -147,21 +197,21 @@ TEST_F(MatchSelectionTest, LoadSelectsHomeWorldMatchAndSide) {
     EXPECT_EQ(Load("matches-01.json", "world_names-en-01.json"), 17);
     EXPECT_EQ(controls.statuses.back(), ESelectionStatus::Ready);
     EXPECT_EQ(controls.matches.size(), 17u);
-    EXPECT_EQ(selection.WorldNameById(2201),
-              controls.worlds[static_cast<std::size_t>(controls.world)]);
+    // Names of the recorded world names document.
+    const std::u16string green = u"Abaddon's Mouth [DE]"; // 2204
+    const std::u16string blue = u"Kodash [DE]";           // 2201
+    const std::u16string red = u"Vizunah Square [FR]";    // 2104
+    EXPECT_EQ(controls.worlds[static_cast<std::size_t>(controls.world)], blue);
     EXPECT_EQ(controls.match, 0);
     EXPECT_EQ(controls.pressed, 2);
     EXPECT_EQ(engine.HomeSide(), 2);
     EXPECT_EQ(engine.CurrentMatchId(), u"2-3");
     EXPECT_EQ(engine.MatchEndTime(), 1403892000);
-    EXPECT_EQ(controls.matches[0], u"(2-3)  " + selection.WorldNameById(2204) + u" vs " +
-                                       selection.WorldNameById(2201) + u" vs " +
-                                       selection.WorldNameById(2104));
-    EXPECT_EQ(controls.title, u"Velmora / " + selection.WorldNameById(2204) + u" vs " +
-                                  selection.WorldNameById(2201) + u" vs " +
-                                  selection.WorldNameById(2104) +
+    EXPECT_EQ(selection.WorldNameById(2201), blue);
+    EXPECT_EQ(controls.matches[0], u"(2-3)  " + green + u" vs " + blue + u" vs " + red);
+    EXPECT_EQ(controls.title, u"Velmora / " + green + u" vs " + blue + u" vs " + red +
                                   u"   Friday, June 20, 2014 18:00:00 - Friday, June 27, 2014");
-    EXPECT_EQ(engine.State().working.greenWorldName, selection.WorldNameById(2204));
+    EXPECT_EQ(engine.State().working.greenWorldName, green);
     EXPECT_EQ(views.OfKind("claims_clear").size(), 1u);
     EXPECT_FALSE(engine.IsTracking());
 }
@@ -257,6 +307,52 @@ TEST_F(MatchSelectionTest, SelectionStopsTheWorkerPollingTheOldMatch) {
     controls.world = 0;
     selection.OnHomeWorldSelected();
     EXPECT_EQ(views.OfKind("poll_stop").size(), 1u);
+}
+
+// A new selection keeps the reset; tracking that was on starts again on the
+// newly selected match, and tracking that was off stays off.
+TEST_F(MatchSelectionTest, TrackingThatWasOnFollowsTheNewSelection) {
+    selection.SetHomeWorldId(2201);
+    Load("matches-01.json", "world_names-en-01.json");
+    const std::u16string third = selection.Matches()[3].matchId;
+
+    controls.match = 3;
+    selection.OnMatchSelected();
+    EXPECT_FALSE(engine.IsTracking());
+    EXPECT_TRUE(views.OfKind("poll_start").empty());
+
+    controls.match = 0;
+    selection.OnMatchSelected();
+    engine.ToggleTracking();
+    views.ClearEvents();
+    controls.match = 3;
+    selection.OnMatchSelected();
+    EXPECT_TRUE(engine.IsTracking());
+    EXPECT_EQ(engine.CurrentMatchId(), third);
+    EXPECT_EQ(engine.State().snapshotCount, 0);
+    // Stopped on the old match, then polling the new one.
+    std::vector<std::string> kinds;
+    for (const CViewEvent& event : views.events) {
+        if (event.kind.starts_with("poll_") || event.kind == "match_id" ||
+            event.kind == "tracking_button") {
+            kinds.push_back(event.kind);
+        }
+    }
+    EXPECT_THAT(kinds, ElementsAre("poll_stop", "tracking_button", "tracking_button", "match_id",
+                                   "poll_period", "poll_start"));
+    ASSERT_EQ(views.OfKind("match_id").size(), 1u);
+    EXPECT_EQ(views.OfKind("match_id")[0].texts[0], third);
+    EXPECT_EQ(views.OfKind("tracking_button").back().numbers[0], 1);
+
+    // Back to the home world: its match (2-3, blue) is tracked at once.
+    views.ClearEvents();
+    controls.world = selection.HomeWorldIndex(2201);
+    selection.OnHomeWorldSelected();
+    EXPECT_TRUE(engine.IsTracking());
+    EXPECT_EQ(engine.CurrentMatchId(), u"2-3");
+    EXPECT_EQ(engine.HomeSide(), 2);
+    ASSERT_EQ(views.OfKind("match_id").size(), 1u);
+    EXPECT_EQ(views.OfKind("match_id")[0].texts[0], u"2-3");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/model/Codes.h"
 #include "core/time/LocalTime.h"
+#include "core/tracking/DashboardTimers.h"
 
 #include <gmock/gmock.h>
 #include <limits>
@@ -117,6 +118,92 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaptureSoundTest,
                                            // No home side: sounds fall back to Claim / GuildClaim.
                                            CCaptureCase{kTeamNone, 1, false, {1}, 0, 0}));
 
+// Every kind of objective won by the home side and lost by it, with popups
+// on and off. Ids and owners from the recorded document: Eternal
+// Battlegrounds camp 4, tower 11, keep 3 and the castle 9 are blue; the red
+// borderland's temple 62 is blue.
+struct CKindCase {
+    int id;
+    int home;
+    int newOwner;
+    bool popups;
+    int sound;
+    bool won; // the popup tells a win (its code is the type) or a loss (minus the type)
+};
+
+class ObjectiveKindSoundTest : public CEngineHarness,
+                               public ::testing::WithParamInterface<CKindCase> {};
+
+TEST_P(ObjectiveKindSoundTest, EachKindHasItsWonAndLostSound) {
+    const CKindCase& c = GetParam();
+    Start(c.home, 1, c.popups, true);
+    Feed(Next());
+    auto snapshot = Next();
+    At(*snapshot, c.id).owner = c.newOwner;
+    Feed(std::move(snapshot));
+    EXPECT_THAT(Sounds(), ElementsAre(c.sound));
+    const auto popups = views.OfKind("popup");
+    if (!c.popups) {
+        EXPECT_THAT(popups, IsEmpty());
+        return;
+    }
+    ASSERT_EQ(popups.size(), 1u);
+    const int type = Objective(c.id).type;
+    EXPECT_THAT(popups[0].numbers, ElementsAre(c.won ? type : -type, c.id));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ObjectiveKindSoundTest,
+    ::testing::Values(CKindCase{4, kTeamGreen, kTeamGreen, true, 7, true},    // camp won
+                      CKindCase{11, kTeamGreen, kTeamGreen, true, 1, true},   // tower won
+                      CKindCase{3, kTeamGreen, kTeamGreen, true, 5, true},    // keep won
+                      CKindCase{9, kTeamGreen, kTeamGreen, true, 11, true},   // castle won
+                      CKindCase{62, kTeamGreen, kTeamGreen, true, 9, true},   // ruin won
+                      CKindCase{4, kTeamBlue, kTeamRed, true, 8, false},      // camp lost
+                      CKindCase{11, kTeamBlue, kTeamRed, true, 3, false},     // tower lost
+                      CKindCase{3, kTeamBlue, kTeamRed, true, 6, false},      // keep lost
+                      CKindCase{9, kTeamBlue, kTeamRed, true, 12, false},     // castle lost
+                      CKindCase{62, kTeamBlue, kTeamRed, true, 10, false},    // ruin lost
+                      CKindCase{9, kTeamGreen, kTeamGreen, false, 11, true},  // popups off
+                      CKindCase{62, kTeamBlue, kTeamRed, false, 10, false})); // popups off
+
+TEST_F(SnapshotPassTest, BloodlustGainedByTheHomeSide) {
+    Start(kTeamGreen);
+    Feed(Next());
+    auto snapshot = Next();
+    snapshot->scores[kMapGreen].bloodlustHolder = kTeamGreen; // was red's
+    Feed(std::move(snapshot));
+    EXPECT_THAT(Sounds(), ElementsAre(13));
+    EXPECT_EQ(engine.Statistics().counts[kTeamGreen].bloodlust, 1);
+    EXPECT_EQ(engine.Statistics().counts[kTeamRed].bloodlust, 1);
+}
+
+// Every field of the count block, counted by hand in the recorded document.
+TEST_F(SnapshotPassTest, CountBlockHoldsWhatEachTeamHolds) {
+    Start(kTeamGreen);
+    Feed(Next());
+    const CountBlock& counts = engine.Statistics().counts;
+    struct CRow {
+        int team;
+        int guildClaims, bloodlust, ruins, camps, towers, keeps, castles;
+    } const rows[] = {
+        {kTeamGreen, 4, 0, 0, 10, 3, 1, 0},
+        {kTeamBlue, 5, 1, 1, 11, 15, 7, 1},
+        {kTeamRed, 2, 2, 0, 3, 6, 4, 0},
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE("team " + std::to_string(row.team));
+        const CTeamCounts& held = counts[static_cast<std::size_t>(row.team)];
+        EXPECT_EQ(held.guildClaims, row.guildClaims);
+        EXPECT_EQ(held.bloodlust, row.bloodlust);
+        EXPECT_EQ(held.ruins, row.ruins);
+        EXPECT_EQ(held.camps, row.camps);
+        EXPECT_EQ(held.towers, row.towers);
+        EXPECT_EQ(held.keeps, row.keeps);
+        EXPECT_EQ(held.castles, row.castles);
+    }
+}
+
 TEST_F(SnapshotPassTest, GuildClaimOnHomeCampKeepsCaptureStateAndPlaysClaimSounds) {
     Start(kTeamGreen);
     Feed(Next());
@@ -140,18 +227,70 @@ TEST_F(SnapshotPassTest, GuildClaimOnHomeCampKeepsCaptureStateAndPlaysClaimSound
     EXPECT_EQ(views.OfKind("emblem").at(0).texts[0], u"./Emblems/Guild-BBBB-2.png");
 }
 
-// The countdown runs from the last capture, not from the claim.
+// A claim by a guild whose id cannot be part of a file name shows the guild
+// but names no emblem file.
+TEST_F(SnapshotPassTest, UnstorableGuildIdsShowNoEmblem) {
+    const std::u16string ids[] = {u"../x", u"a/b", u"a b", std::u16string(65, u'A')};
+    for (const std::u16string& id : ids) {
+        SCOPED_TRACE(std::string(id.begin(), id.end()));
+        Start(kTeamGreen);
+        Feed(Next());
+        auto snapshot = Next();
+        At(*snapshot, kCampGreen).guildId = id;
+        At(*snapshot, kCampGreen).guildTag = u"Cmp";
+        At(*snapshot, kCampGreen).guildName = u"Camp Guild";
+        Feed(std::move(snapshot));
+        const auto emblems = views.OfKind("emblem");
+        ASSERT_EQ(emblems.size(), 1u);
+        EXPECT_EQ(emblems[0].texts[0], u"");
+        EXPECT_THAT(views.OfKind("last_claim").at(0).texts,
+                    ElementsAre(u"Cmp", u"Camp Guild", u"Rogue's Quarry"));
+        engine.ToggleTracking();
+    }
+}
+
+// The countdown runs from the last capture, not from the claim: a claim on
+// an objective not captured while tracking is over at once.
 TEST_F(SnapshotPassTest, LateClaimRowCountsFromTheCapture) {
     Start(kTeamGreen);
     Feed(Next(), 400);
     auto snapshot = Next();
     At(*snapshot, kCampGreen).guildId = u"LATE";
     Feed(std::move(snapshot), 1);
-    ASSERT_EQ(views.claimsRows.at(0).timeText, u"05:00");
+    ASSERT_EQ(views.claimsRows.at(0).timeText, u"00:00");
+    EXPECT_EQ(views.claimsRows[0].itemData, 0);
+    EXPECT_EQ(views.claimsRows[0].timeImage, 26);
     engine.OnCountdownTimer();
     EXPECT_EQ(views.claimsRows[0].timeText, u"00:00");
     EXPECT_EQ(views.claimsRows[0].itemData, 0);
     EXPECT_EQ(views.claimsRows[0].timeImage, 26);
+}
+
+// A claim 100 s after a capture while tracking: the row shows the 200 s of
+// protection left and starts the countdown timer itself.
+TEST_F(SnapshotPassTest, ClaimDuringTheProtectionCountsDownAtOnce) {
+    Start(kTeamGreen);
+    Feed(Next());
+    auto captured = Next();
+    At(*captured, kTowerBlue).owner = kTeamGreen;
+    Feed(std::move(captured), 100);
+    views.ClearEvents();
+
+    auto claimed = Next();
+    At(*claimed, kTowerBlue).owner = kTeamGreen;
+    At(*claimed, kTowerBlue).guildId = u"CLAIM";
+    At(*claimed, kTowerBlue).guildTag = u"Clm";
+    Feed(std::move(claimed), 30);
+    ASSERT_EQ(views.OfKind("claims_row").size(), 1u);
+    EXPECT_EQ(views.claimsRows.at(0).timeText, u"03:20");
+    EXPECT_EQ(views.claimsRows[0].timeImage, 21 + 1);
+    EXPECT_EQ(views.claimsRows[0].itemData, kTowerBlue);
+    ASSERT_EQ(views.OfKind("timer_start").size(), 1u);
+    EXPECT_EQ(views.OfKind("timer_start")[0].numbers[0], timer::kCountdown);
+
+    engine.OnCountdownTimer();
+    EXPECT_EQ(views.claimsRows[0].timeText, u"02:50");
+    EXPECT_EQ(views.claimsRows[0].timeImage, 21 + 2);
 }
 
 TEST_F(SnapshotPassTest, RestartingTrackingContinuesTheRun) {
@@ -350,18 +489,18 @@ TEST_F(SnapshotPassTest, CountsPptAndBloodlustFromTheDocument) {
     EXPECT_EQ(stats.counts[kTeamBlue].bloodlust, 1);
     EXPECT_EQ(stats.counts[kTeamGreen].bloodlust, 0);
     EXPECT_THAT(views.OfKind("bloodlust_icons").back().numbers, ElementsAre(233, 234, 235));
-    int pptSum = 0;
-    int camps = 0;
-    for (int id = 1; id <= 76; ++id) {
-        if (Objective(id).owner == kTeamBlue) {
-            pptSum += Objective(id).points;
-            camps += Objective(id).type == kTypeCamp ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(stats.ppt[0][kTeamBlue], pptSum);
-    EXPECT_EQ(stats.counts[kTeamBlue].camps, camps);
-    EXPECT_EQ(stats.ppt[0][kTeamBlue], stats.ppt[1][kTeamBlue] + stats.ppt[2][kTeamBlue] +
-                                           stats.ppt[3][kTeamBlue] + stats.ppt[4][kTeamBlue]);
+    // Blue's holdings in the recorded document, counted by hand (camp 5,
+    // tower 10, keep 25, castle 35, ruin nothing):
+    //   green borderland: 1 camp, 2 towers, 1 keep          =  50
+    //   blue borderland:  5 camps, 2 towers, 3 keeps        = 120
+    //   red borderland:   1 camp, 2 towers, 1 keep, 1 ruin  =  50
+    //   Eternal Battlegrounds: 4 camps, 9 towers, 2 keeps, the castle = 195
+    EXPECT_EQ(stats.ppt[kMapGreen][kTeamBlue], 50);
+    EXPECT_EQ(stats.ppt[kMapBlue][kTeamBlue], 120);
+    EXPECT_EQ(stats.ppt[kMapRed][kTeamBlue], 50);
+    EXPECT_EQ(stats.ppt[kMapCenter][kTeamBlue], 195);
+    EXPECT_EQ(stats.ppt[0][kTeamBlue], 415);
+    EXPECT_EQ(stats.counts[kTeamBlue].camps, 11);
     EXPECT_EQ(stats.score[0][kTeamGreen], 319075);
 
     // Red loses one borderland's bloodlust: BloodLustLost.
@@ -390,12 +529,42 @@ TEST_F(SnapshotPassTest, ScoreSharesRoundAndKeepPreviousOnZeroTotals) {
     EXPECT_EQ(stats.scoreShare[0][kTeamRed], 0);
 }
 
+// A snapshot with every score 0 (as an answer without scores reads) keeps
+// the shares of the snapshot before and counts no points.
+TEST_F(SnapshotPassTest, AllZeroScoresKeepTheSharesAndCountNothing) {
+    Start(kTeamGreen);
+    Feed(Next());
+    auto snapshot = Next();
+    for (CWvWScore& score : snapshot->scores) {
+        score.redScore = 0;
+        score.blueScore = 0;
+        score.greenScore = 0;
+    }
+    Feed(std::move(snapshot));
+    const CMatchStatistics& stats = engine.Statistics();
+    EXPECT_EQ(stats.scoreShare[1][kTeamGreen], 353);
+    EXPECT_EQ(stats.scoreShare[0][kTeamGreen], 507);
+    EXPECT_FALSE(stats.tickDetected);
+    for (std::size_t map = 0; map <= 4; ++map) {
+        for (const int team : {kTeamGreen, kTeamBlue, kTeamRed}) {
+            EXPECT_EQ(stats.killPoints[map][static_cast<std::size_t>(team)], 0) << map;
+            EXPECT_EQ(stats.tickPoints[map][static_cast<std::size_t>(team)], 0) << map;
+        }
+    }
+}
+
 // Score gains of the four maps (each split evenly over the three teams where
 // possible) decide whether the snapshot carries a tick.
 struct CTickCase {
     std::array<int, 4> mapGain;
     bool tick;
+    std::array<int, 4> killPoints; // what remains of each gain after the tick
 };
+
+// Green's points per tick in the recorded document, by hand: green
+// borderland 5 camps and 2 towers (45), blue borderland a camp and a tower
+// (15), red borderland 3 camps (15), Eternal Battlegrounds a camp and a keep (30).
+constexpr std::array<int, 4> kGreenTick = {45, 15, 15, 30};
 
 class TickTest : public CEngineHarness, public ::testing::WithParamInterface<CTickCase> {};
 
@@ -404,7 +573,6 @@ TEST_P(TickTest, TickNeedsAllFourMapsAtTheirThresholds) {
     Start(kTeamGreen);
     Feed(Next());
     const CMatchStatistics& stats = engine.Statistics();
-    const auto ppt = stats.ppt;
     const TimeSec now = clock.Now();
     auto snapshot = Next();
     for (std::size_t map = 1; map <= 4; ++map) {
@@ -414,10 +582,8 @@ TEST_P(TickTest, TickNeedsAllFourMapsAtTheirThresholds) {
     EXPECT_EQ(stats.tickDetected, c.tick);
     EXPECT_EQ(engine.State().tickCount, c.tick ? 1 : 0);
     for (std::size_t map = 1; map <= 4; ++map) {
-        const int expectedTick = c.tick ? ppt[map][kTeamGreen] : 0;
-        EXPECT_EQ(stats.tickPoints[map][kTeamGreen], expectedTick);
-        EXPECT_EQ(stats.killPoints[map][kTeamGreen],
-                  std::max(0, c.mapGain[map - 1] - expectedTick));
+        EXPECT_EQ(stats.tickPoints[map][kTeamGreen], c.tick ? kGreenTick[map - 1] : 0) << map;
+        EXPECT_EQ(stats.killPoints[map][kTeamGreen], c.killPoints[map - 1]) << map;
         EXPECT_EQ(stats.killPoints[map][kTeamBlue], 0);
     }
     if (c.tick) {
@@ -425,12 +591,13 @@ TEST_P(TickTest, TickNeedsAllFourMapsAtTheirThresholds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TickTest,
-                         ::testing::Values(CTickCase{{150, 150, 140, 300}, false},
-                                           CTickCase{{150, 145, 160, 270}, true},
-                                           CTickCase{{145, 145, 145, 260}, true},
-                                           CTickCase{{145, 145, 145, 259}, false},
-                                           CTickCase{{0, 0, 0, 0}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TickTest,
+    ::testing::Values(CTickCase{{150, 150, 140, 300}, false, {150, 150, 140, 300}},
+                      CTickCase{{150, 145, 160, 270}, true, {105, 130, 145, 240}},
+                      CTickCase{{145, 145, 145, 260}, true, {100, 130, 130, 230}},
+                      CTickCase{{145, 145, 145, 259}, false, {145, 145, 145, 259}},
+                      CTickCase{{0, 0, 0, 0}, false, {0, 0, 0, 0}}));
 
 TEST_F(SnapshotPassTest, ExtremeScoresStayInRange) {
     Start(kTeamGreen);

@@ -1,5 +1,6 @@
 #include "EngineHarness.h"
 
+#include "core/catalogue/Labels.h"
 #include "core/model/Codes.h"
 #include "core/time/LocalTime.h"
 #include "core/tracking/ClockRules.h"
@@ -156,6 +157,28 @@ TEST_F(TimerRulesTest, TrimsTheClaimsListToSeventeenRows) {
     EXPECT_EQ(views.RowCount(), 17);
 }
 
+// Sorting by type: all camps (green, blue, red borderland, then the centre),
+// then towers, keeps, castles, then the ruins; blanks last.
+TEST_F(TimerRulesTest, TypeSortKeyOrdersByKindThenMap) {
+    struct CCase {
+        int map;
+        int type;
+    };
+    const CCase ordered[] = {{1, 1}, {2, 1}, {4, 1}, {1, 2}, {3, 2}, {4, 2}, {2, 3},
+                             {4, 3}, {4, 4}, {1, 5}, {3, 5}, {2, 6}, {1, 9}, {3, 9}};
+    int previous = -1;
+    for (const CCase& item : ordered) {
+        CWvWObjective objective;
+        objective.map = item.map;
+        objective.type = item.type;
+        const int key = CCountdownRules::TypeSortKey(CCountdownRules::ObjectiveIcon(objective));
+        EXPECT_GT(key, previous) << item.map << " " << item.type;
+        previous = key;
+    }
+    EXPECT_GT(CCountdownRules::TypeSortKey(strip::kBlank), previous);
+    EXPECT_EQ(CCountdownRules::TypeSortKey(-1), CCountdownRules::TypeSortKey(strip::kBlank));
+}
+
 TEST_F(TimerRulesTest, TimeSpanFormats) {
     const std::tuple<std::int64_t, const char16_t*, const char16_t*> cases[] = {
         {0, u"%M:%S", u"00:00"},
@@ -174,6 +197,9 @@ TEST_F(TimerRulesTest, ClockTexts) {
     const CLabels english = LoadLabels(0);
     EXPECT_EQ(CClockRules::TimeLeftText(kT + 90061, kT, english), u"1 Day(s) 01:01:01");
     EXPECT_EQ(CClockRules::TimeLeftText(kT, kT, english), u"Match Ended");
+    // No match known yet (the list failed or nothing is selected): none has ended.
+    EXPECT_EQ(CClockRules::TimeLeftText(0, kT, english), u"No Match Active");
+    EXPECT_EQ(CClockRules::TimeLeftText(0, kT, LoadLabels(2)), u"Kein Spiel aktiv");
     EXPECT_EQ(CClockRules::TrackedText(kT - 170 * 3600 - 3599, kT, english), u"7 Day(s) 02:59:59");
     EXPECT_EQ(CClockRules::TrackedText(kT - 171 * 3600, kT, english), u"Tracking OFF");
     EXPECT_EQ(CClockRules::NextTickText(kT + 61, kT), u"01:01");

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -497,27 +497,38 @@ TEST(GetURLSite, CancellingEndsAWaitForASilentPeer) {
     EXPECT_FALSE(reported);
 }
 
-// A port nothing listens on: bound once, then closed without listening.
-int UnusedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) {
-        return 0;
+// A port of the system's choosing that refuses connections: bound, never
+// listened on, and held for as long as the object lives so that no other
+// test can take it meanwhile.
+class CRefusingPort {
+public:
+    CRefusingPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            port_ = ntohs(address.sin_port);
+        }
     }
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        port = ntohs(address.sin_port);
+    CRefusingPort(const CRefusingPort&) = delete;
+    CRefusingPort& operator=(const CRefusingPort&) = delete;
+    ~CRefusingPort() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
     }
-    ::close(fd);
-    return port;
-}
+    int Port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
 
 TEST(GetURLSite, NoStatusGivesZero) {
-    const int refusedPort = UnusedPort();
+    const CRefusingPort refusing;
+    const int refusedPort = refusing.Port();
     ASSERT_GT(refusedPort, 0);
     const std::string cases[] = {
         "http://127.0.0.1:" + std::to_string(refusedPort) + "/v1/build.json",
@@ -548,7 +559,7 @@ TEST(GetURLSite, CancelledTransferReturnsZero) {
         std::unique_lock lock(mutex);
         entered = true;
         changed.notify_all();
-        changed.wait(lock, [&] { return release; });
+        changed.wait_for(lock, std::chrono::seconds(30), [&] { return release; });
         res.set_content("late", "text/plain");
     });
     server.Start();
@@ -556,9 +567,11 @@ TEST(GetURLSite, CancelledTransferReturnsZero) {
     std::atomic<bool> cancel{false};
     CFetchOptions options;
     options.cancel = &cancel;
+    // Cancels once the server holds the request (or after a generous bound,
+    // which the check of entered below then reports).
     std::thread stopper([&] {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return entered; });
+        changed.wait_for(lock, std::chrono::seconds(30), [&] { return entered; });
         cancel = true;
     });
     std::u16string body;
@@ -566,6 +579,7 @@ TEST(GetURLSite, CancelledTransferReturnsZero) {
     stopper.join();
     {
         const std::lock_guard lock(mutex);
+        EXPECT_TRUE(entered) << "the request never reached the server";
         release = true;
     }
     changed.notify_all();
@@ -576,30 +590,18 @@ TEST(GetURLSite, CancelledTransferReturnsZero) {
     EXPECT_EQ(CUrlUtil::GetURLSite(server.Url("/slow"), body, options), 0);
 }
 
-// A self-signed certificate for 127.0.0.1, made for this run.
-struct CCertificate {
-    std::string cert;
-    std::string key;
-};
-
-std::optional<CCertificate> MakeCertificate() {
-    const auto dir = test::MakeTempDir("tls");
-    CCertificate made{(dir / "cert.pem").string(), (dir / "key.pem").string()};
-    const std::string command =
-        "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-        "-addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
-        made.key + "' -out '" + made.cert + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) {
-        return std::nullopt;
-    }
-    return made;
-}
+// A self-signed certificate for 127.0.0.1 and localhost with its key, and an
+// unrelated authority that vouches for nothing here (test data, valid for a
+// century).
+const std::filesystem::path kCertificates = VELMORA_TEST_CERTIFICATES_DIR;
+const std::string kServerCertificate = (kCertificates / "server-cert.pem").string();
+const std::string kServerKey = (kCertificates / "server-key.pem").string();
+const std::string kUnrelatedAuthority = (kCertificates / "other-cert.pem").string();
 
 TEST(GetURLSite, HttpsFollowsTheSchemeAndChecksTheCertificate) {
-    const auto certificate = MakeCertificate();
-    ASSERT_TRUE(certificate) << "openssl could not make a certificate";
     CLocalServer server(
-        std::make_unique<httplib::SSLServer>(certificate->cert.c_str(), certificate->key.c_str()));
+        std::make_unique<httplib::SSLServer>(kServerCertificate.c_str(), kServerKey.c_str()));
+    ASSERT_TRUE(server.Http().is_valid()) << "the test certificate or key cannot be read";
     server.Http().Get("/v1/build.json", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("{\"build_id\":4711}", "application/json");
     });
@@ -611,15 +613,13 @@ TEST(GetURLSite, HttpsFollowsTheSchemeAndChecksTheCertificate) {
         int result;
     } const cases[] = {
         {"https", true, 200},
-        {"https", false, 0}, // the certificate is not one the system knows
+        {"https", false, 0}, // vouched for by no authority the call trusts
         {"http", true, 0},   // plain text to a TLS port never gets a status
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.scheme) + (c.trusted ? " trusted" : " untrusted"));
         CFetchOptions options;
-        if (c.trusted) {
-            options.caFile = certificate->cert;
-        }
+        options.caFile = c.trusted ? kServerCertificate : kUnrelatedAuthority;
         std::u16string body;
         EXPECT_EQ(CUrlUtil::GetURLSite(server.Url("/v1/build.json", c.scheme), body, options),
                   c.result);
@@ -628,20 +628,19 @@ TEST(GetURLSite, HttpsFollowsTheSchemeAndChecksTheCertificate) {
 }
 
 TEST(GetURLSite, NeverFollowsARedirectFromHttpsDownToHttp) {
-    const auto certificate = MakeCertificate();
-    ASSERT_TRUE(certificate) << "openssl could not make a certificate";
     CRequestCounter plainCounter;
     CLocalServer plain;
     ServeRedirects(plain.Http(), plainCounter, "");
     plain.Start();
     CRequestCounter counter;
     CLocalServer secure(
-        std::make_unique<httplib::SSLServer>(certificate->cert.c_str(), certificate->key.c_str()));
+        std::make_unique<httplib::SSLServer>(kServerCertificate.c_str(), kServerKey.c_str()));
+    ASSERT_TRUE(secure.Http().is_valid()) << "the test certificate or key cannot be read";
     ServeRedirects(secure.Http(), counter, plain.Url("/doc"));
     secure.Start();
 
     CFetchOptions options;
-    options.caFile = certificate->cert;
+    options.caFile = kServerCertificate;
     std::u16string body;
     EXPECT_EQ(CUrlUtil::GetURLSite(secure.Url("/away", "https"), body, options), 301);
     EXPECT_TRUE(body.empty());

@@ -1,3 +1,4 @@
+#include "LocalServer.h"
 #include "support/Fixtures.h"
 #include "support/ReportText.h"
 #include "support/V2Expectations.h"
@@ -35,7 +36,6 @@ class CCurrentServer {
 public:
     CCurrentServer(bool limited, std::string retryAfter)
         : limited_(limited), retryAfter_(std::move(retryAfter)) {
-        server_.set_tcp_nodelay(true);
         const std::string match = test::ReadV2Fixture("match-01.json");
         const std::string objectives = test::ReadV2Fixture("objectives-01.json");
         Serve("/v2/build", [](const httplib::Request&, httplib::Response& response) {
@@ -58,15 +58,10 @@ public:
                   }
                   response.set_content(match, "application/json");
               });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~CCurrentServer() {
-        server_.stop();
-        thread_.join();
+        server_.Start();
     }
 
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Url() const { return server_.Url(""); }
     void SetLimited(bool limited) { limited_ = limited; }
     std::vector<std::string> Paths() const {
         const std::lock_guard lock(mutex_);
@@ -84,29 +79,28 @@ public:
 
 private:
     void Serve(const std::string& path, httplib::Server::Handler handler) {
-        server_.Get(path,
-                    [this, handler](const httplib::Request& request, httplib::Response& response) {
-                        {
-                            const std::lock_guard lock(mutex_);
-                            paths_.push_back(request.path);
-                            versions_.push_back(request.get_header_value("X-Schema-Version"));
-                            if (request.has_param("lang")) {
-                                languages_.push_back(request.get_param_value("lang"));
-                            }
-                        }
-                        handler(request, response);
-                    });
+        server_.Http().Get(
+            path, [this, handler](const httplib::Request& request, httplib::Response& response) {
+                {
+                    const std::lock_guard lock(mutex_);
+                    paths_.push_back(request.path);
+                    versions_.push_back(request.get_header_value("X-Schema-Version"));
+                    if (request.has_param("lang")) {
+                        languages_.push_back(request.get_param_value("lang"));
+                    }
+                }
+                handler(request, response);
+            });
     }
 
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
     std::atomic<bool> limited_;
     const std::string retryAfter_;
     mutable std::mutex mutex_;
     std::vector<std::string> paths_;
     std::vector<std::string> versions_;
     std::vector<std::string> languages_;
+    // Last, so that it stops before the state its handlers read goes away.
+    test::CLocalServer server_;
 };
 
 // A match-details worker on the current service, on a hand-moved tick count.

@@ -124,7 +124,7 @@ TEST(DownloadThread, ReferenceDownloadsFetchTheBuildAndItsColours) {
     for (const CReport& report : bridge.Drain()) {
         colours += report.code == report::kColour && report.colour ? 1 : 0;
     }
-    EXPECT_GT(colours, 0);
+    EXPECT_EQ(colours, 416) << "the dyes of the recorded document";
     EXPECT_EQ(profile.GetInt(u"GW2", u"Build", 0), 21361);
     EXPECT_EQ(fetch.Urls(),
               (Texts{"http://api.test/v1/build.json", "http://api.test/v1/colors.json"}));

@@ -275,10 +275,10 @@ TEST(MatchDetailThreadGuilds, ResolverIsMadeForTheSettingsOfTheRead) {
             }
         }
     }
-    ASSERT_EQ(names.size(), 4u);
-    EXPECT_TRUE(names[2].starts_with(u"/first:"));
-    EXPECT_TRUE(names[3].starts_with(u"/second:"));
-    EXPECT_EQ(names[0], names[2]);
+    // Objective 1 is the first claimed one of the recorded document.
+    const std::u16string guild = u"E4FF6BC1-A4D3-E311-A8E7-AC162DAE5A05";
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"/first:" + guild, u"/first:" + guild,
+                                                  u"/first:" + guild, u"/second:" + guild}));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "LocalServer.h"
 #include "support/Fixtures.h"
 #include "support/ReportText.h"
 
@@ -23,35 +24,28 @@ using namespace std::chrono_literals;
 class CTestServer {
 public:
     explicit CTestServer(bool hold) : hold_(hold) {
-        server_.set_tcp_nodelay(true);
         const std::string document = test::ReadFixture("match_details-01.json");
-        server_.Get("/v1/wvw/match_details.json",
-                    [this, document](const httplib::Request&, httplib::Response& response) {
-                        ++requests_;
-                        for (int i = 0; i < 3000 && hold_ && !released_; ++i) {
-                            std::this_thread::sleep_for(10ms);
-                        }
-                        response.set_content(document, "application/json");
-                    });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        server_.Http().Get("/v1/wvw/match_details.json",
+                           [this, document](const httplib::Request&, httplib::Response& response) {
+                               ++requests_;
+                               for (int i = 0; i < 3000 && hold_ && !released_; ++i) {
+                                   std::this_thread::sleep_for(10ms);
+                               }
+                               response.set_content(document, "application/json");
+                           });
+        server_.Start();
     }
-    ~CTestServer() {
-        Release();
-        server_.stop();
-        thread_.join();
-    }
+    ~CTestServer() { Release(); }
     void Release() { released_ = true; }
     int Requests() const { return requests_; }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Url() const { return server_.Url(""); }
 
 private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
     bool hold_;
     std::atomic<bool> released_{false};
     std::atomic<int> requests_{0};
+    // Last, so that it stops before the state its handler reads goes away.
+    test::CLocalServer server_;
 };
 
 // Takes reports until one ends a read; false when none came in time.

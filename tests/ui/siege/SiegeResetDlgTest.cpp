@@ -135,7 +135,7 @@ TEST_F(SiegeResetDlgTest, OpensWithItsCaptionControlsColumnsAndEveryPlaceInTheBo
     const std::pair<int, const char*> tooltips[] = {{1124, "Add Siege Timer"},
                                                     {1125, "Remove Siege Timer"},
                                                     {1126, "Refresh Siege Timer"},
-                                                    {1129, "Current  Location"},
+                                                    {1129, "Current Location"},
                                                     {1114, "Arrow Cart"},
                                                     {1115, ""},
                                                     {1123, ""}};
