@@ -11,6 +11,22 @@ int Normalised(int language) {
 }
 } // namespace
 
+int DisplayLanguage(int chosen, int primaryLanguageId) {
+    if (chosen >= kLanguageEnglish && chosen <= kLanguageSpanish) {
+        return chosen;
+    }
+    switch (primaryLanguageId) {
+    case 12:
+        return kLanguageFrench;
+    case 7:
+        return kLanguageGerman;
+    case 10:
+        return kLanguageSpanish;
+    default:
+        return kLanguageEnglish;
+    }
+}
+
 std::u16string_view TeamWord(int team) {
     return TeamWordLocalized(kLanguageEnglish, team);
 }

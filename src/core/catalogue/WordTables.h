@@ -12,6 +12,11 @@ inline constexpr int kLanguageFrench = 1;
 inline constexpr int kLanguageGerman = 2;
 inline constexpr int kLanguageSpanish = 3;
 
+// The language the windows show: a chosen index 0..3 as it is; otherwise
+// (none chosen yet) the system's primary language id decides: 12 French,
+// 7 German, 10 Spanish, anything else English.
+int DisplayLanguage(int chosen, int primaryLanguageId);
+
 // "Green", "Blue", "Red", otherwise "Neutral" (English only; event texts).
 std::u16string_view TeamWord(int team);
 std::u16string_view TeamWordLocalized(int language, int team);

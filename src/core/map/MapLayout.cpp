@@ -5,7 +5,6 @@
 #include "core/map/MapNameLayout.h"
 #include "core/map/MapPalette.h"
 #include "core/model/Codes.h"
-#include "core/selection/MatchSelection.h"
 #include "core/text/TextOps.h"
 
 #include <algorithm>
@@ -194,7 +193,7 @@ void CMapLayout::AddOverlay(CMapDrawList& list, const CWvWMatch& match, TimeSec 
             continue;
         }
         CMapDrawItem text =
-            Text(step, clock.group, EMapFont::Panel, CMatchSelection::LongDateTime(clock.time),
+            Text(step, clock.group, EMapFont::Panel, dateWords_->LongDateTime(clock.time),
                  clock.at.x, clock.at.y, ETextAnchor::LeftTop, CMapPalette::kClockText);
         text.opaque = true;
         text.fill = CMapPalette::kWhite;

@@ -4,6 +4,7 @@
 #include "core/map/MapTextMetrics.h"
 #include "core/map/MapWindowState.h"
 #include "core/model/WvWMatch.h"
+#include "core/time/DateWords.h"
 
 #include <string>
 
@@ -24,6 +25,10 @@ enum class ETextAnchor : std::uint8_t {
 class CMapLayout {
 public:
     explicit CMapLayout(const IMapTextMetrics& metrics) : metrics_(metrics) {}
+
+    // The words of the clocks' dates (null: the C library's); they must
+    // outlive the layout.
+    void SetDateWords(const IDateWords* words) { dateWords_ = words ? words : &systemDates_; }
 
     // The draw list of one render at now: the steps of the map type in
     // their order.
@@ -50,6 +55,8 @@ public:
 
 private:
     const IMapTextMetrics& metrics_;
+    CSystemDateWords systemDates_;
+    const IDateWords* dateWords_ = &systemDates_;
 };
 
 } // namespace velmora

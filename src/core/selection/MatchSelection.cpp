@@ -3,7 +3,6 @@
 #include "core/text/FileBytes.h"
 #include "core/text/TextOps.h"
 #include "core/text/Utf8Decoder.h"
-#include "core/time/LocalTime.h"
 #include "core/tracking/DashboardEngine.h"
 #include "core/v2/V2MatchOverviewReader.h"
 #include "core/v2/V2WorldsReader.h"
@@ -223,7 +222,9 @@ void CMatchSelection::SwitchToMatch(int index) {
     const std::u16string red = WorldNameById(match.redWorld);
     engine_.SetCurrentMatch(match.matchId, match.endTime, green, blue, red);
     view_.SetWorldLabels(green, blue, red);
-    title_ = WindowTitle(match);
+    titleMatch_ = match;
+    titleNames_ = {green, blue, red};
+    title_ = TitleOf(match, green, blue, red);
     view_.SetWindowTitle(title_);
     engine_.CloseMatchLog();
 }
@@ -234,17 +235,36 @@ std::u16string CMatchSelection::MatchLine(const CMatchEntry& match) const {
 }
 
 std::u16string CMatchSelection::WindowTitle(const CMatchEntry& match) const {
-    return internalName_ + u" / " + WorldNameById(match.greenWorld) + u" vs " +
-           WorldNameById(match.blueWorld) + u" vs " + WorldNameById(match.redWorld) + u"   " +
-           LongDateTime(match.startTime) + u" - " + LongDate(match.endTime);
+    return TitleOf(match, WorldNameById(match.greenWorld), WorldNameById(match.blueWorld),
+                   WorldNameById(match.redWorld));
+}
+
+std::u16string CMatchSelection::TitleOf(const CMatchEntry& match, std::u16string_view green,
+                                        std::u16string_view blue, std::u16string_view red) const {
+    std::u16string title = internalName_ + u" / ";
+    title += green;
+    title += u" vs ";
+    title += blue;
+    title += u" vs ";
+    title += red;
+    return title + u"   " + dateWords_->LongDateTime(match.startTime) + u" - " +
+           dateWords_->LongDate(match.endTime);
+}
+
+void CMatchSelection::Retitle() {
+    if (!titleMatch_) {
+        return;
+    }
+    title_ = TitleOf(*titleMatch_, titleNames_[0], titleNames_[1], titleNames_[2]);
+    view_.SetWindowTitle(title_);
 }
 
 std::u16string CMatchSelection::LongDateTime(TimeSec time) {
-    return CLocalTime::Format(time, "%A, %B %d, %Y %H:%M:%S");
+    return CSystemDateWords().LongDateTime(time);
 }
 
 std::u16string CMatchSelection::LongDate(TimeSec time) {
-    return CLocalTime::Format(time, "%A, %B %d, %Y");
+    return CSystemDateWords().LongDate(time);
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "core/selection/MatchListReader.h"
 #include "core/selection/SelectionView.h"
+#include "core/time/DateWords.h"
 #include "core/v2/TeamNames.h"
 
 #include <array>
@@ -63,9 +64,14 @@ public:
     std::u16string MatchLine(const CMatchEntry& match) const;
     // "<internal name> / green vs blue vs red   <start> - <end>"
     std::u16string WindowTitle(const CMatchEntry& match) const;
-    // Start as long local date and time, end as long local date.
+    // Start as long local date and time, end as long local date, in the C
+    // library's words.
     static std::u16string LongDateTime(TimeSec time);
     static std::u16string LongDate(TimeSec time);
+    // The words of the title's dates (null: the C library's); they must
+    // outlive the selection. Retitle shows the current match's title in them.
+    void SetDateWords(const IDateWords* words) { dateWords_ = words ? words : &systemDates_; }
+    void Retitle();
 
     int MatchCount() const { return matchCount_; }
     int WorldCount() const { return worldCount_; }
@@ -91,6 +97,8 @@ private:
     // Stops the tracking for a new selection; returns whether it was on.
     bool StopTracking();
     void SwitchToMatch(int index);
+    std::u16string TitleOf(const CMatchEntry& match, std::u16string_view green,
+                           std::u16string_view blue, std::u16string_view red) const;
     void ResumeTracking(bool wasTracking, bool switched);
 
     ISelectionView& view_;
@@ -106,6 +114,12 @@ private:
     int homeSide_ = 0;
     int currentMatch_ = -1;
     std::u16string title_;
+    // The match of the title and its sides' names as they were when it was
+    // chosen: a later load may change the tables under them.
+    std::optional<CMatchEntry> titleMatch_;
+    std::array<std::u16string, 3> titleNames_;
+    CSystemDateWords systemDates_;
+    const IDateWords* dateWords_ = &systemDates_;
 };
 
 } // namespace velmora

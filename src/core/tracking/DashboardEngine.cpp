@@ -1,6 +1,7 @@
 #include "core/tracking/DashboardEngine.h"
 
 #include "core/catalogue/ObjectiveCatalogue.h"
+#include "core/catalogue/WordTables.h"
 #include "core/matchlog/MatchLog.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
@@ -134,6 +135,16 @@ int CDashboardEngine::LoadCatalogue(const std::filesystem::path& dataDirectory, 
         }
     }
     return result;
+}
+
+void CDashboardEngine::RewordOwners() {
+    if (state_.snapshotCount == 0) {
+        return;
+    }
+    for (int id = kFirstObjectiveId; id <= kLastObjectiveId; ++id) {
+        const int owner = state_.objectives[static_cast<std::size_t>(id)].owner;
+        views_.objectives->SetObjectiveText(id, 2, TeamWordLocalized(language_, owner));
+    }
 }
 
 void CDashboardEngine::ResetTracking() {

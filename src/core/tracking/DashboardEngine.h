@@ -108,6 +108,9 @@ public:
     // and named in DamagedDataFiles. -1 when the location file cannot be read.
     int LoadCatalogue(const std::filesystem::path& dataDirectory, bool namesOnly,
                       IObjectiveListRows* rows = nullptr);
+    // The objectives list's owner words again in the current language (after
+    // a language change); rows not filled since the last reset stay empty.
+    void RewordOwners();
     // The data files the last catalogue load found missing, empty or damaged.
     const std::vector<std::string>& DamagedDataFiles() const { return damagedDataFiles_; }
 
