@@ -7,6 +7,7 @@ packages=(
     clang libclang-rt-14-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl
     libsdl2-dev libpng-dev
     libsimdjson-dev nlohmann-json3-dev

@@ -1,6 +1,7 @@
 #include "app/KorvaneApp.h"
 
 #include "app/WorkerSet.h"
+#include "core/catalogue/WordTables.h"
 #include "core/files/DataFolder.h"
 #include "core/map/PositionLinkName.h"
 #include "core/messages/MessageCodes.h"
@@ -126,6 +127,15 @@ int CKorvaneApp::InitInstance() {
                    : std::make_unique<CQSettingsProfile>(commandLine_.profileFile);
     userLanguage_ = PrimaryLanguageId(QLocale::system().language());
     texts_ = ReadProductTexts(userLanguage_);
+    sharedDataFolder_ = CStandardFolders::SharedDataFolder(texts_.internalName);
+    documentsFolder_ = CStandardFolders::DocumentsFolder();
+
+    // The workers start before the window; the window hands them its settings.
+    COptions settings;
+    settings.LoadFromProfile(*profile_, sharedDataFolder_, documentsFolder_);
+    ApplyCommandLine(settings);
+    // The splash already speaks the language the dashboard will.
+    translator_.Apply(DisplayLanguage(settings.language, userLanguage_));
 
     if (!commandLine_.noSplash && commandLine_.screenshotFile.isEmpty()) {
         auto screen = [this](std::u16string_view key) {
@@ -139,9 +149,6 @@ int CKorvaneApp::InitInstance() {
         splash_->ShowSplashScreen(last);
     }
 
-    sharedDataFolder_ = CStandardFolders::SharedDataFolder(texts_.internalName);
-    documentsFolder_ = CStandardFolders::DocumentsFolder();
-
     // Shipped files: beside the program in a build folder, else installed.
     const std::filesystem::path programFolder = CStandardFolders::ProgramFolder();
     const auto found = CDataFolder::Find(programFolder);
@@ -150,10 +157,6 @@ int CKorvaneApp::InitInstance() {
     }
     const std::filesystem::path dataFolder = found.value_or(programFolder);
 
-    // The workers start before the window; the window hands them its settings.
-    COptions settings;
-    settings.LoadFromProfile(*profile_, sharedDataFolder_, documentsFolder_);
-    ApplyCommandLine(settings);
     bridge_ = std::make_unique<CQtReportBridge>(
         [this](CReport report) { OnWorkerReport(std::move(report)); });
     // The window's own fetches (match list, world names, ratings) show their
@@ -184,6 +187,7 @@ int CKorvaneApp::InitInstance() {
     deps.fetcher = fetcher_.get();
     deps.dataDirectory = dataFolder;
     deps.userLanguageId = userLanguage_;
+    deps.translator = &translator_;
     deps.texts = texts_;
     deps.overrideSettings = [this](COptions& options) { ApplyCommandLine(options); };
 

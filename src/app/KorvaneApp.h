@@ -4,6 +4,7 @@
 #include "core/fetch/DocumentFetcher.h"
 #include "core/messages/Report.h"
 #include "core/settings/Options.h"
+#include "platform/LanguageTranslator.h"
 #include "ui/ProductTexts.h"
 
 #include <QApplication>
@@ -49,6 +50,8 @@ private:
     void ApplyCommandLine(COptions& options) const;
 
     CCommandLine commandLine_;
+    // The windows' language, installed before the first window shows.
+    CLanguageTranslator translator_;
     CProductTexts texts_;
     int userLanguage_ = 9;
     std::u16string sharedDataFolder_;

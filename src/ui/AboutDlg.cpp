@@ -5,19 +5,22 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 
 namespace velmora {
 
 CAboutDlg::CAboutDlg(const CProductTexts& texts, QWidget* parent) : QDialog(parent) {
-    setWindowTitle("About Velmora");
+    setWindowTitle(tr("About Velmora"));
     auto* icon = new QLabel(this);
     icon->setPixmap(CImageFactory::AppIcon().pixmap(32, 32));
     version_ = new QLabel(QString::fromStdU16String(texts.VersionLine()), this);
     version_->setTextFormat(Qt::PlainText);
     version_->setObjectName("ctl1067");
-    auto* notice =
-        new QLabel("A companion for World versus World matches.\nCopyright (C) Lumenfold", this);
+    auto* notice = new QLabel(
+        tr("A companion for World versus World matches.\nCopyright (C) Lumenfold"), this);
+    notice->setObjectName("aboutNotice");
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QGridLayout(this);

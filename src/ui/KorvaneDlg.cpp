@@ -72,19 +72,6 @@ private:
 constexpr int kFrameAllowanceX = 16;
 constexpr int kFrameAllowanceY = 40;
 
-int LanguageFromPrimaryId(int primary) {
-    switch (primary) {
-    case 12:
-        return kLanguageFrench;
-    case 7:
-        return kLanguageGerman;
-    case 10:
-        return kLanguageSpanish;
-    default:
-        return kLanguageEnglish;
-    }
-}
-
 } // namespace
 
 CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
@@ -93,6 +80,7 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
       deps_(std::move(deps)), canvas_(new CDashboardCanvas(placerForCanvas_)), placer_(*canvas_) {
     workers_ = deps_.workers ? deps_.workers : &noWorkers_;
     clock_ = deps_.clock ? deps_.clock : &systemClock_;
+    translator_ = deps_.translator ? deps_.translator : &ownTranslator_;
     setWindowIcon(CImageFactory::AppIcon());
     setWindowTitle("Velmora");
     auto* scroll = new QScrollArea(this);
@@ -162,17 +150,17 @@ void CKorvaneDlg::CreatePanels() {
     }
     placerForCanvas_ = &placer_;
 
-    auto* about = new QAction("&About Velmora ...", this);
-    about->setObjectName("aboutAction");
-    connect(about, &QAction::triggered, this, [this] { OpenAbout(); });
-    addAction(about);
+    aboutAction_ = new QAction(tr("&About Velmora ..."), this);
+    aboutAction_->setObjectName("aboutAction");
+    connect(aboutAction_, &QAction::triggered, this, [this] { OpenAbout(); });
+    addAction(aboutAction_);
     // The main window ends only by its close button, the window menu or this.
-    auto* quit = new QAction("&Quit", this);
-    quit->setObjectName("quitAction");
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    quit->setShortcutContext(Qt::WindowShortcut);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    addAction(quit);
+    quitAction_ = new QAction(tr("&Quit"), this);
+    quitAction_->setObjectName("quitAction");
+    quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quitAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(quitAction_, &QAction::triggered, this, &QWidget::close);
+    addAction(quitAction_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -268,14 +256,16 @@ void CKorvaneDlg::OnInitDialog() {
         std::cerr << "velmora: no team names in '"
                   << (deps_.dataDirectory / CTeamNames::kFileName).string() << "'\n";
     }
-    language_ = settings_.language >= 0 && settings_.language <= 3
-                    ? settings_.language
-                    : LanguageFromPrimaryId(deps_.userLanguageId & 0xFF);
+    language_ = DisplayLanguage(settings_.language, deps_.userLanguageId & 0xFF);
+    translator_->Apply(language_);
+    dateWords_.SetLanguage(language_);
+    selection_->SetDateWords(&dateWords_);
     claims_->SetUp();
     objectives_->SetUp(language_);
     lastClaim_->SetUp();
     buttons_->SetUp();
     selectionBar_->SetUp();
+    selectionBar_->SetLanguage(language_);
     fields_->SetUp();
     buttons_->EnablePosition(deps_.positionLink != nullptr);
 
@@ -287,7 +277,8 @@ void CKorvaneDlg::OnInitDialog() {
         timers_->StartTimer(timer::kDisplay, CKeyboardDisplays::kPollPeriodMs);
     }
     workers_->SendSettings(EngineOptions());
-    ShowToolTips();
+    // The translation's LanguageChange comes later; the first texts not.
+    ShowTexts();
 
     // A stored place off every screen (another monitor, a damaged profile)
     // leaves the window at its default place.
@@ -308,6 +299,7 @@ void CKorvaneDlg::OnInitDialog() {
     mapDeps.match = &engine_->State().working;
     mapWindow_ = new CWvWMapDlg(std::move(mapDeps));
     mapWindow_->setWindowIcon(windowIcon());
+    mapWindow_->SetLanguage(language_);
     if (deps_.profile) {
         mapWindow_->RestorePosition(*deps_.profile, CScreenPlacement::Screens());
     }
@@ -415,17 +407,30 @@ int CKorvaneDlg::ApplySettings() {
     selection_->SetHomeWorldId(settings_.homeWorld);
     const int index = selection_->HomeWorldIndex(settings_.homeWorld);
     if (language_ != previousLanguage) {
-        LoadNames(true);
-        objectives_->Relabel(language_);
-        if (siegeWindow_) {
-            siegeWindow_->RelabelPlaces();
-        }
+        SwitchLanguage();
         timers_->StartTimer(timer::kMatchSelection, kMatchListWaitMs);
     } else if (appliedProtocol_ != previousProtocol) {
         // The other service has other match lists and names.
         timers_->StartTimer(timer::kMatchSelection, kMatchListWaitMs);
     }
     return index;
+}
+
+void CKorvaneDlg::SwitchLanguage() {
+    // Every window gets a LanguageChange for the texts of the translation.
+    translator_->Apply(language_);
+    dateWords_.SetLanguage(language_);
+    selection_->Retitle();
+    LoadNames(true);
+    engine_->RewordOwners();
+    objectives_->Relabel(language_);
+    selectionBar_->SetLanguage(language_);
+    if (mapWindow_) {
+        mapWindow_->SetLanguage(language_);
+    }
+    if (siegeWindow_) {
+        siegeWindow_->RelabelPlaces();
+    }
 }
 
 void CKorvaneDlg::AcceptSettings(const COptions& edited) {
@@ -712,11 +717,15 @@ void CKorvaneDlg::ShowLoadProblem(const CLoadProblem& problem) {
     selectionBar_->SetProblem(text);
 }
 
-void CKorvaneDlg::ShowToolTips() {
-    fields_->ShowToolTips();
-    selectionBar_->ShowToolTips();
+void CKorvaneDlg::ShowTexts() {
+    aboutAction_->setText(tr("&About Velmora ..."));
+    quitAction_->setText(tr("&Quit"));
+    fields_->ShowTexts();
+    selectionBar_->ShowTexts();
     buttons_->ShowToolTips();
     chartPlaces_->ShowToolTips();
+    lastClaim_->ShowToolTips();
+    claims_->ShowHeadings();
     const std::pair<int, QString> tooltips[] = {
         {ctl::kObjectivesList,
          tr("Every objective: when it changed hands, its owner and its guild; click a row")},
@@ -765,6 +774,13 @@ void CKorvaneDlg::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CKorvaneDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && fields_) {
+        ShowTexts();
+    }
+    QDialog::changeEvent(event);
 }
 
 void CKorvaneDlg::closeEvent(QCloseEvent* event) {

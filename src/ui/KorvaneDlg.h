@@ -11,6 +11,8 @@
 #include "core/time/Clock.h"
 #include "core/v2/TeamNames.h"
 #include "core/v2/V2MapRects.h"
+#include "platform/LanguageTranslator.h"
+#include "platform/LocaleDateWords.h"
 #include "ui/DashboardWorkers.h"
 #include "ui/OptionsDlg.h"
 #include "ui/ProductTexts.h"
@@ -23,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QTreeWidgetItem;
 
 namespace velmora {
@@ -67,6 +70,9 @@ struct CKorvaneDeps {
     std::filesystem::path dataDirectory;
     // Primary language id of the user (9 English, 12 French, 7 German, 10 Spanish).
     int userLanguageId = 9;
+    // Installs the translation of the window's language; none: the window
+    // keeps a translator of its own.
+    CLanguageTranslator* translator = nullptr;
     CProductTexts texts;
     // The game's position block; none when the position link is not open.
     const IPositionBlockSource* positionLink = nullptr;
@@ -149,6 +155,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A new translation installed: every text again in its language.
+    void changeEvent(QEvent* event) override;
     // Escape, a dialog's "cancel", must not end the program and its tracking.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -183,8 +191,11 @@ private:
     // Shows the problem in the status picture's tooltip and the match box;
     // no problem clears both.
     void ShowLoadProblem(const CLoadProblem& problem);
-    // Every control's tooltip in the current language.
-    void ShowToolTips();
+    // Every control's text and tooltip and the menu entries in the current language.
+    void ShowTexts();
+    // A language other than the one shown: the translation, the dates, the
+    // names and the list words follow it.
+    void SwitchLanguage();
 
     // IKeyboardDisplayOwner: the display buttons change the zoom position
     // and the map type of this window.
@@ -196,6 +207,12 @@ private:
     CKorvaneDeps deps_;
     CNoWorkers noWorkers_;
     CSystemClock systemClock_;
+    CLanguageTranslator ownTranslator_;
+    CLanguageTranslator* translator_ = nullptr;
+    // The window title's dates in the window's language.
+    CLocaleDateWords dateWords_;
+    QAction* aboutAction_ = nullptr;
+    QAction* quitAction_ = nullptr;
     IDashboardWorkers* workers_ = nullptr;
     const IClock* clock_ = nullptr;
 

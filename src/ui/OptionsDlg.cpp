@@ -27,6 +27,9 @@ static_assert(COptionsDlg::kMaxWorlds == CMatchSelection::kWorldTableSize,
 
 namespace {
 
+// The language choices' tooltips, in index order.
+constexpr const char* kLanguageNames[] = {"English", "Fran\u00e7ais", "Deutsch", "Espa\u00f1ol"};
+
 // The protocol choice's entries, in list order.
 constexpr EServiceProtocol kProtocols[] = {EServiceProtocol::V2, EServiceProtocol::V1};
 
@@ -51,21 +54,22 @@ QSlider* MakeSlider(QWidget* parent, int id, int low, int high) {
 } // namespace
 
 COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Options");
+    setWindowTitle(tr("Options"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* folders = new QGroupBox("Directories", this);
+    auto* folders = new QGroupBox(tr("Directories"), this);
+    folders->setObjectName("directoriesBox");
     auto* folderGrid = new QGridLayout(folders);
-    emblems_ = AddFolder(folderGrid, 0, 1058, "Guild Emblems");
-    guilds_ = AddFolder(folderGrid, 1, 1060, "Guild Data");
-    logs_ = AddFolder(folderGrid, 2, 1062, "Match Logs");
+    emblems_ = AddFolder(folderGrid, 0, 1058, tr("Guild Emblems"));
+    guilds_ = AddFolder(folderGrid, 1, 1060, tr("Guild Data"));
+    logs_ = AddFolder(folderGrid, 2, 1062, tr("Match Logs"));
     layout->addWidget(folders);
 
     auto* general = new QGridLayout;
     world_ = new QComboBox(this);
     world_->setObjectName(Name(1066));
     world_->setMaxVisibleItems(20);
-    general->addWidget(new QLabel("Home Server", this), 0, 0);
+    general->addWidget(Caption(tr("Home Server"), 1066), 0, 0);
     general->addWidget(world_, 0, 1);
     interval_ = MakeSlider(this, 1065, 5, 30);
     duration_ = MakeSlider(this, 1068, 1, 20);
@@ -75,27 +79,27 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
             [intervalValue](int value) { intervalValue->setText(QString("%1 s").arg(value)); });
     connect(duration_, &QSlider::valueChanged, durationValue,
             [durationValue](int value) { durationValue->setText(QString("%1 s").arg(value)); });
-    general->addWidget(new QLabel("Time Interval", this), 1, 0);
+    general->addWidget(Caption(tr("Time Interval"), 1065), 1, 0);
     general->addWidget(interval_, 1, 1);
     general->addWidget(intervalValue, 1, 2);
-    general->addWidget(new QLabel("Notification Duration", this), 2, 0);
+    general->addWidget(Caption(tr("Notification Duration"), 1068), 2, 0);
     general->addWidget(duration_, 2, 1);
     general->addWidget(durationValue, 2, 2);
     protocol_ = new QComboBox(this);
     protocol_->setObjectName(Name(kProtocolChoiceId));
-    protocol_->addItem("Current service (v2)");
-    protocol_->addItem("Original service (v1)");
-    general->addWidget(new QLabel("Web Service", this), 3, 0);
+    protocol_->addItem(tr("Current service (v2)"));
+    protocol_->addItem(tr("Original service (v1)"));
+    general->addWidget(Caption(tr("Web Service"), kProtocolChoiceId), 3, 0);
     general->addWidget(protocol_, 3, 1);
     layout->addLayout(general);
 
     auto* checks = new QGridLayout;
-    logMatch_ = AddCheck(1070, "Log Match");
-    useLcd_ = AddCheck(1071, "Use G13/G19");
-    notifications_ = AddCheck(1075, "Notifications");
-    emblemsCheck_ = AddCheck(1078, "Display Emblems");
-    updates_ = AddCheck(1079, "Check for Updates");
-    ruins_ = AddCheck(1077, "Notification for Ruins");
+    logMatch_ = AddCheck(1070, tr("Log Match"));
+    useLcd_ = AddCheck(1071, tr("Use G13/G19"));
+    notifications_ = AddCheck(1075, tr("Notifications"));
+    emblemsCheck_ = AddCheck(1078, tr("Display Emblems"));
+    updates_ = AddCheck(1079, tr("Check for Updates"));
+    ruins_ = AddCheck(1077, tr("Notification for Ruins"));
     QCheckBox* const order[] = {logMatch_, useLcd_,       notifications_,
                                 ruins_,    emblemsCheck_, updates_};
     for (int i = 0; i < 6; ++i) {
@@ -104,10 +108,11 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
     layout->addLayout(checks);
 
     auto* groups = new QHBoxLayout;
-    auto* soundBox = new QGroupBox("Sound", this);
+    auto* soundBox = new QGroupBox(tr("Sound"), this);
+    soundBox->setObjectName("soundBox");
     auto* soundLayout = new QVBoxLayout(soundBox);
     sound_ = new QButtonGroup(this);
-    const char* soundLabels[] = {"Sound Off", "Sound ON Home", "Sound ON All"};
+    const QString soundLabels[] = {tr("Sound Off"), tr("Sound ON Home"), tr("Sound ON All")};
     for (int i = 0; i < 3; ++i) {
         auto* radio = new QRadioButton(soundLabels[i], soundBox);
         radio->setObjectName(Name(1072 + i));
@@ -116,7 +121,8 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
     }
     groups->addWidget(soundBox);
 
-    auto* languageBox = new QGroupBox("Map && List Language", this);
+    auto* languageBox = new QGroupBox(tr("Map && List Language"), this);
+    languageBox->setObjectName("languageBox");
     auto* languageLayout = new QHBoxLayout(languageBox);
     language_ = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
@@ -124,6 +130,8 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
         radio->setObjectName(Name(1133 + i));
         radio->setIcon(QIcon(CImageFactory::Flag(i)));
         radio->setIconSize(QSize(24, 16));
+        // Each language by its own name, whatever the language shown.
+        radio->setToolTip(QString::fromUtf8(kLanguageNames[i]));
         language_->addButton(radio, i);
         languageLayout->addWidget(radio);
     }
@@ -136,6 +144,10 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(Name(1));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(Name(2));
+    // Qt's own words for these come from its translations, which the system
+    // may lack.
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &COptionsDlg::reject);
     auto* bottom = new QHBoxLayout;
@@ -157,13 +169,18 @@ QLineEdit* COptionsDlg::AddFolder(QGridLayout* grid, int row, int id, const QStr
             edit->setText(chosen);
         }
     });
-    auto* caption = new QLabel(label, this);
-    caption->setObjectName(Name(id) + "Label");
+    QLabel* caption = Caption(label, id);
     caption->setBuddy(edit);
     grid->addWidget(caption, row, 0);
     grid->addWidget(edit, row, 1);
     grid->addWidget(browse, row, 2);
     return edit;
+}
+
+QLabel* COptionsDlg::Caption(const QString& text, int id) {
+    auto* caption = new QLabel(text, this);
+    caption->setObjectName(Name(id) + "Label");
+    return caption;
 }
 
 QCheckBox* COptionsDlg::AddCheck(int id, const QString& label) {

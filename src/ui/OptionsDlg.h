@@ -45,6 +45,8 @@ public:
 private:
     QLineEdit* AddFolder(QGridLayout* grid, int row, int id, const QString& label);
     QCheckBox* AddCheck(int id, const QString& label);
+    // The label of the control with the id, named after it.
+    QLabel* Caption(const QString& text, int id);
 
     COptions working_;
     std::vector<WorldEntry> worlds_;

@@ -28,8 +28,8 @@ QString FromU16(const std::u16string& text) {
 CSplashWnd::CSplashWnd(const CProductTexts& texts, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       picture_(CImageFactory::SplashPicture()), title_(FromU16(texts.productName)),
-      status_("Starting application...") {
-    lines_ << FromU16(texts.companyName) << "Version " + FromU16(texts.productVersion)
+      status_(tr("Starting application...")) {
+    lines_ << FromU16(texts.companyName) << tr("Version %1").arg(FromU16(texts.productVersion))
            << FromU16(texts.legalCopyright)
            << (texts.comments.empty() ? FromU16(texts.buildDateTime) : FromU16(texts.comments));
     setFixedSize(picture_.size());

@@ -1,5 +1,6 @@
 #include "ui/charts/ChartCanvas.h"
 
+#include "platform/CoreTexts.h"
 #include "ui/charts/QtChartBuilder.h"
 
 #include <QCursor>
@@ -119,7 +120,7 @@ void CChartCanvas::HoverPoint(int series, int point, bool entered) {
     const std::u16string& text = source.series[static_cast<std::size_t>(series)]
                                      .points[static_cast<std::size_t>(point)]
                                      .tooltip;
-    pointToolTip_ = ToQt(text);
+    pointToolTip_ = CCoreTexts::Translate(text);
     if (text.empty()) {
         QToolTip::hideText();
         return;

@@ -1,5 +1,6 @@
 #include "ui/dashboard/ClaimsListPanel.h"
 
+#include "platform/CoreTexts.h"
 #include "ui/ClaimListCtrl.h"
 #include "ui/QtText.h"
 #include "ui/dashboard/ControlIds.h"
@@ -27,13 +28,22 @@ void CClaimsListPanel::SetUp() {
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setHeaderHidden(true);
     list_->SetColumns({
-        {"Time", 60, Qt::AlignLeft},
-        {"Type", 22, Qt::AlignHCenter},
-        {"Owner", 22, Qt::AlignHCenter},
-        {"Claimer", 22, Qt::AlignHCenter},
-        {"Objective", 130, Qt::AlignLeft},
-        {"Tag", 40, Qt::AlignLeft},
+        {{}, 60, Qt::AlignLeft},
+        {{}, 22, Qt::AlignHCenter},
+        {{}, 22, Qt::AlignHCenter},
+        {{}, 22, Qt::AlignHCenter},
+        {{}, 130, Qt::AlignLeft},
+        {{}, 40, Qt::AlignLeft},
     });
+    ShowHeadings();
+}
+
+void CClaimsListPanel::ShowHeadings() {
+    const QString headings[] = {tr("Time"),    tr("Type"),      tr("Owner"),
+                                tr("Claimer"), tr("Objective"), tr("Tag")};
+    for (int column = 0; column < static_cast<int>(std::size(headings)); ++column) {
+        list_->SetHeading(column, headings[column]);
+    }
 }
 
 QTreeWidgetItem* CClaimsListPanel::Row(int row) const {
@@ -47,7 +57,8 @@ int CClaimsListPanel::RowCount() const {
 void CClaimsListPanel::InsertRowAtTop(const CClaimsRow& row) {
     auto* item = new CClaimListCtrl::CRow;
     CClaimListCtrl::SetRowData(item, row.itemData);
-    CClaimListCtrl::SetCell(item, kTimeColumn, ToQt(row.timeText), row.timeImage);
+    // "RoP" and "Rel." in the current language; countdowns are digits.
+    CClaimListCtrl::SetCell(item, kTimeColumn, CCoreTexts::Translate(row.timeText), row.timeImage);
     CClaimListCtrl::SetCell(item, kTypeColumn, {}, row.typeImage);
     CClaimListCtrl::SetCell(item, kOwnerColumn, {}, row.ownerImage);
     CClaimListCtrl::SetCell(item, kClaimerColumn, {}, row.claimerImage);

@@ -20,6 +20,8 @@ public:
 
     // List styles, no header and no scroll bars, the columns.
     void SetUp();
+    // The headings (not shown) in the current language.
+    void ShowHeadings();
     CClaimListCtrl* List() const { return list_; }
 
     int RowCount() const override;

@@ -33,9 +33,13 @@ void CLastClaimPanel::SetUp() {
         static_cast<QLabel*>(placer_.Control(id))->clear();
     }
     placer_.Control(ctl::kGuildTagField)->setFont(SemiBoldFont(placer_.Window().font()));
-    placer_.Control(ctl::kGuildNameField)->setToolTip("Guild Name");
-    placer_.Control(ctl::kGuildTagField)->setToolTip("Guild Tag");
-    placer_.Control(ctl::kClaimedObjectiveField)->setToolTip("Guild last claimed objective");
+    ShowToolTips();
+}
+
+void CLastClaimPanel::ShowToolTips() {
+    placer_.Control(ctl::kGuildNameField)->setToolTip(tr("Guild Name"));
+    placer_.Control(ctl::kGuildTagField)->setToolTip(tr("Guild Tag"));
+    placer_.Control(ctl::kClaimedObjectiveField)->setToolTip(tr("Guild last claimed objective"));
 }
 
 void CLastClaimPanel::SetTexts(std::u16string_view guildTag, std::u16string_view guildName,

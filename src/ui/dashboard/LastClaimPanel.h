@@ -18,6 +18,8 @@ public:
 
     // Empty texts, the tag in the semi-bold face, the tooltips.
     void SetUp();
+    // The tooltips in the current language.
+    void ShowToolTips();
     CPictureCtrl* Picture() const { return picture_; }
 
     void ShowClaim(std::u16string_view guildTag, std::u16string_view guildName,

@@ -3,9 +3,12 @@
 #include "core/messages/MessageCodes.h"
 #include "core/tracking/CountdownRules.h"
 #include "ui/ClaimListCtrl.h"
+#include "ui/HeaderFit.h"
 #include "ui/QtText.h"
 #include "ui/dashboard/ControlIds.h"
 #include "ui/dashboard/ControlPlacer.h"
+
+#include <QHeaderView>
 
 #include <array>
 
@@ -24,6 +27,11 @@ const std::array<const char16_t*, 6>& HeadingsOf(int language) {
     return kHeadings[static_cast<std::size_t>(language >= 0 && language <= 3 ? language : 0)];
 }
 
+// The widths of the template; the guild column gives back what longer
+// headings take.
+constexpr std::array<int, 7> kWidths = {75, 38, 65, 125, 50, 167, 37};
+constexpr int kGuildColumn = 5;
+
 } // namespace
 
 CObjectiveListPanel::CObjectiveListPanel(CControlPlacer& placer, QObject* parent)
@@ -40,14 +48,31 @@ void CObjectiveListPanel::SetUp(int language) {
     list_->SortByImage(1, &CCountdownRules::TypeSortKey);
     const auto& headings = HeadingsOf(language);
     list_->SetColumns({
-        {ToQt(headings[0]), 75, Qt::AlignLeft},
-        {ToQt(headings[1]), 38, Qt::AlignHCenter},
-        {ToQt(headings[2]), 65, Qt::AlignLeft},
-        {ToQt(headings[3]), 125, Qt::AlignLeft},
-        {ToQt(headings[4]), 50, Qt::AlignLeft},
-        {ToQt(headings[5]), 167, Qt::AlignLeft},
-        {"#", 37, Qt::AlignLeft},
+        {ToQt(headings[0]), kWidths[0], Qt::AlignLeft},
+        {ToQt(headings[1]), kWidths[1], Qt::AlignHCenter},
+        {ToQt(headings[2]), kWidths[2], Qt::AlignLeft},
+        {ToQt(headings[3]), kWidths[3], Qt::AlignLeft},
+        {ToQt(headings[4]), kWidths[4], Qt::AlignLeft},
+        {ToQt(headings[5]), kWidths[5], Qt::AlignLeft},
+        {"#", kWidths[6], Qt::AlignLeft},
     });
+    FitHeadings();
+}
+
+// Whatever the language, no heading is cut.
+void CObjectiveListPanel::FitHeadings() {
+    std::vector<std::vector<QString>> headings(kWidths.size());
+    for (const auto& language : kHeadings) {
+        for (std::size_t column = 0; column < language.size(); ++column) {
+            headings[column].push_back(ToQt(language[column]));
+        }
+    }
+    headings.back().push_back("#");
+    const std::vector<int> widths = CHeaderFit::Widths(
+        *list_->header(), headings, std::vector<int>(kWidths.begin(), kWidths.end()), kGuildColumn);
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        list_->setColumnWidth(static_cast<int>(column), widths[column]);
+    }
 }
 
 void CObjectiveListPanel::Relabel(int language) {

@@ -38,6 +38,8 @@ signals:
     void RowClicked(QTreeWidgetItem* row);
 
 private:
+    void FitHeadings();
+
     CClaimListCtrl* list_ = nullptr;
 };
 

@@ -1,11 +1,13 @@
 #include "ui/dashboard/ScoreFieldsPanel.h"
 
+#include "platform/CoreTexts.h"
 #include "ui/ImageFactory.h"
 #include "ui/QtText.h"
 #include "ui/dashboard/ControlIds.h"
 #include "ui/dashboard/ControlPlacer.h"
 #include "ui/dashboard/Fonts.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -52,8 +54,8 @@ CScoreFieldsPanel::CScoreFieldsPanel(CControlPlacer& placer, QObject* parent)
         }
     }
 
-    placer.Place(new QLabel("Count Down", window), ctl::kTimeLeftLabel, 29, 34, 80, 8);
-    placer.Place(new QLabel("Tracking Time", window), ctl::kTrackedLabel, 215, 34, 73, 8);
+    placer.Place(new QLabel(tr("Count Down"), window), ctl::kTimeLeftLabel, 29, 34, 80, 8);
+    placer.Place(new QLabel(tr("Tracking Time"), window), ctl::kTrackedLabel, 215, 34, 73, 8);
     placer.Place(new QLabel("00:00", window), ctl::kNextTickLabel, 300, 34, 43, 8);
     // The clock texts use words of the language files beside the program.
     for (int id : {ctl::kTimeLeftLabel, ctl::kTrackedLabel, ctl::kNextTickLabel}) {
@@ -86,8 +88,7 @@ CScoreFieldsPanel::CScoreFieldsPanel(CControlPlacer& placer, QObject* parent)
         bloodlust->setAlignment(Qt::AlignCenter);
     }
 
-    updateLink_ = placer.Place(new QLabel("<a href=\"#\">New Update Available !!!</a>", window),
-                               ctl::kUpdateLink, 111, 32, 82, 10);
+    updateLink_ = placer.Place(new QLabel(window), ctl::kUpdateLink, 111, 32, 82, 10);
     updateLink_->setTextFormat(Qt::RichText);
     updateLink_->hide();
     connect(updateLink_, &QLabel::linkActivated, this, [this] { emit UpdateLinkClicked(); });
@@ -101,10 +102,14 @@ void CScoreFieldsPanel::SetUp() {
         placer_.Control(id)->setFont(bold);
     }
     placer_.Control(ctl::kNextTickLabel)->setFont(SemiBoldFont(placer_.Window().font()));
-    ShowToolTips();
+    ShowTexts();
 }
 
-void CScoreFieldsPanel::ShowToolTips() {
+void CScoreFieldsPanel::ShowTexts() {
+    if (!clocksShown_) {
+        SetText(ctl::kTimeLeftLabel, tr("Count Down").toStdU16String());
+        SetText(ctl::kTrackedLabel, tr("Tracking Time").toStdU16String());
+    }
     const std::pair<int, QString> tooltips[] = {
         {ctl::kTrackingButton, tr("Start/Stop Live Updates")},
         {ctl::kResponseTime, tr("Response time of the service's last answer")},
@@ -148,8 +153,8 @@ void CScoreFieldsPanel::ShowStatusToolTip() {
     QString text;
     if (!problem_.isEmpty()) {
         text = problem_;
-    } else if (!staleNotice_.isEmpty()) {
-        text = staleNotice_;
+    } else if (!staleNotice_.empty()) {
+        text = CCoreTexts::Translate(staleNotice_);
     } else {
         text = tr("Service status: how the last request to the service went");
     }
@@ -197,10 +202,12 @@ void CScoreFieldsPanel::SetScoreTexts(std::u16string_view green, std::u16string_
 }
 
 void CScoreFieldsPanel::SetTimeLeftText(std::u16string_view text) {
+    clocksShown_ = true;
     SetText(ctl::kTimeLeftLabel, text);
 }
 
 void CScoreFieldsPanel::SetTrackedText(std::u16string_view text) {
+    clocksShown_ = true;
     SetText(ctl::kTrackedLabel, text);
 }
 
@@ -222,7 +229,7 @@ void CScoreFieldsPanel::SetActivityIcon(int iconId) {
 }
 
 void CScoreFieldsPanel::SetStaleNotice(std::u16string_view text) {
-    staleNotice_ = ToQt(text);
+    staleNotice_ = text;
     ShowStatusToolTip();
 }
 
@@ -240,8 +247,9 @@ void CScoreFieldsPanel::ShowUpdateLink() {
 }
 
 void CScoreFieldsPanel::ShowMessage(std::u16string_view text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, "Velmora", ToQt(text), QMessageBox::Ok,
-                                &placer_.Window());
+    auto* box = new QMessageBox(QMessageBox::Warning, "Velmora", CCoreTexts::Translate(text),
+                                QMessageBox::Ok, &placer_.Window());
+    box->button(QMessageBox::Ok)->setText(tr("OK"));
     // The text may name a file made of world names from the web.
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);

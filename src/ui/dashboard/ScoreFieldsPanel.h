@@ -22,8 +22,9 @@ public:
 
     // The bold numbers, the semi-bold next tick and the tooltips.
     void SetUp();
-    // The tooltips in the current language.
-    void ShowToolTips();
+    // The tooltips, the update link and, until the clocks run, their
+    // captions in the current language.
+    void ShowTexts();
     // What went wrong with the last load from the service; empty once data
     // arrives. It is the status picture's tooltip while it lasts.
     void SetProblem(const QString& text);
@@ -67,9 +68,11 @@ private:
     QLabel* updateLink_ = nullptr;
     void ShowStatusToolTip();
     QString problem_;
-    QString staleNotice_;
+    // As the core words it; shown in the current language.
+    std::u16string staleNotice_;
     QString dataNotice_;
     int statusIcon_ = 0;
+    bool clocksShown_ = false;
 };
 
 } // namespace velmora

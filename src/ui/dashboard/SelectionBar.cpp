@@ -1,5 +1,6 @@
 #include "ui/dashboard/SelectionBar.h"
 
+#include "core/catalogue/Labels.h"
 #include "core/model/Codes.h"
 #include "ui/ImageFactory.h"
 #include "ui/QtText.h"
@@ -16,25 +17,18 @@
 
 namespace velmora {
 
-namespace {
-constexpr std::array<const char*, 3> kSideTexts = {"Green", "Blue", "Red "};
-} // namespace
-
 CSelectionBar::CSelectionBar(CControlPlacer& placer, QObject* parent)
     : QObject(parent), placer_(placer) {
     QWidget* window = &placer.Window();
-    const std::array<const char*, 3> worldTexts = {"Green BL", "Blue BL", "Red BL"};
     const std::array<QColor, 3> faces = {QColor(25, 200, 70), QColor(110, 162, 255),
                                          QColor(255, 100, 80)};
     for (int i = 0; i < 3; ++i) {
         const auto side = static_cast<std::size_t>(i);
         const int left = ctl::kSideColumnLefts[side];
         // World names come from the web: plain text, never markup.
-        placer
-            .Place(new QLabel(worldTexts[side], window), ctl::kGreenWorldLabel + i, left + 1, 5, 93,
-                   10)
+        placer.Place(new QLabel(window), ctl::kGreenWorldLabel + i, left + 1, 5, 93, 10)
             ->setTextFormat(Qt::PlainText);
-        auto* button = placer.Place(new QPushButton(kSideTexts[side], window),
+        auto* button = placer.Place(new QPushButton(SideText(kTeamGreen + i), window),
                                     ctl::kGreenHomeButton + i, left, 17, 28, 12);
         button->setCheckable(true);
         button->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid "
@@ -48,6 +42,34 @@ CSelectionBar::CSelectionBar(CControlPlacer& placer, QObject* parent)
     matchCombo_ = placer.Place(new QComboBox(window), ctl::kMatchCombo, 495, 7, 107, 13);
     connect(worldCombo_, &QComboBox::activated, this, [this](int) { emit HomeWorldActivated(); });
     connect(matchCombo_, &QComboBox::activated, this, [this](int) { emit MatchActivated(); });
+    ShowMapNames();
+}
+
+QString CSelectionBar::SideText(int side) const {
+    switch (side) {
+    case kTeamGreen:
+        return tr("Green");
+    case kTeamBlue:
+        return tr("Blue");
+    default:
+        return tr("Red ");
+    }
+}
+
+void CSelectionBar::SetLanguage(int language) {
+    language_ = language;
+    ShowMapNames();
+}
+
+// Before a match is chosen the labels name the borderlands.
+void CSelectionBar::ShowMapNames() {
+    if (worldsShown_) {
+        return;
+    }
+    const CLabels labels = LoadLabels(language_);
+    static_cast<QLabel*>(placer_.Control(ctl::kGreenWorldLabel))->setText(ToQt(labels.greenMap));
+    static_cast<QLabel*>(placer_.Control(ctl::kBlueWorldLabel))->setText(ToQt(labels.blueMap));
+    static_cast<QLabel*>(placer_.Control(ctl::kRedWorldLabel))->setText(ToQt(labels.redMap));
 }
 
 void CSelectionBar::SetUp() {
@@ -56,10 +78,13 @@ void CSelectionBar::SetUp() {
     for (int id : {ctl::kGreenWorldLabel, ctl::kBlueWorldLabel, ctl::kRedWorldLabel}) {
         placer_.Control(id)->setFont(semiBold);
     }
-    ShowToolTips();
+    ShowTexts();
 }
 
-void CSelectionBar::ShowToolTips() {
+void CSelectionBar::ShowTexts() {
+    for (int team = kTeamGreen; team <= kTeamRed; ++team) {
+        HomeButton(team)->setText(SideText(team));
+    }
     worldCombo_->setPlaceholderText(tr("Select Server"));
     HomeButton(kTeamGreen)->setToolTip(tr("Green Home"));
     HomeButton(kTeamBlue)->setToolTip(tr("Blue Home"));
@@ -144,12 +169,13 @@ void CSelectionBar::ReleaseHomeButtons() {
         QPushButton* button = HomeButton(team);
         button->setChecked(false);
         button->setIcon(QIcon());
-        button->setText(kSideTexts[static_cast<std::size_t>(team - kTeamGreen)]);
+        button->setText(SideText(team));
     }
 }
 
 void CSelectionBar::SetWorldLabels(std::u16string_view green, std::u16string_view blue,
                                    std::u16string_view red) {
+    worldsShown_ = true;
     static_cast<QLabel*>(placer_.Control(ctl::kGreenWorldLabel))->setText(ToQt(green));
     static_cast<QLabel*>(placer_.Control(ctl::kBlueWorldLabel))->setText(ToQt(blue));
     static_cast<QLabel*>(placer_.Control(ctl::kRedWorldLabel))->setText(ToQt(red));

@@ -23,8 +23,10 @@ public:
     // Placeholders, the match list's width, the semi-bold world names and
     // the tooltips.
     void SetUp();
-    // The tooltips and placeholders in the current language.
-    void ShowToolTips();
+    // The home-side buttons, tooltips and placeholders in the current language.
+    void ShowTexts();
+    // The language of the maps' names shown before a match names the worlds.
+    void SetLanguage(int language);
     // What went wrong with the last match list load, shown in the match box
     // while it has no match; empty once the list arrives.
     void SetProblem(const QString& text);
@@ -54,11 +56,16 @@ signals:
 
 private:
     QPushButton* HomeButton(int side) const;
+    QString SideText(int side) const;
+    void ShowMapNames();
 
     CControlPlacer& placer_;
     QComboBox* worldCombo_ = nullptr;
     QComboBox* matchCombo_ = nullptr;
     QString problem_;
+    int language_ = 0;
+    // The world labels show the worlds of a match, no longer the maps.
+    bool worldsShown_ = false;
 };
 
 } // namespace velmora

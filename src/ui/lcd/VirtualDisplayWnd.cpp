@@ -3,6 +3,7 @@
 #include "core/lcd/LcdButtons.h"
 #include "ui/lcd/LcdPictureView.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,7 +12,6 @@ namespace velmora {
 
 CVirtualDisplayWnd::CVirtualDisplayWnd(bool mono, bool colour, QWidget* parent)
     : QWidget(parent, Qt::Window), mono_(mono), colour_(colour) {
-    setWindowTitle("Velmora Keyboard Display");
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     if (mono_) {
@@ -19,10 +19,10 @@ CVirtualDisplayWnd::CVirtualDisplayWnd(bool mono, bool colour, QWidget* parent)
         monoView_->setObjectName("monoDisplay");
         layout->addWidget(monoView_, 0, Qt::AlignHCenter);
         auto* row = new QHBoxLayout;
-        AddButton(row, "1", lcd::kMonoButton1, "Events; again: next map");
-        AddButton(row, "2", lcd::kMonoButton2, "Points per tick; again: next map");
-        AddButton(row, "3", lcd::kMonoButton3, "Owned objectives");
-        AddButton(row, "4", lcd::kMonoButton4, "Logo; again: next map type");
+        AddButton(row, "1", lcd::kMonoButton1);
+        AddButton(row, "2", lcd::kMonoButton2);
+        AddButton(row, "3", lcd::kMonoButton3);
+        AddButton(row, "4", lcd::kMonoButton4);
         layout->addLayout(row);
     }
     if (colour_) {
@@ -30,23 +30,49 @@ CVirtualDisplayWnd::CVirtualDisplayWnd(bool mono, bool colour, QWidget* parent)
         colourView_->setObjectName("colourDisplay");
         layout->addWidget(colourView_, 0, Qt::AlignHCenter);
         auto* row = new QHBoxLayout;
-        AddButton(row, QString::fromUtf8("\u25C0"), lcd::kColourLeft, "Previous page");
-        AddButton(row, QString::fromUtf8("\u25B6"), lcd::kColourRight, "Next page");
-        AddButton(row, QString::fromUtf8("\u25B2"), lcd::kColourUp, "Next map");
-        AddButton(row, QString::fromUtf8("\u25BC"), lcd::kColourDown, "Previous map");
-        AddButton(row, "OK", lcd::kColourOk, "Next map type");
-        AddButton(row, "Cancel", lcd::kColourCancel, "");
-        AddButton(row, "Menu", lcd::kColourMenu, "");
+        AddButton(row, QString::fromUtf8("\u25C0"), lcd::kColourLeft);
+        AddButton(row, QString::fromUtf8("\u25B6"), lcd::kColourRight);
+        AddButton(row, QString::fromUtf8("\u25B2"), lcd::kColourUp);
+        AddButton(row, QString::fromUtf8("\u25BC"), lcd::kColourDown);
+        AddButton(row, "OK", lcd::kColourOk);
+        AddButton(row, "Cancel", lcd::kColourCancel);
+        AddButton(row, "Menu", lcd::kColourMenu);
         layout->addLayout(row);
+    }
+    ShowTexts();
+}
+
+void CVirtualDisplayWnd::ShowTexts() {
+    setWindowTitle(tr("Velmora Keyboard Display"));
+    const std::pair<unsigned, QString> tooltips[] = {
+        {lcd::kMonoButton1, tr("Events; again: next map")},
+        {lcd::kMonoButton2, tr("Points per tick; again: next map")},
+        {lcd::kMonoButton3, tr("Owned objectives")},
+        {lcd::kMonoButton4, tr("Logo; again: next map type")},
+        {lcd::kColourLeft, tr("Previous page")},
+        {lcd::kColourRight, tr("Next page")},
+        {lcd::kColourUp, tr("Next map")},
+        {lcd::kColourDown, tr("Previous map")},
+        {lcd::kColourOk, tr("Next map type")},
+    };
+    for (const auto& [bit, text] : tooltips) {
+        if (QAbstractButton* button = Button(bit)) {
+            button->setToolTip(text);
+        }
     }
 }
 
-void CVirtualDisplayWnd::AddButton(QBoxLayout* row, const QString& text, unsigned bit,
-                                   const QString& tip) {
+void CVirtualDisplayWnd::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ShowTexts();
+    }
+    QWidget::changeEvent(event);
+}
+
+void CVirtualDisplayWnd::AddButton(QBoxLayout* row, const QString& text, unsigned bit) {
     auto* button = new QPushButton(text, this);
     button->setObjectName(QString("lcdButton%1").arg(bit, 4, 16, QChar('0')));
     button->setProperty("lcdBit", bit);
-    button->setToolTip(tip);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::pressed, this, [this, bit] { Latch(bit).Press(bit); });
     connect(button, &QPushButton::released, this, [this, bit] { Latch(bit).Release(bit); });

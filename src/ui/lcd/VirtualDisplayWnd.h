@@ -43,8 +43,14 @@ public:
     static QImage MonoImage(const CLcdMonoBitmap& picture);
     static QImage ColourImage(const CBitmapEx& picture);
 
+protected:
+    // A new translation: the title and the buttons' tooltips again.
+    void changeEvent(QEvent* event) override;
+
 private:
-    void AddButton(QBoxLayout* row, const QString& text, unsigned bit, const QString& tip);
+    // The key labels are the keyboard's own; their tooltips say what they do here.
+    void AddButton(QBoxLayout* row, const QString& text, unsigned bit);
+    void ShowTexts();
     CLcdButtonLatch& Latch(unsigned bit);
 
     bool mono_;

@@ -26,6 +26,9 @@ public:
     std::optional<std::vector<CCanvasRect>> Prepare(const CMapWindowState& state) override;
     void PaintStep(QPainter& canvas, EMapDrawStep step, const CMapWindowState& state) override;
 
+    // The words of the clocks' dates; they must outlive the painter.
+    void SetDateWords(const IDateWords* words) { layout_.SetDateWords(words); }
+
     // What the last Prepare decided.
     const CMapDrawList& DrawList() const { return current_; }
     const CMapFonts& Fonts() const { return fonts_; }

@@ -1,5 +1,7 @@
 #include "ui/map/ToolTipMarkup.h"
 
+#include "platform/CoreTexts.h"
+
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -76,7 +78,8 @@ QString CToolTipMarkup::ToRichText(const QString& markup) {
                 continue;
             }
             if (attributes.hasAttribute("Text")) {
-                cell->second.text = attributes.value("Text").toString();
+                // The fixed labels, in the current language.
+                cell->second.text = CCoreTexts::Translate(attributes.value("Text").toString());
             } else {
                 cell->second.text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
                 --depth;

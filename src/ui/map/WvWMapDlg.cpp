@@ -4,6 +4,7 @@
 #include "core/map/MapTooltip.h"
 #include "core/messages/MessageCodes.h"
 #include "core/settings/Profile.h"
+#include "platform/CoreTexts.h"
 #include "ui/QtText.h"
 #include "ui/map/MapLayerPainter.h"
 #include "ui/map/MapPainter.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr std::u16string_view kScreenSection = u"Screen";
 constexpr std::u16string_view kMapXKey = u"MapX";
 constexpr std::u16string_view kMapYKey = u"MapY";
+
+// The tooltip's values from the time since the last change on are durations.
+constexpr std::size_t kFirstDurationRow = 4;
 
 constexpr int kPositionRadius = 4;
 constexpr int kTrailRadius = 3;
@@ -61,9 +65,11 @@ CWvWMapDlg::CWvWMapDlg(CMapWindowDeps deps, QWidget* parent)
     trail_ = std::make_unique<CPositionTrail>(clock);
     if (deps_.objectives && deps_.match) {
         matchPainter_ = std::make_unique<CMapPainter>(*deps_.objectives, *deps_.match, clock);
+        matchPainter_->SetDateWords(&dateWords_);
         layers_ = matchPainter_.get();
     }
-    setWindowTitle(kInitialTitle);
+    initialTitle_ = tr(kInitialTitle);
+    setWindowTitle(initialTitle_);
     setAttribute(Qt::WA_QuitOnClose, false);
     // Every paint covers the whole client area: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -76,6 +82,18 @@ CWvWMapDlg::CWvWMapDlg(CMapWindowDeps deps, QWidget* parent)
 }
 
 CWvWMapDlg::~CWvWMapDlg() = default;
+
+void CWvWMapDlg::SetLanguage(int language) {
+    dateWords_.SetLanguage(language);
+}
+
+void CWvWMapDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && windowTitle() == initialTitle_) {
+        initialTitle_ = tr(kInitialTitle);
+        setWindowTitle(initialTitle_);
+    }
+    QWidget::changeEvent(event);
+}
 
 void CWvWMapDlg::OnCommand(int command, int value) {
     switch (command) {
@@ -268,8 +286,12 @@ int CWvWMapDlg::OnToolHitTest(QPoint client, QString* text) const {
     if (id != CMapTooltip::kNone && text) {
         const IClock& clock = deps_.clock ? *deps_.clock : systemClock_;
         const CWvWObjective& objective = (*deps_.objectives)[static_cast<std::size_t>(id)];
-        *text = CToolTipMarkup::ToRichText(
-            ToQt(CMapTooltip::Markup(CMapTooltip::ValuesOf(objective, clock.Now()))));
+        CMapTooltip::Values values = CMapTooltip::ValuesOf(objective, clock.Now());
+        // The times held and since the last change say "days" in the current language.
+        for (std::size_t row = kFirstDurationRow; row < values.size(); ++row) {
+            values[row] = CCoreTexts::TranslateU16(values[row]);
+        }
+        *text = CToolTipMarkup::ToRichText(ToQt(CMapTooltip::Markup(values)));
     }
     return id;
 }

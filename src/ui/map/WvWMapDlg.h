@@ -8,6 +8,7 @@
 #include "core/model/WvWMatch.h"
 #include "core/settings/WindowPlacement.h"
 #include "core/time/Clock.h"
+#include "platform/LocaleDateWords.h"
 #include "ui/map/MapBackgrounds.h"
 
 #include <QImage>
@@ -49,10 +50,13 @@ struct CMapWindowDeps {
 class CWvWMapDlg : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* kInitialTitle = "Velmora Map";
+    static constexpr const char* kInitialTitle = QT_TR_NOOP("Velmora Map");
 
     explicit CWvWMapDlg(CMapWindowDeps deps, QWidget* parent = nullptr);
     ~CWvWMapDlg() override;
+
+    // The language (index 0..3) of the clocks' dates on the canvas.
+    void SetLanguage(int language);
 
     // A command of the dashboard with its value: 5 render, 54 map type,
     // 55 names, 56 show, 57 emblems, 58 position. Every command ends with a
@@ -96,6 +100,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // A new translation: the title until the dashboard names the match.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -144,6 +150,9 @@ private:
     QPoint normalPosition_;
     bool positionKnown_ = false;
     QPoint lastMouse_;
+    CLocaleDateWords dateWords_;
+    // The title as first set, while the dashboard has not named a match.
+    QString initialTitle_;
 };
 
 } // namespace velmora

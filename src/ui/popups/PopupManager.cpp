@@ -6,6 +6,7 @@
 #include "core/popups/PopupContent.h"
 #include "core/popups/PopupLook.h"
 #include "core/popups/PopupPlacement.h"
+#include "platform/CoreTexts.h"
 #include "ui/popups/PopupWnd.h"
 
 #include <QDesktopServices>
@@ -79,9 +80,13 @@ void CPopupManager::ShowNotification(int code, std::u16string_view text, int ref
     if (code == popup::kSiegeWarning && siege_ && CSiegeTable::IsSiegeId(referenceId)) {
         siegeStage = siege_->Reset(referenceId).WarningText();
     }
-    auto* popup = new CPopupWnd(
-        *look, CPopupContent::Compose(code, text, referenceId, objectives_, places_, siegeStage),
-        clock_, window_);
+    CPopupContent content =
+        CPopupContent::Compose(code, text, referenceId, objectives_, places_, siegeStage);
+    // The core's words in the current language; guild names stay as they are.
+    for (std::u16string* line : {&content.tag, &content.message, &content.lastLine}) {
+        *line = CPopupContent::Bounded(CCoreTexts::TranslateU16(*line));
+    }
+    auto* popup = new CPopupWnd(*look, std::move(content), clock_, window_);
     const CPopupRect area =
         WorkArea(CPopupPlacement::HasAnchor(anchor_) ? PixelBefore(anchor_) : QPoint());
     anchor_ = CPopupPlacement::KeepInside(area, anchor_);

@@ -1,6 +1,7 @@
 #include "ui/popups/PopupWnd.h"
 
 #include "core/popups/PopupCodes.h"
+#include "platform/CoreTexts.h"
 #include "ui/QtText.h"
 #include "ui/popups/PopupIcons.h"
 
@@ -82,7 +83,7 @@ CPopupWnd::CPopupWnd(const CPopupLook& look, CPopupContent content, const IClock
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    setWindowTitle(ToQt(look_.caption));
+    setWindowTitle(CCoreTexts::Translate(look_.caption));
     layout_ = CPopupLayout(CPopupLayout::kWidth, MeasureTexts());
     setFixedSize(layout_.Width(), layout_.Height());
     picture_ = CPopupIcons::Icon(look_.iconId);
@@ -169,7 +170,8 @@ void CPopupWnd::paintEvent(QPaintEvent*) {
     painter.setFont(boldFont_);
     painter.setPen(colours.caption);
     painter.drawText(ItemRect(EPopupItem::Caption),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ToQt(look_.caption));
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     CCoreTexts::Translate(look_.caption));
     painter.drawPixmap(ItemRect(EPopupItem::Close).topLeft(), closeButton_);
     if (!picture_.isNull()) {
         painter.drawPixmap(ItemRect(EPopupItem::Picture), picture_);

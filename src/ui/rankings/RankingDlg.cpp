@@ -3,6 +3,7 @@
 #include "ui/rankings/RankingImages.h"
 #include "ui/rankings/RankingListCtrl.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,7 +58,7 @@ CRankingDlg::CRankingDlg(CRankingListCtrl::EContent content, const QString& serv
                          QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-    setWindowTitle("WvW Rankings");
+    setWindowTitle(tr("WvW Rankings"));
     setFixedSize(PxX(381), PxY(226));
     QFont dialogFont("Microsoft Sans Serif");
     dialogFont.setPixelSize(11);
@@ -68,12 +69,12 @@ CRankingDlg::CRankingDlg(CRankingListCtrl::EContent content, const QString& serv
     struct CFlagButton {
         int id;
         ERegion region;
-        const char* tooltip;
+        QString tooltip;
         int x;
     };
     for (const CFlagButton& flag :
-         {CFlagButton{kNorthAmericaButtonId, ERegion::NorthAmerica, "North America", 7},
-          CFlagButton{kEuropeButtonId, ERegion::Europe, "Europe", 37}}) {
+         {CFlagButton{kNorthAmericaButtonId, ERegion::NorthAmerica, tr("North America"), 7},
+          CFlagButton{kEuropeButtonId, ERegion::Europe, tr("Europe"), 37}}) {
         auto* button = Place(new QToolButton(this), flag.id, flag.x, 197, 26, 22);
         button->setIcon(QIcon(CRankingImages::Flag(flag.region)));
         button->setIconSize(QSize(CRankingImages::kFlagWidth, CRankingImages::kFlagHeight));
@@ -88,10 +89,10 @@ CRankingDlg::CRankingDlg(CRankingListCtrl::EContent content, const QString& serv
     link->setTextInteractionFlags(Qt::TextBrowserInteraction);
     link->setOpenExternalLinks(true);
 
-    auto* ok = Place(new QPushButton("OK", this), kOkId, 324, 201, 50, 14);
+    auto* ok = Place(new QPushButton(tr("OK"), this), kOkId, 324, 201, 50, 14);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = Place(new QPushButton("Cancel", this), kCancelId, 270, 201, 50, 14);
+    auto* cancel = Place(new QPushButton(tr("Cancel"), this), kCancelId, 270, 201, 50, 14);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     cancel->hide();
 }
@@ -120,8 +121,9 @@ void CRankingDlg::ShowRegion(ERegion region) {
 }
 
 void CRankingDlg::ShowUnavailable() {
-    auto* box = new QMessageBox(QMessageBox::Warning, kUnavailableCaption, kUnavailableText,
+    auto* box = new QMessageBox(QMessageBox::Warning, tr(kUnavailableCaption), tr(kUnavailableText),
                                 QMessageBox::Ok, this);
+    box->button(QMessageBox::Ok)->setText(tr("OK"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->open();

@@ -31,8 +31,9 @@ public:
     static constexpr int kOkId = 1;
     static constexpr int kCancelId = 2;
 
-    static constexpr const char* kUnavailableText = "Rankings currently unavailable !";
-    static constexpr const char* kUnavailableCaption = "Rankings Status";
+    // Texts shown through tr() in the current language.
+    static constexpr const char* kUnavailableText = QT_TR_NOOP("Rankings currently unavailable !");
+    static constexpr const char* kUnavailableCaption = QT_TR_NOOP("Rankings Status");
 
     // serviceAddress: the ratings service's web page, named by the link.
     CRankingDlg(const RatingSlots& records, const QString& serviceAddress,

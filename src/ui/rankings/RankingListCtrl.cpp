@@ -1,8 +1,11 @@
 #include "ui/rankings/RankingListCtrl.h"
 
 #include "core/rankings/StandingRows.h"
+#include "platform/LanguageTranslator.h"
+#include "ui/HeaderFit.h"
 #include "ui/rankings/RankingImages.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include <array>
@@ -21,25 +24,31 @@ struct CColumn {
 
 using CColumns = std::array<CColumn, CRankingRows::kColumnCount>;
 
+constexpr const char* kContext = "velmora::CRankingListCtrl";
+
 constexpr CColumns kRatingColumns = {{
-    {"World", 135, Qt::AlignLeft},
-    {"# Old", 50, Qt::AlignHCenter},
-    {"# New", 50, Qt::AlignHCenter},
-    {"Trend", 50, Qt::AlignRight},
-    {"Old Rating", 80, Qt::AlignLeft},
-    {"New Rating", 80, Qt::AlignLeft},
-    {"Evolution", 85, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("velmora::CRankingListCtrl", "World"), 135, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("velmora::CRankingListCtrl", "# Old"), 50, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("velmora::CRankingListCtrl", "# New"), 50, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("velmora::CRankingListCtrl", "Trend"), 50, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("velmora::CRankingListCtrl", "Old Rating"), 80, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("velmora::CRankingListCtrl", "New Rating"), 80, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("velmora::CRankingListCtrl", "Evolution"), 85, Qt::AlignLeft},
 }};
 
 constexpr CColumns kStandingColumns = {{
-    {"Team", 150, Qt::AlignLeft},
-    {"Tier", 40, Qt::AlignHCenter},
-    {"Place", 55, Qt::AlignRight},
-    {"Victory Points", 80, Qt::AlignRight},
-    {"Score", 70, Qt::AlignRight},
-    {"Kills", 60, Qt::AlignRight},
-    {"Deaths", 60, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("velmora::CRankingListCtrl", "Team"), 150, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("velmora::CRankingListCtrl", "Tier"), 40, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("velmora::CRankingListCtrl", "Place"), 55, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("velmora::CRankingListCtrl", "Victory Points"), 80, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("velmora::CRankingListCtrl", "Score"), 70, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("velmora::CRankingListCtrl", "Kills"), 60, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("velmora::CRankingListCtrl", "Deaths"), 60, Qt::AlignRight},
 }};
+
+// The first column, the world's or team's name, gives back what longer
+// headings take.
+constexpr int kNameColumn = 0;
 
 const CColumns& ColumnsOf(CRankingListCtrl::EContent content) {
     return content == CRankingListCtrl::EContent::Ratings ? kRatingColumns : kStandingColumns;
@@ -72,13 +81,20 @@ CRankingListCtrl::CRankingListCtrl(QWidget* parent, EContent content)
     header()->setMinimumSectionSize(16);
     setColumnCount(CRankingRows::kColumnCount);
     QStringList headings;
+    std::vector<std::vector<QString>> everyLanguage;
+    std::vector<int> widths;
     for (const CColumn& column : kColumns) {
-        headings << column.heading;
+        // The window is modal: the language cannot change while it is open.
+        headings << QCoreApplication::translate(kContext, column.heading);
+        const auto texts = CLanguageTranslator::InEveryLanguage(kContext, column.heading);
+        everyLanguage.emplace_back(texts.begin(), texts.end());
+        widths.push_back(column.width);
     }
     setHeaderLabels(headings);
+    widths = CHeaderFit::Widths(*header(), everyLanguage, widths, kNameColumn);
     for (int i = 0; i < CRankingRows::kColumnCount; ++i) {
         const CColumn& column = kColumns[static_cast<std::size_t>(i)];
-        setColumnWidth(i, column.width);
+        setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
         headerItem()->setTextAlignment(i, column.alignment | Qt::AlignVCenter);
     }
     header()->setStretchLastSection(false);

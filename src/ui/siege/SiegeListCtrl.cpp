@@ -1,8 +1,11 @@
 #include "ui/siege/SiegeListCtrl.h"
 
 #include "core/siege/SiegeReset.h"
+#include "platform/LanguageTranslator.h"
+#include "ui/HeaderFit.h"
 #include "ui/siege/SiegeImages.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 
@@ -21,13 +24,14 @@ struct CColumn {
 };
 
 constexpr int kKindColumnWidth = 20;
+constexpr const char* kContext = "velmora::CSiegeListCtrl";
 
 CColumn ColumnAt(int column) {
     switch (column) {
     case CSiegeListCtrl::kTimeColumn:
-        return {"Time Left", 60, Qt::AlignLeft};
+        return {QT_TRANSLATE_NOOP("velmora::CSiegeListCtrl", "Time Left"), 60, Qt::AlignLeft};
     case CSiegeListCtrl::kLocationColumn:
-        return {"Location", 160, Qt::AlignHCenter};
+        return {QT_TRANSLATE_NOOP("velmora::CSiegeListCtrl", "Location"), 160, Qt::AlignHCenter};
     case CSiegeListCtrl::kFirstKindColumn:
         return {" ", kKindColumnWidth, Qt::AlignHCenter};
     default:
@@ -48,21 +52,38 @@ CSiegeListCtrl::CSiegeListCtrl(QWidget* parent) : QTreeWidget(parent) {
     setIconSize(QSize(CSiegeImages::kImageSize, CSiegeImages::kImageSize));
     setColumnCount(kColumnCount);
     header()->setMinimumSectionSize(kKindColumnWidth);
-    QStringList headings;
-    for (int column = 0; column < kColumnCount; ++column) {
-        headings << ColumnAt(column).heading;
-    }
-    setHeaderLabels(headings);
+    ShowHeadings();
+    std::vector<std::vector<QString>> everyLanguage;
+    std::vector<int> widths;
     for (int column = 0; column < kColumnCount; ++column) {
         const CColumn layout = ColumnAt(column);
-        setColumnWidth(column, layout.width);
+        everyLanguage.emplace_back();
+        // The siege-kind columns have pictures, no heading.
+        if (column < kFirstKindColumn) {
+            const auto texts = CLanguageTranslator::InEveryLanguage(kContext, layout.heading);
+            everyLanguage.back().assign(texts.begin(), texts.end());
+        }
+        widths.push_back(layout.width);
         headerItem()->setTextAlignment(column, layout.alignment | Qt::AlignVCenter);
+    }
+    // The location column gives back what longer time headings take.
+    widths = CHeaderFit::Widths(*header(), everyLanguage, widths, kLocationColumn);
+    for (int column = 0; column < kColumnCount; ++column) {
+        setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
     }
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(true);
     header()->setSortIndicatorShown(false);
     connect(header(), &QHeaderView::sectionClicked, this, &CSiegeListCtrl::OnHeaderClicked);
+}
+
+void CSiegeListCtrl::ShowHeadings() {
+    QStringList headings;
+    for (int column = 0; column < kColumnCount; ++column) {
+        headings << QCoreApplication::translate(kContext, ColumnAt(column).heading);
+    }
+    setHeaderLabels(headings);
 }
 
 QTreeWidgetItem* CSiegeListCtrl::InsertRow(const QString& timeText, int timeImage,

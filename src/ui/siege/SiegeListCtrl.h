@@ -25,6 +25,9 @@ public:
 
     explicit CSiegeListCtrl(QWidget* parent = nullptr);
 
+    // The headings in the current language; the widths fit them in every language.
+    void ShowHeadings();
+
     // A new row at the top: time text and picture (-1 none), location text
     // and id, the pictures of the siege kinds in the mask.
     QTreeWidgetItem* InsertRow(const QString& timeText, int timeImage, const QString& location,

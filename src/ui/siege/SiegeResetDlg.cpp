@@ -3,12 +3,15 @@
 #include "core/map/PositionBlockSource.h"
 #include "core/settings/Profile.h"
 #include "core/siege/SiegeTimerRules.h"
+#include "platform/CoreTexts.h"
 #include "ui/QtText.h"
 #include "ui/dashboard/ControlPlacer.h"
 #include "ui/siege/SiegeImages.h"
 #include "ui/siege/SiegeListCtrl.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QMessageBox>
 #include <QMoveEvent>
 #include <QPushButton>
@@ -42,14 +45,17 @@ int ToggleX(int bit) {
 }
 
 // Only the arrow cart's toggle has a tooltip.
-const char* KindTooltip(int bit) {
-    return bit == 0 ? "Arrow Cart" : "";
+QString KindTooltip(int bit) {
+    return bit == 0 ? CSiegeResetDlg::tr("Arrow Cart") : QString();
 }
 
 bool AskWithMessageBox(QWidget* parent, const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setTextFormat(Qt::PlainText);
+    // Qt's own words for these come from its translations, which the system may lack.
+    box.button(QMessageBox::Yes)->setText(CSiegeResetDlg::tr("Yes"));
+    box.button(QMessageBox::No)->setText(CSiegeResetDlg::tr("No"));
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -66,7 +72,6 @@ CSiegeResetDlg::CSiegeResetDlg(CSiegeTable& table, CSiegeWindowDeps deps, QWidge
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       table_(table), deps_(std::move(deps)), forwarder_(deps_),
       timers_(deps_.clock ? *deps_.clock : systemClock_, table_, forwarder_) {
-    setWindowTitle(kCaption);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(CControlPlacer::PxX(kWidthUnits), CControlPlacer::PxY(kHeightUnits));
     QFont dialogFont("Microsoft Sans Serif");
@@ -78,9 +83,48 @@ CSiegeResetDlg::CSiegeResetDlg(CSiegeTable& table, CSiegeWindowDeps deps, QWidge
     ticker_ = new QTimer(this);
     ticker_->setInterval(kTickMs);
     connect(ticker_, &QTimer::timeout, this, &CSiegeResetDlg::OnTick);
+    selectLocation_ = tr(kSelectLocation);
+    newRowTime_ = tr(kNewRowTime);
     CreateControls();
+    ShowTexts();
     FillLocationBox();
     ShowRunningEntries();
+}
+
+void CSiegeResetDlg::ShowTexts() {
+    setWindowTitle(tr(kCaption));
+    const QString selectLocation = tr(kSelectLocation);
+    const QString newRowTime = tr(kNewRowTime);
+    locations_->setPlaceholderText(selectLocation);
+    const std::pair<int, QString> tooltips[] = {
+        {kKindToggleIds[0], KindTooltip(0)},          {kAddId, tr("Add Siege Timer")},
+        {kRemoveId, tr("Remove Siege Timer")},        {kRefreshId, tr("Refresh Siege Timer")},
+        {kCurrentLocationId, tr("Current Location")},
+    };
+    for (const auto& [id, text] : tooltips) {
+        Control(id)->setToolTip(text);
+    }
+    static_cast<QPushButton*>(Control(kExitId))->setText(tr("Exit"));
+    static_cast<QPushButton*>(Control(kOkId))->setText(tr("OK"));
+    list_->ShowHeadings();
+    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list_->topLevelItem(i);
+        if (row->text(CSiegeListCtrl::kLocationColumn) == selectLocation_) {
+            row->setText(CSiegeListCtrl::kLocationColumn, selectLocation);
+        }
+        if (row->text(CSiegeListCtrl::kTimeColumn) == newRowTime_) {
+            row->setText(CSiegeListCtrl::kTimeColumn, newRowTime);
+        }
+    }
+    selectLocation_ = selectLocation;
+    newRowTime_ = newRowTime;
+}
+
+void CSiegeResetDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && list_) {
+        ShowTexts();
+    }
+    QDialog::changeEvent(event);
 }
 
 CSiegeResetDlg::~CSiegeResetDlg() = default;
@@ -124,7 +168,6 @@ void CSiegeResetDlg::CreateControls() {
 
     locations_ =
         Place(new QComboBox(this), kLocationComboId, kComboX, kToggleRowY, kComboWidth, 14);
-    locations_->setPlaceholderText(kSelectLocation);
     locations_->setMaxVisibleItems(20);
     connect(locations_, &QComboBox::activated, this, &CSiegeResetDlg::OnLocationChosen);
 
@@ -132,31 +175,31 @@ void CSiegeResetDlg::CreateControls() {
     struct CCommandButton {
         int id;
         EButton picture;
-        const char* tooltip;
         int x;
         int y;
         void (CSiegeResetDlg::*command)();
     };
     const CCommandButton commands[] = {
-        {kAddId, EButton::Add, "Add Siege Timer", 7, kButtonRowY, &CSiegeResetDlg::OnAdd},
-        {kRemoveId, EButton::Remove, "Remove Siege Timer", 7 + kPictureButtonUnits, kButtonRowY,
+        {kAddId, EButton::Add, 7, kButtonRowY, &CSiegeResetDlg::OnAdd},
+        {kRemoveId, EButton::Remove, 7 + kPictureButtonUnits, kButtonRowY,
          &CSiegeResetDlg::OnRemove},
-        {kRefreshId, EButton::Refresh, "Refresh Siege Timer", 7 + 2 * kPictureButtonUnits,
-         kButtonRowY, &CSiegeResetDlg::OnRefresh},
+        {kRefreshId, EButton::Refresh, 7 + 2 * kPictureButtonUnits, kButtonRowY,
+         &CSiegeResetDlg::OnRefresh},
         // Beside the location box it fills.
-        {kCurrentLocationId, EButton::Location, "Current Location", kComboX + kComboWidth + 3,
-         kToggleRowY, &CSiegeResetDlg::OnCurrentLocation},
+        {kCurrentLocationId, EButton::Location, kComboX + kComboWidth + 3, kToggleRowY,
+         &CSiegeResetDlg::OnCurrentLocation},
     };
+    // The tooltips come with the other texts (ShowTexts).
     for (const CCommandButton& command : commands) {
         QToolButton* button = MakePictureButton(command.id, CSiegeImages::Button(command.picture),
-                                                command.tooltip, command.x, command.y);
+                                                QString(), command.x, command.y);
         connect(button, &QToolButton::clicked, this, command.command);
     }
 
-    auto* exit = Place(new QPushButton("Exit", this), kExitId, 253, kButtonRowY, 50, 14);
+    auto* exit = Place(new QPushButton(this), kExitId, 253, kButtonRowY, 50, 14);
     exit->setAutoDefault(false);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-    auto* ok = Place(new QPushButton("OK", this), kOkId, 199, kButtonRowY, 50, 14);
+    auto* ok = Place(new QPushButton(this), kOkId, 199, kButtonRowY, 50, 14);
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->hide();
@@ -189,8 +232,9 @@ void CSiegeResetDlg::ShowRunningEntries() {
     }
 }
 
+// The fixed places' names are the core's own, worded in the current language.
 QString CSiegeResetDlg::PlaceName(int placeId) const {
-    return ToQt(table_.Place(placeId).name);
+    return CCoreTexts::Translate(table_.Place(placeId).name);
 }
 
 int CSiegeResetDlg::KindFlags() const {
@@ -268,7 +312,7 @@ void CSiegeResetDlg::OnLocationChosen(int index) {
         CSiegeListCtrl::SetRowPlace(row, index, PlaceName(index));
     } else {
         // The empty first entry is no location.
-        CSiegeListCtrl::SetRowPlace(row, CSiegeListCtrl::kNoPlace, kSelectLocation);
+        CSiegeListCtrl::SetRowPlace(row, CSiegeListCtrl::kNoPlace, tr(kSelectLocation));
         ShowLocation(CSiegeListCtrl::kNoPlace);
     }
 }
@@ -277,14 +321,14 @@ void CSiegeResetDlg::OnAdd() {
     ClearKindFlags();
     ShowLocation(CSiegeListCtrl::kNoPlace);
     list_->clearSelection();
-    QTreeWidgetItem* row =
-        list_->InsertRow(kNewRowTime, kNoImage, kSelectLocation, CSiegeListCtrl::kNoPlace, 0);
+    QTreeWidgetItem* row = list_->InsertRow(tr(kNewRowTime), kNoImage, tr(kSelectLocation),
+                                            CSiegeListCtrl::kNoPlace, 0);
     SelectRow(row);
 }
 
 void CSiegeResetDlg::OnRemove() {
     QTreeWidgetItem* row = SelectedRow();
-    if (!row || !question_(row->text(CSiegeListCtrl::kLocationColumn), kRemoveCaption)) {
+    if (!row || !question_(row->text(CSiegeListCtrl::kLocationColumn), tr(kRemoveCaption))) {
         return;
     }
     delete row;
@@ -311,7 +355,7 @@ void CSiegeResetDlg::OnCurrentLocation() {
     if (placeId == 0) {
         ShowLocation(CSiegeListCtrl::kNoPlace);
         if (row) {
-            CSiegeListCtrl::SetRowPlace(row, CSiegeListCtrl::kNoPlace, kSelectLocation);
+            CSiegeListCtrl::SetRowPlace(row, CSiegeListCtrl::kNoPlace, tr(kSelectLocation));
         }
         return;
     }

@@ -66,10 +66,11 @@ public:
     static constexpr std::array<int, CSiegeReset::kSiegeKindCount> kKindToggleIds = {
         1114, 1115, 1127, 1117, 1118, 1119, 1120, 1128, 1122, 1123};
 
-    static constexpr const char* kCaption = "Siege Rerfresh Timer";
-    static constexpr const char* kSelectLocation = "Select Location";
-    static constexpr const char* kNewRowTime = "Reset !";
-    static constexpr const char* kRemoveCaption = "Remove this Siege Timer ?";
+    // Texts shown through tr() in the current language.
+    static constexpr const char* kCaption = QT_TR_NOOP("Siege Rerfresh Timer");
+    static constexpr const char* kSelectLocation = QT_TR_NOOP("Select Location");
+    static constexpr const char* kNewRowTime = QT_TR_NOOP("Reset !");
+    static constexpr const char* kRemoveCaption = QT_TR_NOOP("Remove this Siege Timer ?");
     static constexpr int kTickMs = 1000;
 
     // Asks a Yes/No question; true for Yes.
@@ -112,6 +113,8 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    // A new translation: every text again in its language.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Passes the countdowns' reports on to the dashboard.
@@ -143,6 +146,9 @@ private:
     int PlaceAtPlayer();
     void StartTicking();
     bool IsNormalState() const;
+    // The caption, tooltips, headings and the texts of rows without a place
+    // or a countdown in the current language.
+    void ShowTexts();
 
     CSiegeTable& table_;
     CSiegeWindowDeps deps_;
@@ -162,6 +168,9 @@ private:
     Question question_;
     QPoint normalPosition_;
     bool positionKnown_ = false;
+    // The texts of rows without a place or a countdown as last shown.
+    QString selectLocation_;
+    QString newRowTime_;
 };
 
 } // namespace velmora

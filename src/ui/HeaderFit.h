@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QHeaderView;
+
+namespace velmora {
+
+// Column widths for list headings in every language the program speaks, so no
+// heading is cut whichever language is chosen.
+class CHeaderFit {
+public:
+    // The width a heading needs in the header: its text in the header's font,
+    // the style's margins and room for the sort arrow.
+    static int NeededWidth(const QHeaderView& header, const QString& heading);
+
+    // Each column keeps its width unless one of its headings needs more; what
+    // the columns then take beyond their former total is given back by the
+    // elastic column, as far as its own headings allow.
+    static std::vector<int> Widths(const QHeaderView& header,
+                                   const std::vector<std::vector<QString>>& headings,
+                                   std::vector<int> widths, int elasticColumn);
+};
+
+} // namespace velmora
