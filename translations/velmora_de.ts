@@ -5,884 +5,885 @@
     <name>CoreTexts</name>
     <message>
         <source>Claim Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Beanspruchung verloren</translation>
     </message>
     <message>
         <source>Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>Beansprucht</translation>
     </message>
     <message>
         <source>NEW Version available !</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUE Version verfügbar !</translation>
     </message>
     <message>
         <source>Siege Refresh Warning !</source>
-        <translation type="unfinished"></translation>
+        <translation>Belagerung auffrischen !</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Erobert</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Verloren</translation>
     </message>
     <message>
         <source>Click here or use Update Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken oder das Update-Programm verwenden</translation>
     </message>
     <message>
         <source>New Version %1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version %1 verfügbar</translation>
     </message>
     <message>
         <source>Siege expires in %1 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Belagerungswaffen verfallen in %1 Minuten</translation>
     </message>
     <message>
         <source>1st Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Warnung</translation>
     </message>
     <message>
         <source>2nd Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Warnung</translation>
     </message>
     <message>
         <source>Last Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Warnung</translation>
     </message>
     <message>
         <source>Green Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Grüne Grenzlande</translation>
     </message>
     <message>
         <source>Blue Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaue Grenzlande</translation>
     </message>
     <message>
         <source>Red Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Rote Grenzlande</translation>
     </message>
     <message>
         <source>Eternal BattleGround</source>
-        <translation type="unfinished"></translation>
+        <translation>Ewige Schlachtfelder</translation>
     </message>
     <message>
         <source>Unknown Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Karte</translation>
     </message>
     <message>
         <source>Citadel (Green)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitadelle (Grün)</translation>
     </message>
     <message>
         <source>Citadel (Blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitadelle (Blau)</translation>
     </message>
     <message>
         <source>Citadel (Red)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitadelle (Rot)</translation>
     </message>
     <message>
         <source>Border Waypoint (Blue) GBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenz-Wegmarke (Blau) GGL</translation>
     </message>
     <message>
         <source>Border Waypoint (Red) GBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenz-Wegmarke (Rot) GGL</translation>
     </message>
     <message>
         <source>Border Waypoint (Red) BBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenz-Wegmarke (Rot) BGL</translation>
     </message>
     <message>
         <source>Border Waypoint (Green) BBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenz-Wegmarke (Grün) BGL</translation>
     </message>
     <message>
         <source>Border Waypoint (Green) RBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenz-Wegmarke (Grün) RGL</translation>
     </message>
     <message>
         <source>Border Waypoint (Blue) RBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenz-Wegmarke (Blau) RGL</translation>
     </message>
     <message>
         <source>Hill Waypoint (Green)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hügel-Wegmarke (Grün)</translation>
     </message>
     <message>
         <source>Hill Waypoint (Blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hügel-Wegmarke (Blau)</translation>
     </message>
     <message>
         <source>Hill Waypoint (Red)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hügel-Wegmarke (Rot)</translation>
     </message>
     <message>
         <source>RoP</source>
-        <translation type="unfinished"></translation>
+        <translation>RdM</translation>
     </message>
     <message>
         <source>Rel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei</translation>
     </message>
     <message>
         <source>No change from the service since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Änderung vom Dienst seit %1</translation>
     </message>
     <message>
         <source>The data file could not be opened Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden. Fehler: %1</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte %1</translation>
     </message>
     <message>
         <source>PPT Score %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>PPT-Punkte %1 (%2%)</translation>
     </message>
     <message>
         <source>PPT Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PPT-Punkte %1</translation>
     </message>
     <message>
         <source>Kill Score %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kill-Punkte %1 (%2%)</translation>
     </message>
     <message>
         <source>Kill Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kill-Punkte %1</translation>
     </message>
     <message>
         <source>%1 Camps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Lager</translation>
     </message>
     <message>
         <source>%1 Towers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Türme</translation>
     </message>
     <message>
         <source>%1 Keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bergfriede</translation>
     </message>
     <message>
         <source>Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Schloss</translation>
     </message>
     <message>
         <source>%1 Ruins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ruinen</translation>
     </message>
     <message>
         <source>%1 x Blood Lust</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x Blutrausch</translation>
     </message>
     <message>
         <source>%1 Guild Claims</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gildenansprüche</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Guild</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilde</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzel</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel</translation>
     </message>
     <message>
         <source>Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wechsel</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>%1 Day(s) %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tag(e) %2</translation>
     </message>
 </context>
 <context>
     <name>velmora::CAboutDlg</name>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Velmora</translation>
     </message>
     <message>
         <source>A companion for World versus World matches.
 Copyright (C) Lumenfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Begleiter für Spiele in Welt gegen Welt.
+Copyright (C) Lumenfold</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::CButtonRow</name>
     <message>
         <source>WvW Map Zoom Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>WvW-Kartenzoom durchschalten</translation>
     </message>
     <message>
         <source>Split Score Total/Hourly since tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilter Spielstand: gesamt/stündlich seit Verfolgungsbeginn</translation>
     </message>
     <message>
         <source>Show WvW Rankings</source>
-        <translation type="unfinished"></translation>
+        <translation>WvW-Ranglisten anzeigen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Show/Hide Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte ein-/ausblenden</translation>
     </message>
     <message>
         <source>Event Map Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereigniskarte aktiv</translation>
     </message>
     <message>
         <source>Heat Map Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmekarte aktiv</translation>
     </message>
     <message>
         <source>Toggle Objective Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektnamen ein/aus</translation>
     </message>
     <message>
         <source>Toggle Guild Emblems</source>
-        <translation type="unfinished"></translation>
+        <translation>Gildenembleme ein/aus</translation>
     </message>
     <message>
         <source>Toggle Personal Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Position ein/aus</translation>
     </message>
     <message>
         <source>Show/Hide the Siege Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Belagerungs-Timer ein-/ausblenden</translation>
     </message>
     <message>
         <source>Zoom: the previous map</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: vorherige Karte</translation>
     </message>
     <message>
         <source>Zoom: the next map</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: nächste Karte</translation>
     </message>
 </context>
 <context>
     <name>velmora::CChartPlaces</name>
     <message>
         <source>Match current total PPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Gesamt-PPT des Spiels</translation>
     </message>
     <message>
         <source>Match PPT since tracking started.</source>
-        <translation type="unfinished"></translation>
+        <translation>PPT des Spiels seit Beginn der Verfolgung.</translation>
     </message>
     <message>
         <source>Each side&apos;s share of the score, per map and in all</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil jeder Seite am Punktestand, je Karte und insgesamt</translation>
     </message>
     <message>
         <source>Each side&apos;s share of the points per tick, per map</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil jeder Seite an den Punkten pro Tick, je Karte</translation>
     </message>
     <message>
         <source>Score from objectives and from kills, per side</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte aus Objekten und aus Kills, je Seite</translation>
     </message>
     <message>
         <source>Camps, towers, keeps and castles each side holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager, Türme, Bergfriede und Schlösser jeder Seite</translation>
     </message>
     <message>
         <source>How long each side has held each objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange jede Seite jedes Objekt gehalten hat</translation>
     </message>
 </context>
 <context>
     <name>velmora::CClaimsListPanel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Besitzer</translation>
     </message>
     <message>
         <source>Claimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Beansprucher</translation>
     </message>
     <message>
         <source>Objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzel</translation>
     </message>
 </context>
 <context>
     <name>velmora::CKorvaneDlg</name>
     <message>
         <source>&amp;About Velmora ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Velmora ...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Damaged data files, shipped copies used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigte Datendateien, mitgelieferte Kopien verwendet: %1</translation>
     </message>
     <message>
         <source>Cannot reach %1; trying again every %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht erreichbar; neuer Versuch alle %2 s</translation>
     </message>
     <message>
         <source>The answer from %1 broke off; trying again every %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort von %1 brach ab; neuer Versuch alle %2 s</translation>
     </message>
     <message>
         <source>The service answered %1; trying again every %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst antwortete %1; neuer Versuch alle %2 s</translation>
     </message>
     <message>
         <source>The answer from %1 was no match list; trying again every %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort von %1 war keine Spielliste; neuer Versuch alle %2 s</translation>
     </message>
     <message>
         <source>The service asks for fewer requests (429); trying again in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst bittet um weniger Anfragen (429); neuer Versuch in %1 s</translation>
     </message>
     <message>
         <source>The match list is incomplete; trying again every %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielliste ist unvollständig; neuer Versuch alle %1 s</translation>
     </message>
     <message>
         <source>Every objective: when it changed hands, its owner and its guild; click a row</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Objekte: wann sie den Besitzer wechselten, Besitzer und Gilde; Zeile anklicken</translation>
     </message>
     <message>
         <source>The latest captures and claims with their protection time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzten Eroberungen und Beanspruchungen mit ihrer Schutzzeit</translation>
     </message>
     <message>
         <source>Emblem of the guild that claimed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblem der zuletzt beanspruchenden Gilde</translation>
     </message>
     <message>
         <source>The map of the zoom position; the map button opens it large</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte der Zoomstufe; der Kartenknopf öffnet sie groß</translation>
     </message>
 </context>
 <context>
     <name>velmora::CLastClaimPanel</name>
     <message>
         <source>Guild Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gildenname</translation>
     </message>
     <message>
         <source>Guild Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Gildenkürzel</translation>
     </message>
     <message>
         <source>Guild last claimed objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt von der Gilde beanspruchtes Objekt</translation>
     </message>
 </context>
 <context>
     <name>velmora::COptionsDlg</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnisse</translation>
     </message>
     <message>
         <source>Guild Emblems</source>
-        <translation type="unfinished"></translation>
+        <translation>Gildenembleme</translation>
     </message>
     <message>
         <source>Guild Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gildendaten</translation>
     </message>
     <message>
         <source>Match Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielprotokolle</translation>
     </message>
     <message>
         <source>Home Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimatserver</translation>
     </message>
     <message>
         <source>Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrageintervall</translation>
     </message>
     <message>
         <source>Notification Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigedauer der Meldungen</translation>
     </message>
     <message>
         <source>Current service (v2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Dienst (v2)</translation>
     </message>
     <message>
         <source>Original service (v1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglicher Dienst (v1)</translation>
     </message>
     <message>
         <source>Web Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Webdienst</translation>
     </message>
     <message>
         <source>Log Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel protokollieren</translation>
     </message>
     <message>
         <source>Use G13/G19</source>
-        <translation type="unfinished"></translation>
+        <translation>G13/G19 verwenden</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Display Emblems</source>
-        <translation type="unfinished"></translation>
+        <translation>Embleme anzeigen</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Notification for Ruins</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigung für Ruinen</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Sound Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton aus</translation>
     </message>
     <message>
         <source>Sound ON Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton an: eigene Seite</translation>
     </message>
     <message>
         <source>Sound ON All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton an: alle</translation>
     </message>
     <message>
         <source>Map &amp;&amp; List Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache für Karte &amp;&amp; Listen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>velmora::CRankingDlg</name>
     <message>
         <source>WvW Rankings</source>
-        <translation type="unfinished"></translation>
+        <translation>WvW-Ranglisten</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordamerika</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Rankings currently unavailable !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranglisten derzeit nicht verfügbar !</translation>
     </message>
     <message>
         <source>Rankings Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranglistenstatus</translation>
     </message>
 </context>
 <context>
     <name>velmora::CRankingListCtrl</name>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Welt</translation>
     </message>
     <message>
         <source># Old</source>
-        <translation type="unfinished"></translation>
+        <translation># Alt</translation>
     </message>
     <message>
         <source># New</source>
-        <translation type="unfinished"></translation>
+        <translation># Neu</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendenz</translation>
     </message>
     <message>
         <source>Old Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Wertung</translation>
     </message>
     <message>
         <source>New Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Wertung</translation>
     </message>
     <message>
         <source>Evolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwicklung</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Tier</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz</translation>
     </message>
     <message>
         <source>Victory Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Siegpunkte</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Kills</source>
-        <translation type="unfinished"></translation>
+        <translation>Kills</translation>
     </message>
     <message>
         <source>Deaths</source>
-        <translation type="unfinished"></translation>
+        <translation>Tode</translation>
     </message>
 </context>
 <context>
     <name>velmora::CScoreFieldsPanel</name>
     <message>
         <source>Count Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit</translation>
     </message>
     <message>
         <source>Tracking Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfolgungszeit</translation>
     </message>
     <message>
         <source>Start/Stop Live Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Aktualisierung starten/stoppen</translation>
     </message>
     <message>
         <source>Response time of the service&apos;s last answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortzeit der letzten Antwort des Dienstes</translation>
     </message>
     <message>
         <source>Green side&apos;s total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtpunkte der grünen Seite</translation>
     </message>
     <message>
         <source>Blue side&apos;s total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtpunkte der blauen Seite</translation>
     </message>
     <message>
         <source>Red side&apos;s total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtpunkte der roten Seite</translation>
     </message>
     <message>
         <source>Green side&apos;s points per tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte pro Tick der grünen Seite</translation>
     </message>
     <message>
         <source>Blue side&apos;s points per tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte pro Tick der blauen Seite</translation>
     </message>
     <message>
         <source>Red side&apos;s points per tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte pro Tick der roten Seite</translation>
     </message>
     <message>
         <source>Match counter until the next reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielzähler bis zum nächsten Reset</translation>
     </message>
     <message>
         <source>Time until Match End</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit bis zum Spielende</translation>
     </message>
     <message>
         <source>Tracking Time Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler der Verfolgungszeit</translation>
     </message>
     <message>
         <source>Tracking clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfolgungsuhr</translation>
     </message>
     <message>
         <source>Time until the next score tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit bis zum nächsten Punkte-Tick</translation>
     </message>
     <message>
         <source>Score tick clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr des Punkte-Ticks</translation>
     </message>
     <message>
         <source>Bloodlust on the Green Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutrausch in den Grünen Grenzlanden</translation>
     </message>
     <message>
         <source>Bloodlust on the Blue Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutrausch in den Blauen Grenzlanden</translation>
     </message>
     <message>
         <source>Bloodlust on the Red Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutrausch in den Roten Grenzlanden</translation>
     </message>
     <message>
         <source>A newer version of Velmora is available: click to open its page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neuere Version von Velmora ist verfügbar: klicken, um ihre Seite zu öffnen</translation>
     </message>
     <message>
         <source>New Update Available !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar !!!</translation>
     </message>
     <message>
         <source>Service status: how the last request to the service went</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienststatus: wie die letzte Anfrage an den Dienst verlief</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::CSelectionBar</name>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Red </source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Select Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server wählen</translation>
     </message>
     <message>
         <source>Green Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimatseite Grün</translation>
     </message>
     <message>
         <source>Blue Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimatseite Blau</translation>
     </message>
     <message>
         <source>Red Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimatseite Rot</translation>
     </message>
     <message>
         <source>Home Server (the match is selected automatically)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimatserver (das Spiel wird automatisch gewählt)</translation>
     </message>
     <message>
         <source>The green side&apos;s worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Welten der grünen Seite</translation>
     </message>
     <message>
         <source>The blue side&apos;s worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Welten der blauen Seite</translation>
     </message>
     <message>
         <source>The red side&apos;s worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Welten der roten Seite</translation>
     </message>
     <message>
         <source>Select Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel wählen</translation>
     </message>
     <message>
         <source>Active Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktives Spiel</translation>
     </message>
 </context>
 <context>
     <name>velmora::CSiegeListCtrl</name>
     <message>
         <source>Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
 </context>
 <context>
     <name>velmora::CSiegeResetDlg</name>
     <message>
         <source>Arrow Cart</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeilwagen</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Add Siege Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Belagerungs-Timer hinzufügen</translation>
     </message>
     <message>
         <source>Remove Siege Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Belagerungs-Timer entfernen</translation>
     </message>
     <message>
         <source>Refresh Siege Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Belagerungs-Timer auffrischen</translation>
     </message>
     <message>
         <source>Current Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Ort</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Siege Rerfresh Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Belagerungs-Timer</translation>
     </message>
     <message>
         <source>Select Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort wählen</translation>
     </message>
     <message>
         <source>Reset !</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu !</translation>
     </message>
     <message>
         <source>Remove this Siege Timer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Belagerungs-Timer entfernen ?</translation>
     </message>
 </context>
 <context>
     <name>velmora::CSplashWnd</name>
     <message>
         <source>Starting application...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung wird gestartet ...</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>velmora::CVirtualDisplayWnd</name>
     <message>
         <source>Velmora Keyboard Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Tastaturdisplay</translation>
     </message>
     <message>
         <source>Events; again: next map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse; erneut: nächste Karte</translation>
     </message>
     <message>
         <source>Points per tick; again: next map</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte pro Tick; erneut: nächste Karte</translation>
     </message>
     <message>
         <source>Owned objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehaltene Objekte</translation>
     </message>
     <message>
         <source>Logo; again: next map type</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo; erneut: nächste Kartenart</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>Next map</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Karte</translation>
     </message>
     <message>
         <source>Previous map</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Karte</translation>
     </message>
     <message>
         <source>Next map type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Kartenart</translation>
     </message>
 </context>
 <context>
     <name>velmora::CWvWMapDlg</name>
     <message>
         <source>Velmora Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Karte</translation>
     </message>
 </context>
 </TS>
