@@ -19,8 +19,9 @@ CAboutDlg::CAboutDlg(const CProductTexts& texts, QWidget* parent) : QDialog(pare
     auto* notice = new QLabel(
         tr("A companion for World versus World matches.\nCopyright (C) Lumenfold"), this);
     notice->setObjectName("aboutNotice");
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    // A button of our own: a standard one takes Qt's words again at every language change.
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QGridLayout(this);

@@ -74,7 +74,9 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
     interval_ = MakeSlider(this, 1065, 5, 30);
     duration_ = MakeSlider(this, 1068, 1, 20);
     auto* intervalValue = new QLabel(this);
+    intervalValue->setObjectName(Name(1065) + "Value");
     auto* durationValue = new QLabel(this);
+    durationValue->setObjectName(Name(1068) + "Value");
     connect(interval_, &QSlider::valueChanged, intervalValue,
             [intervalValue](int value) { intervalValue->setText(QString("%1 s").arg(value)); });
     connect(duration_, &QSlider::valueChanged, durationValue,
@@ -141,13 +143,13 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
     version_ = new QLabel(ToQt(texts.VersionLine()), this);
     version_->setTextFormat(Qt::PlainText);
     version_->setObjectName(Name(1067));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(Name(1));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(Name(2));
-    // Qt's own words for these come from its translations, which the system
-    // may lack.
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    // Buttons of our own: a standard button takes Qt's words again at every
+    // language change, and the system may lack Qt's translations.
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(Name(1));
+    ok->setDefault(true);
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(Name(2));
     connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &COptionsDlg::reject);
     auto* bottom = new QHBoxLayout;

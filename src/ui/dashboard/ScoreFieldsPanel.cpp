@@ -7,7 +7,6 @@
 #include "ui/dashboard/ControlPlacer.h"
 #include "ui/dashboard/Fonts.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -248,8 +247,9 @@ void CScoreFieldsPanel::ShowUpdateLink() {
 
 void CScoreFieldsPanel::ShowMessage(std::u16string_view text) {
     auto* box = new QMessageBox(QMessageBox::Warning, "Velmora", CCoreTexts::Translate(text),
-                                QMessageBox::Ok, &placer_.Window());
-    box->button(QMessageBox::Ok)->setText(tr("OK"));
+                                QMessageBox::NoButton, &placer_.Window());
+    // A button of our own: a standard one takes Qt's words, which the system may lack.
+    box->addButton(tr("OK"), QMessageBox::AcceptRole);
     // The text may name a file made of world names from the web.
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -3,7 +3,6 @@
 #include "ui/rankings/RankingImages.h"
 #include "ui/rankings/RankingListCtrl.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -122,8 +121,9 @@ void CRankingDlg::ShowRegion(ERegion region) {
 
 void CRankingDlg::ShowUnavailable() {
     auto* box = new QMessageBox(QMessageBox::Warning, tr(kUnavailableCaption), tr(kUnavailableText),
-                                QMessageBox::Ok, this);
-    box->button(QMessageBox::Ok)->setText(tr("OK"));
+                                QMessageBox::NoButton, this);
+    // A button of our own: a standard one takes Qt's words, which the system may lack.
+    box->addButton(tr("OK"), QMessageBox::AcceptRole);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->open();

@@ -9,7 +9,6 @@
 #include "ui/siege/SiegeImages.h"
 #include "ui/siege/SiegeListCtrl.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QMessageBox>
@@ -50,13 +49,13 @@ QString KindTooltip(int bit) {
 }
 
 bool AskWithMessageBox(QWidget* parent, const QString& text, const QString& caption) {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    // Qt's own words for these come from its translations, which the system may lack.
-    box.button(QMessageBox::Yes)->setText(CSiegeResetDlg::tr("Yes"));
-    box.button(QMessageBox::No)->setText(CSiegeResetDlg::tr("No"));
-    return box.exec() == QMessageBox::Yes;
+    // Buttons of our own: standard ones take Qt's words, which the system may lack.
+    QPushButton* yes = box.addButton(CSiegeResetDlg::tr("Yes"), QMessageBox::YesRole);
+    box.addButton(CSiegeResetDlg::tr("No"), QMessageBox::NoRole);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 } // namespace
