@@ -69,7 +69,8 @@ void CObjectiveListPanel::FitHeadings() {
     }
     headings.back().push_back("#");
     const std::vector<int> widths = CHeaderFit::Widths(
-        *list_->header(), headings, std::vector<int>(kWidths.begin(), kWidths.end()), kGuildColumn);
+        *list_->header(), headings, std::vector<int>(kWidths.begin(), kWidths.end()), kGuildColumn,
+        CHeaderFit::ESortArrow::Hidden);
     for (std::size_t column = 0; column < widths.size(); ++column) {
         list_->setColumnWidth(static_cast<int>(column), widths[column]);
     }

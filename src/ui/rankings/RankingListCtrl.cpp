@@ -91,7 +91,8 @@ CRankingListCtrl::CRankingListCtrl(QWidget* parent, EContent content)
         widths.push_back(column.width);
     }
     setHeaderLabels(headings);
-    widths = CHeaderFit::Widths(*header(), everyLanguage, widths, kNameColumn);
+    widths = CHeaderFit::Widths(*header(), everyLanguage, widths, kNameColumn,
+                                CHeaderFit::ESortArrow::Shown);
     for (int i = 0; i < CRankingRows::kColumnCount; ++i) {
         const CColumn& column = kColumns[static_cast<std::size_t>(i)];
         setColumnWidth(i, widths[static_cast<std::size_t>(i)]);

@@ -67,7 +67,8 @@ CSiegeListCtrl::CSiegeListCtrl(QWidget* parent) : QTreeWidget(parent) {
         headerItem()->setTextAlignment(column, layout.alignment | Qt::AlignVCenter);
     }
     // The location column gives back what longer time headings take.
-    widths = CHeaderFit::Widths(*header(), everyLanguage, widths, kLocationColumn);
+    widths = CHeaderFit::Widths(*header(), everyLanguage, widths, kLocationColumn,
+                                CHeaderFit::ESortArrow::Shown);
     for (int column = 0; column < kColumnCount; ++column) {
         setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
     }

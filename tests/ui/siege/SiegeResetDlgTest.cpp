@@ -156,8 +156,11 @@ TEST_F(SiegeResetDlgTest, OpensWithItsCaptionControlsColumnsAndEveryPlaceInTheBo
     ASSERT_EQ(window->List()->columnCount(), 12);
     EXPECT_EQ(header->text(0), "Time Left");
     EXPECT_EQ(header->text(1), "Location");
-    EXPECT_EQ(window->List()->columnWidth(0), 60);
-    EXPECT_EQ(window->List()->columnWidth(1), 160);
+    // At least the template's width for the time, whose heading must fit in
+    // every language with its sort arrow; the location column gives back
+    // what the time column takes.
+    EXPECT_GE(window->List()->columnWidth(0), 60);
+    EXPECT_EQ(window->List()->columnWidth(0) + window->List()->columnWidth(1), 60 + 160);
     for (int column = 2; column < 12; ++column) {
         EXPECT_EQ(header->text(column), " ") << column;
         EXPECT_EQ(window->List()->columnWidth(column), 20) << column;
