@@ -22,6 +22,21 @@ TEST(WordTables, TeamWordsPerLanguage) {
     EXPECT_EQ(TeamWord(7), u"Neutral");
 }
 
+// A chosen language wins; none chosen (or a value out of range) follows the
+// system's primary language id.
+TEST(WordTables, DisplayLanguageFromTheChoiceOrTheSystem) {
+    const struct {
+        int chosen;
+        int system;
+        int language;
+    } cases[] = {{0, 7, 0},  {1, 9, 1},   {2, 12, 2},  {3, 7, 3},  {-1, 9, 0}, {-1, 12, 1},
+                 {-1, 7, 2}, {-1, 10, 3}, {-1, 17, 0}, {-5, 7, 2}, {4, 12, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DisplayLanguage(c.chosen, c.system), c.language)
+            << "chosen " << c.chosen << " system " << c.system;
+    }
+}
+
 TEST(WordTables, MapNamesKeepTheirHistoricSpelling) {
     EXPECT_EQ(MapName(1), u"Green Borderland");
     EXPECT_EQ(MapName(4), u"Eternal BattleGround");

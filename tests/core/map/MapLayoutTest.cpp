@@ -327,6 +327,32 @@ TEST_F(MapLayoutTest, TheOverlayShowsScoresWorldsClocksBloodlustAndPpt) {
             "Text '000' 213,275 74,12,8 on 255,196,196"}));
 }
 
+// The clocks speak the words the window gives, at the same places.
+TEST_F(MapLayoutTest, TheClocksUseTheGivenDateWords) {
+    class CMarkedDates final : public IDateWords {
+    public:
+        std::u16string LongDateTime(TimeSec time) const override {
+            return u"<" + FromLatin1(std::to_string(time)) + u">";
+        }
+        std::u16string LongDate(TimeSec) const override { return u"unused"; }
+    };
+    CMarkedDates marked;
+    layout_.SetDateWords(&marked);
+    match_.endTime = 1'400'256'000;
+    const CMapDrawList list = layout_.Build(objectives_, match_, Type(0), kNow);
+    std::vector<std::string> clocks;
+    for (const CMapDrawItem& item : list.items) {
+        const std::string line = Describe(item);
+        if (item.step == EMapDrawStep::MatchOverlay && line.rfind("Text '<", 0) == 0) {
+            clocks.push_back(line);
+        }
+    }
+    EXPECT_EQ(clocks,
+              (std::vector<std::string>{"Text '<1400256000>' 196,38 128,128,128 on 255,255,255",
+                                        "Text '<" + std::to_string(kNow) +
+                                            ">' 196,58 128,128,128 on 255,255,255"}));
+}
+
 TEST_F(MapLayoutTest, KillBannersShowOnlyMapsWithActivityAndOnlyTheActiveTeams) {
     // Green and red on the blue borderland; blue idle on the centre; the
     // rest never used (-1).

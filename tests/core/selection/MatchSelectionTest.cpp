@@ -275,6 +275,54 @@ TEST_F(MatchSelectionTest, WorldNamesFallbackFileAndFailures) {
     EXPECT_EQ(selection.WorldNameById(2204), u"");
 }
 
+// Dates in words of the window's choosing, e.g. another language's.
+class CMarkedDates final : public IDateWords {
+public:
+    std::u16string LongDateTime(TimeSec time) const override {
+        return u"<" + FromLatin1(std::to_string(time)) + u" T>";
+    }
+    std::u16string LongDate(TimeSec time) const override {
+        return u"<" + FromLatin1(std::to_string(time)) + u">";
+    }
+};
+
+// The title's dates come from the words given; wording them again keeps the
+// chosen match and its names even when a later load fails.
+TEST_F(MatchSelectionTest, TitleDatesInTheGivenWordsAndRetitledOnDemand) {
+    const std::u16string sides =
+        u"Velmora / Abaddon's Mouth [DE] vs Kodash [DE] vs Vizunah Square [FR]   ";
+    selection.SetHomeWorldId(2201);
+    Load("matches-01.json", "world_names-en-01.json");
+    EXPECT_EQ(controls.title, sides + u"Friday, June 20, 2014 18:00:00 - Friday, June 27, 2014");
+
+    CMarkedDates marked;
+    selection.SetDateWords(&marked);
+    // 2014-06-20T18:00:00Z and 2014-06-27T18:00:00Z.
+    const std::u16string markedTitle = sides + u"<1403287200 T> - <1403892000>";
+    selection.Retitle();
+    EXPECT_EQ(controls.title, markedTitle);
+    EXPECT_EQ(selection.Title(), markedTitle);
+
+    controls.title.clear();
+    EXPECT_EQ(selection.LoadMatchList(std::nullopt, std::nullopt, MakeTempDir("sel")), 0);
+    selection.Retitle();
+    EXPECT_EQ(controls.title, markedTitle);
+
+    selection.SetDateWords(nullptr);
+    selection.Retitle();
+    EXPECT_EQ(controls.title, sides + u"Friday, June 20, 2014 18:00:00 - Friday, June 27, 2014");
+}
+
+TEST(MatchSelectionTitle, NothingToRetitleBeforeAMatchIsChosen) {
+    CManualClock clock{1400000000};
+    CRecordingViews views;
+    CDashboardEngine engine{clock, views.Views()};
+    CPlainSelectionView controls;
+    CMatchSelection selection{controls, engine};
+    selection.Retitle();
+    EXPECT_TRUE(controls.title.empty());
+}
+
 TEST_F(MatchSelectionTest, MatchSelectedReleasesHomeButtonsAndSwitches) {
     selection.SetHomeWorldId(2201);
     Load("matches-01.json", "world_names-en-01.json");

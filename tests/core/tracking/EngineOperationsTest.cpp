@@ -98,6 +98,31 @@ TEST_F(EngineOperationsTest, CatalogueLoadCopiesToThePreviousTableAndNamesOnlyKe
     EXPECT_TRUE(engine.DamagedDataFiles().empty());
 }
 
+// After a language change the owner words of the objectives list follow it;
+// before the first snapshot since a reset the rows stay empty.
+TEST_F(EngineOperationsTest, OwnerWordsFollowALanguageChange) {
+    Start(kTeamGreen);
+    engine.RewordOwners();
+    EXPECT_TRUE(views.OfKind("objective_text").empty());
+
+    Feed(Next());
+    const std::u16string german[] = {u"Neutral", u"Grün", u"Blau", u"Rot"};
+    const std::u16string spanish[] = {u"Neutral", u"Verde", u"Azul", u"Rojo"};
+    const std::pair<int, const std::u16string*> cases[] = {{2, german}, {3, spanish}};
+    for (const auto& [language, words] : cases) {
+        options.language = language;
+        engine.ApplyOptions(options);
+        views.ClearEvents();
+        engine.RewordOwners();
+        EXPECT_EQ(views.OfKind("objective_text").size(),
+                  static_cast<std::size_t>(kLastObjectiveId));
+        for (int id = kFirstObjectiveId; id <= kLastObjectiveId; ++id) {
+            EXPECT_EQ(views.objectiveTexts[id][2], words[Objective(id).owner])
+                << "objective " << id << " language " << language;
+        }
+    }
+}
+
 // Guild ids come from the web and become part of a file name: only ids of the
 // service's form get an emblem path.
 TEST(EmblemFileTest, OnlyPlainGuildIdsNameAFile) {
