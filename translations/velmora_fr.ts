@@ -5,884 +5,885 @@
     <name>CoreTexts</name>
     <message>
         <source>Claim Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Revendication perdue</translation>
     </message>
     <message>
         <source>Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>Revendiqué</translation>
     </message>
     <message>
         <source>NEW Version available !</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVELLE version disponible !</translation>
     </message>
     <message>
         <source>Siege Refresh Warning !</source>
-        <translation type="unfinished"></translation>
+        <translation>Engins de siège à rafraîchir !</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Conquis</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdu</translation>
     </message>
     <message>
         <source>Click here or use Update Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici ou utilisez l&apos;outil de mise à jour</translation>
     </message>
     <message>
         <source>New Version %1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version %1 disponible</translation>
     </message>
     <message>
         <source>Siege expires in %1 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Les engins de siège expirent dans %1 minutes</translation>
     </message>
     <message>
         <source>1st Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>1re alerte</translation>
     </message>
     <message>
         <source>2nd Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>2e alerte</translation>
     </message>
     <message>
         <source>Last Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière alerte</translation>
     </message>
     <message>
         <source>Green Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontières vertes</translation>
     </message>
     <message>
         <source>Blue Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontières bleues</translation>
     </message>
     <message>
         <source>Red Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontières rouges</translation>
     </message>
     <message>
         <source>Eternal BattleGround</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs de bataille éternels</translation>
     </message>
     <message>
         <source>Unknown Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte inconnue</translation>
     </message>
     <message>
         <source>Citadel (Green)</source>
-        <translation type="unfinished"></translation>
+        <translation>Citadelle (Vert)</translation>
     </message>
     <message>
         <source>Citadel (Blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Citadelle (Bleu)</translation>
     </message>
     <message>
         <source>Citadel (Red)</source>
-        <translation type="unfinished"></translation>
+        <translation>Citadelle (Rouge)</translation>
     </message>
     <message>
         <source>Border Waypoint (Blue) GBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de passage frontalier (Bleu) VTF</translation>
     </message>
     <message>
         <source>Border Waypoint (Red) GBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de passage frontalier (Rouge) VTF</translation>
     </message>
     <message>
         <source>Border Waypoint (Red) BBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de passage frontalier (Rouge) BTF</translation>
     </message>
     <message>
         <source>Border Waypoint (Green) BBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de passage frontalier (Vert) BTF</translation>
     </message>
     <message>
         <source>Border Waypoint (Green) RBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de passage frontalier (Vert) RTF</translation>
     </message>
     <message>
         <source>Border Waypoint (Blue) RBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de passage frontalier (Bleu) RTF</translation>
     </message>
     <message>
         <source>Hill Waypoint (Green)</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de passage des collines (Vert)</translation>
     </message>
     <message>
         <source>Hill Waypoint (Blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de passage des collines (Bleu)</translation>
     </message>
     <message>
         <source>Hill Waypoint (Red)</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de passage des collines (Rouge)</translation>
     </message>
     <message>
         <source>RoP</source>
-        <translation type="unfinished"></translation>
+        <translation>RdP</translation>
     </message>
     <message>
         <source>Rel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lib.</translation>
     </message>
     <message>
         <source>No change from the service since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun changement du service depuis %1</translation>
     </message>
     <message>
         <source>The data file could not be opened Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données n&apos;a pas pu être ouvert. Erreur : %1</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score %1</translation>
     </message>
     <message>
         <source>PPT Score %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Score PPT %1 (%2%)</translation>
     </message>
     <message>
         <source>PPT Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score PPT %1</translation>
     </message>
     <message>
         <source>Kill Score %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Score d&apos;éliminations %1 (%2%)</translation>
     </message>
     <message>
         <source>Kill Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score d&apos;éliminations %1</translation>
     </message>
     <message>
         <source>%1 Camps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 camps</translation>
     </message>
     <message>
         <source>%1 Towers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tours</translation>
     </message>
     <message>
         <source>%1 Keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 forts</translation>
     </message>
     <message>
         <source>Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Château</translation>
     </message>
     <message>
         <source>%1 Ruins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ruines</translation>
     </message>
     <message>
         <source>%1 x Blood Lust</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x Soif de sang</translation>
     </message>
     <message>
         <source>%1 Guild Claims</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 revendications de guilde</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Guild</source>
-        <translation type="unfinished"></translation>
+        <translation>Guilde</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Changements</translation>
     </message>
     <message>
         <source>Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier changement</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>%1 Day(s) %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jour(s) %2</translation>
     </message>
 </context>
 <context>
     <name>velmora::CAboutDlg</name>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Velmora</translation>
     </message>
     <message>
         <source>A companion for World versus World matches.
 Copyright (C) Lumenfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Un compagnon pour les matchs Monde contre Monde.
+Copyright (C) Lumenfold</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::CButtonRow</name>
     <message>
         <source>WvW Map Zoom Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler le zoom des cartes McM</translation>
     </message>
     <message>
         <source>Split Score Total/Hourly since tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Score scindé : total/horaire depuis le début du suivi</translation>
     </message>
     <message>
         <source>Show WvW Rankings</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les classements McM</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Show/Hide Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer la carte</translation>
     </message>
     <message>
         <source>Event Map Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte d&apos;événements active</translation>
     </message>
     <message>
         <source>Heat Map Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de chaleur active</translation>
     </message>
     <message>
         <source>Toggle Objective Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les noms des objectifs</translation>
     </message>
     <message>
         <source>Toggle Guild Emblems</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les emblèmes de guilde</translation>
     </message>
     <message>
         <source>Toggle Personal Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer ma position</translation>
     </message>
     <message>
         <source>Show/Hide the Siege Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les minuteurs de siège</translation>
     </message>
     <message>
         <source>Zoom: the previous map</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom : carte précédente</translation>
     </message>
     <message>
         <source>Zoom: the next map</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom : carte suivante</translation>
     </message>
 </context>
 <context>
     <name>velmora::CChartPlaces</name>
     <message>
         <source>Match current total PPT</source>
-        <translation type="unfinished"></translation>
+        <translation>PPT total actuel du match</translation>
     </message>
     <message>
         <source>Match PPT since tracking started.</source>
-        <translation type="unfinished"></translation>
+        <translation>PPT du match depuis le début du suivi.</translation>
     </message>
     <message>
         <source>Each side&apos;s share of the score, per map and in all</source>
-        <translation type="unfinished"></translation>
+        <translation>Part du score de chaque équipe, par carte et au total</translation>
     </message>
     <message>
         <source>Each side&apos;s share of the points per tick, per map</source>
-        <translation type="unfinished"></translation>
+        <translation>Part des points par tick de chaque équipe, par carte</translation>
     </message>
     <message>
         <source>Score from objectives and from kills, per side</source>
-        <translation type="unfinished"></translation>
+        <translation>Score issu des objectifs et des éliminations, par équipe</translation>
     </message>
     <message>
         <source>Camps, towers, keeps and castles each side holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Camps, tours, forts et châteaux détenus par chaque équipe</translation>
     </message>
     <message>
         <source>How long each side has held each objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de temps chaque équipe a détenu chaque objectif</translation>
     </message>
 </context>
 <context>
     <name>velmora::CClaimsListPanel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire</translation>
     </message>
     <message>
         <source>Claimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Revendication</translation>
     </message>
     <message>
         <source>Objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque</translation>
     </message>
 </context>
 <context>
     <name>velmora::CKorvaneDlg</name>
     <message>
         <source>&amp;About Velmora ...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Velmora ...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Damaged data files, shipped copies used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de données endommagés, copies d&apos;origine utilisées : %1</translation>
     </message>
     <message>
         <source>Cannot reach %1; trying again every %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 injoignable ; nouvel essai toutes les %2 s</translation>
     </message>
     <message>
         <source>The answer from %1 broke off; trying again every %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de %1 s&apos;est interrompue ; nouvel essai toutes les %2 s</translation>
     </message>
     <message>
         <source>The service answered %1; trying again every %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service a répondu %1 ; nouvel essai toutes les %2 s</translation>
     </message>
     <message>
         <source>The answer from %1 was no match list; trying again every %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de %1 n&apos;était pas une liste de matchs ; nouvel essai toutes les %2 s</translation>
     </message>
     <message>
         <source>The service asks for fewer requests (429); trying again in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service demande moins de requêtes (429) ; nouvel essai dans %1 s</translation>
     </message>
     <message>
         <source>The match list is incomplete; trying again every %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des matchs est incomplète ; nouvel essai toutes les %1 s</translation>
     </message>
     <message>
         <source>Every objective: when it changed hands, its owner and its guild; click a row</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les objectifs : quand ils ont changé de mains, leur propriétaire et leur guilde ; cliquez sur une ligne</translation>
     </message>
     <message>
         <source>The latest captures and claims with their protection time</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dernières captures et revendications avec leur temps de protection</translation>
     </message>
     <message>
         <source>Emblem of the guild that claimed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblème de la dernière guilde à avoir revendiqué</translation>
     </message>
     <message>
         <source>The map of the zoom position; the map button opens it large</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte de la position du zoom ; le bouton de carte l&apos;ouvre en grand</translation>
     </message>
 </context>
 <context>
     <name>velmora::CLastClaimPanel</name>
     <message>
         <source>Guild Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de guilde</translation>
     </message>
     <message>
         <source>Guild Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque de guilde</translation>
     </message>
     <message>
         <source>Guild last claimed objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier objectif revendiqué par la guilde</translation>
     </message>
 </context>
 <context>
     <name>velmora::COptionsDlg</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Guild Emblems</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblèmes de guilde</translation>
     </message>
     <message>
         <source>Guild Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de guilde</translation>
     </message>
     <message>
         <source>Match Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux de match</translation>
     </message>
     <message>
         <source>Home Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur d&apos;origine</translation>
     </message>
     <message>
         <source>Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de requête</translation>
     </message>
     <message>
         <source>Notification Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée des notifications</translation>
     </message>
     <message>
         <source>Current service (v2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Service actuel (v2)</translation>
     </message>
     <message>
         <source>Original service (v1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Service d&apos;origine (v1)</translation>
     </message>
     <message>
         <source>Web Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service web</translation>
     </message>
     <message>
         <source>Log Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le match</translation>
     </message>
     <message>
         <source>Use G13/G19</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser G13/G19</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Display Emblems</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les emblèmes</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les mises à jour</translation>
     </message>
     <message>
         <source>Notification for Ruins</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications des ruines</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>Sound Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Son coupé</translation>
     </message>
     <message>
         <source>Sound ON Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Son : mon équipe</translation>
     </message>
     <message>
         <source>Sound ON All</source>
-        <translation type="unfinished"></translation>
+        <translation>Son : tout</translation>
     </message>
     <message>
         <source>Map &amp;&amp; List Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de la carte &amp;&amp; des listes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>velmora::CRankingDlg</name>
     <message>
         <source>WvW Rankings</source>
-        <translation type="unfinished"></translation>
+        <translation>Classements McM</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique du Nord</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Rankings currently unavailable !</source>
-        <translation type="unfinished"></translation>
+        <translation>Classements actuellement indisponibles !</translation>
     </message>
     <message>
         <source>Rankings Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des classements</translation>
     </message>
 </context>
 <context>
     <name>velmora::CRankingListCtrl</name>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Monde</translation>
     </message>
     <message>
         <source># Old</source>
-        <translation type="unfinished"></translation>
+        <translation># Avant</translation>
     </message>
     <message>
         <source># New</source>
-        <translation type="unfinished"></translation>
+        <translation># Après</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendance</translation>
     </message>
     <message>
         <source>Old Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Cote avant</translation>
     </message>
     <message>
         <source>New Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Cote après</translation>
     </message>
     <message>
         <source>Evolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe</translation>
     </message>
     <message>
         <source>Tier</source>
-        <translation type="unfinished"></translation>
+        <translation>Tier</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Victory Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de victoire</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Kills</source>
-        <translation type="unfinished"></translation>
+        <translation>Tués</translation>
     </message>
     <message>
         <source>Deaths</source>
-        <translation type="unfinished"></translation>
+        <translation>Morts</translation>
     </message>
 </context>
 <context>
     <name>velmora::CScoreFieldsPanel</name>
     <message>
         <source>Count Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant</translation>
     </message>
     <message>
         <source>Tracking Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de suivi</translation>
     </message>
     <message>
         <source>Start/Stop Live Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer/arrêter les mises à jour en direct</translation>
     </message>
     <message>
         <source>Response time of the service&apos;s last answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de réponse du service à la dernière requête</translation>
     </message>
     <message>
         <source>Green side&apos;s total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score total de l&apos;équipe verte</translation>
     </message>
     <message>
         <source>Blue side&apos;s total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score total de l&apos;équipe bleue</translation>
     </message>
     <message>
         <source>Red side&apos;s total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score total de l&apos;équipe rouge</translation>
     </message>
     <message>
         <source>Green side&apos;s points per tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Points par tick de l&apos;équipe verte</translation>
     </message>
     <message>
         <source>Blue side&apos;s points per tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Points par tick de l&apos;équipe bleue</translation>
     </message>
     <message>
         <source>Red side&apos;s points per tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Points par tick de l&apos;équipe rouge</translation>
     </message>
     <message>
         <source>Match counter until the next reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte à rebours du match jusqu&apos;à la prochaine réinitialisation</translation>
     </message>
     <message>
         <source>Time until Match End</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant avant la fin du match</translation>
     </message>
     <message>
         <source>Tracking Time Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur du temps de suivi</translation>
     </message>
     <message>
         <source>Tracking clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge du suivi</translation>
     </message>
     <message>
         <source>Time until the next score tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps avant le prochain tick de score</translation>
     </message>
     <message>
         <source>Score tick clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge du tick de score</translation>
     </message>
     <message>
         <source>Bloodlust on the Green Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Soif de sang dans les Frontières vertes</translation>
     </message>
     <message>
         <source>Bloodlust on the Blue Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Soif de sang dans les Frontières bleues</translation>
     </message>
     <message>
         <source>Bloodlust on the Red Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Soif de sang dans les Frontières rouges</translation>
     </message>
     <message>
         <source>A newer version of Velmora is available: click to open its page</source>
-        <translation type="unfinished"></translation>
+        <translation>Une version plus récente de Velmora est disponible : cliquez pour ouvrir sa page</translation>
     </message>
     <message>
         <source>New Update Available !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible !!!</translation>
     </message>
     <message>
         <source>Service status: how the last request to the service went</source>
-        <translation type="unfinished"></translation>
+        <translation>État du service : résultat de la dernière requête au service</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>velmora::CSelectionBar</name>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Red </source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge </translation>
     </message>
     <message>
         <source>Select Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un serveur</translation>
     </message>
     <message>
         <source>Green Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe d&apos;origine : Vert</translation>
     </message>
     <message>
         <source>Blue Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe d&apos;origine : Bleu</translation>
     </message>
     <message>
         <source>Red Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe d&apos;origine : Rouge</translation>
     </message>
     <message>
         <source>Home Server (the match is selected automatically)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur d&apos;origine (le match est choisi automatiquement)</translation>
     </message>
     <message>
         <source>The green side&apos;s worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mondes de l&apos;équipe verte</translation>
     </message>
     <message>
         <source>The blue side&apos;s worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mondes de l&apos;équipe bleue</translation>
     </message>
     <message>
         <source>The red side&apos;s worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mondes de l&apos;équipe rouge</translation>
     </message>
     <message>
         <source>Select Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un match</translation>
     </message>
     <message>
         <source>Active Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Match actif</translation>
     </message>
 </context>
 <context>
     <name>velmora::CSiegeListCtrl</name>
     <message>
         <source>Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
 </context>
 <context>
     <name>velmora::CSiegeResetDlg</name>
     <message>
         <source>Arrow Cart</source>
-        <translation type="unfinished"></translation>
+        <translation>Chariot à flèches</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Add Siege Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un minuteur de siège</translation>
     </message>
     <message>
         <source>Remove Siege Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le minuteur de siège</translation>
     </message>
     <message>
         <source>Refresh Siege Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Rafraîchir le minuteur de siège</translation>
     </message>
     <message>
         <source>Current Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Position actuelle</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Siege Rerfresh Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur des engins de siège</translation>
     </message>
     <message>
         <source>Select Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un lieu</translation>
     </message>
     <message>
         <source>Reset !</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau !</translation>
     </message>
     <message>
         <source>Remove this Siege Timer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce minuteur de siège ?</translation>
     </message>
 </context>
 <context>
     <name>velmora::CSplashWnd</name>
     <message>
         <source>Starting application...</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage de l&apos;application...</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>velmora::CVirtualDisplayWnd</name>
     <message>
         <source>Velmora Keyboard Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran clavier Velmora</translation>
     </message>
     <message>
         <source>Events; again: next map</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements ; à nouveau : carte suivante</translation>
     </message>
     <message>
         <source>Points per tick; again: next map</source>
-        <translation type="unfinished"></translation>
+        <translation>Points par tick ; à nouveau : carte suivante</translation>
     </message>
     <message>
         <source>Owned objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectifs détenus</translation>
     </message>
     <message>
         <source>Logo; again: next map type</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo ; à nouveau : type de carte suivant</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>Next map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte suivante</translation>
     </message>
     <message>
         <source>Previous map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte précédente</translation>
     </message>
     <message>
         <source>Next map type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de carte suivant</translation>
     </message>
 </context>
 <context>
     <name>velmora::CWvWMapDlg</name>
     <message>
         <source>Velmora Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte Velmora</translation>
     </message>
 </context>
 </TS>
