@@ -5,884 +5,885 @@
     <name>CoreTexts</name>
     <message>
         <source>Claim Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Reclamación perdida</translation>
     </message>
     <message>
         <source>Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reclamado</translation>
     </message>
     <message>
         <source>NEW Version available !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡NUEVA versión disponible !</translation>
     </message>
     <message>
         <source>Siege Refresh Warning !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Renovar el asedio !</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturado</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdido</translation>
     </message>
     <message>
         <source>Click here or use Update Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí o usa el actualizador</translation>
     </message>
     <message>
         <source>New Version %1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva versión %1 disponible</translation>
     </message>
     <message>
         <source>Siege expires in %1 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>El asedio caduca en %1 minutos</translation>
     </message>
     <message>
         <source>1st Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>1.er aviso</translation>
     </message>
     <message>
         <source>2nd Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>2.º aviso</translation>
     </message>
     <message>
         <source>Last Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Último aviso</translation>
     </message>
     <message>
         <source>Green Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierras fronterizas verdes</translation>
     </message>
     <message>
         <source>Blue Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierras fronterizas azules</translation>
     </message>
     <message>
         <source>Red Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierras fronterizas rojas</translation>
     </message>
     <message>
         <source>Eternal BattleGround</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos de batalla eternos</translation>
     </message>
     <message>
         <source>Unknown Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa desconocido</translation>
     </message>
     <message>
         <source>Citadel (Green)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudadela (Verde)</translation>
     </message>
     <message>
         <source>Citadel (Blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudadela (Azul)</translation>
     </message>
     <message>
         <source>Citadel (Red)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudadela (Rojo)</translation>
     </message>
     <message>
         <source>Border Waypoint (Blue) GBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ruta fronterizo (Azul) VTF</translation>
     </message>
     <message>
         <source>Border Waypoint (Red) GBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ruta fronterizo (Rojo) VTF</translation>
     </message>
     <message>
         <source>Border Waypoint (Red) BBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ruta fronterizo (Rojo) ATF</translation>
     </message>
     <message>
         <source>Border Waypoint (Green) BBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ruta fronterizo (Verde) ATF</translation>
     </message>
     <message>
         <source>Border Waypoint (Green) RBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ruta fronterizo (Verde) RTF</translation>
     </message>
     <message>
         <source>Border Waypoint (Blue) RBL</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ruta fronterizo (Azul) RTF</translation>
     </message>
     <message>
         <source>Hill Waypoint (Green)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ruta de la colina (Verde)</translation>
     </message>
     <message>
         <source>Hill Waypoint (Blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ruta de la colina (Azul)</translation>
     </message>
     <message>
         <source>Hill Waypoint (Red)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de ruta de la colina (Rojo)</translation>
     </message>
     <message>
         <source>RoP</source>
-        <translation type="unfinished"></translation>
+        <translation>RdP</translation>
     </message>
     <message>
         <source>Rel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>No change from the service since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios del servicio desde %1</translation>
     </message>
     <message>
         <source>The data file could not be opened Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de datos. Error: %1</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos %1</translation>
     </message>
     <message>
         <source>PPT Score %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos PPT %1 (%2%)</translation>
     </message>
     <message>
         <source>PPT Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos PPT %1</translation>
     </message>
     <message>
         <source>Kill Score %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos por bajas %1 (%2%)</translation>
     </message>
     <message>
         <source>Kill Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos por bajas %1</translation>
     </message>
     <message>
         <source>%1 Camps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campamentos</translation>
     </message>
     <message>
         <source>%1 Towers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 torres</translation>
     </message>
     <message>
         <source>%1 Keeps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fortalezas</translation>
     </message>
     <message>
         <source>Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Castillo</translation>
     </message>
     <message>
         <source>%1 Ruins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ruinas</translation>
     </message>
     <message>
         <source>%1 x Blood Lust</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x Sed de sangre</translation>
     </message>
     <message>
         <source>%1 Guild Claims</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reclamaciones de clan</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Guild</source>
-        <translation type="unfinished"></translation>
+        <translation>Clan</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Siglas</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios</translation>
     </message>
     <message>
         <source>Last Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Último cambio</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>%1 Day(s) %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 día(s) %2</translation>
     </message>
 </context>
 <context>
     <name>velmora::CAboutDlg</name>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Velmora</translation>
     </message>
     <message>
         <source>A companion for World versus World matches.
 Copyright (C) Lumenfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Un compañero para los partidos de Mundo contra Mundo.
+Copyright (C) Lumenfold</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>velmora::CButtonRow</name>
     <message>
         <source>WvW Map Zoom Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorrer el zoom de los mapas McM</translation>
     </message>
     <message>
         <source>Split Score Total/Hourly since tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos divididos: total/por hora desde el inicio del seguimiento</translation>
     </message>
     <message>
         <source>Show WvW Rankings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar clasificaciones McM</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Show/Hide Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar mapa</translation>
     </message>
     <message>
         <source>Event Map Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de eventos activo</translation>
     </message>
     <message>
         <source>Heat Map Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de calor activo</translation>
     </message>
     <message>
         <source>Toggle Objective Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar nombres de objetivos</translation>
     </message>
     <message>
         <source>Toggle Guild Emblems</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar emblemas de clan</translation>
     </message>
     <message>
         <source>Toggle Personal Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar posición propia</translation>
     </message>
     <message>
         <source>Show/Hide the Siege Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar temporizadores de asedio</translation>
     </message>
     <message>
         <source>Zoom: the previous map</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: mapa anterior</translation>
     </message>
     <message>
         <source>Zoom: the next map</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: mapa siguiente</translation>
     </message>
 </context>
 <context>
     <name>velmora::CChartPlaces</name>
     <message>
         <source>Match current total PPT</source>
-        <translation type="unfinished"></translation>
+        <translation>PPT total actual del partido</translation>
     </message>
     <message>
         <source>Match PPT since tracking started.</source>
-        <translation type="unfinished"></translation>
+        <translation>PPT del partido desde el inicio del seguimiento.</translation>
     </message>
     <message>
         <source>Each side&apos;s share of the score, per map and in all</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de la puntuación de cada bando, por mapa y en total</translation>
     </message>
     <message>
         <source>Each side&apos;s share of the points per tick, per map</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de los puntos por tick de cada bando, por mapa</translation>
     </message>
     <message>
         <source>Score from objectives and from kills, per side</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos por objetivos y por bajas, por bando</translation>
     </message>
     <message>
         <source>Camps, towers, keeps and castles each side holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Campamentos, torres, fortalezas y castillos de cada bando</translation>
     </message>
     <message>
         <source>How long each side has held each objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto tiempo ha mantenido cada bando cada objetivo</translation>
     </message>
 </context>
 <context>
     <name>velmora::CClaimsListPanel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Dueño</translation>
     </message>
     <message>
         <source>Claimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reclamante</translation>
     </message>
     <message>
         <source>Objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Siglas</translation>
     </message>
 </context>
 <context>
     <name>velmora::CKorvaneDlg</name>
     <message>
         <source>&amp;About Velmora ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Velmora ...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Damaged data files, shipped copies used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de datos dañados, se usan las copias incluidas: %1</translation>
     </message>
     <message>
         <source>Cannot reach %1; trying again every %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con %1; nuevo intento cada %2 s</translation>
     </message>
     <message>
         <source>The answer from %1 broke off; trying again every %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de %1 se interrumpió; nuevo intento cada %2 s</translation>
     </message>
     <message>
         <source>The service answered %1; trying again every %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio respondió %1; nuevo intento cada %2 s</translation>
     </message>
     <message>
         <source>The answer from %1 was no match list; trying again every %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de %1 no era una lista de partidos; nuevo intento cada %2 s</translation>
     </message>
     <message>
         <source>The service asks for fewer requests (429); trying again in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio pide menos solicitudes (429); nuevo intento en %1 s</translation>
     </message>
     <message>
         <source>The match list is incomplete; trying again every %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de partidos está incompleta; nuevo intento cada %1 s</translation>
     </message>
     <message>
         <source>Every objective: when it changed hands, its owner and its guild; click a row</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los objetivos: cuándo cambiaron de manos, su dueño y su clan; haz clic en una fila</translation>
     </message>
     <message>
         <source>The latest captures and claims with their protection time</source>
-        <translation type="unfinished"></translation>
+        <translation>Las últimas capturas y reclamaciones con su tiempo de protección</translation>
     </message>
     <message>
         <source>Emblem of the guild that claimed last</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblema del último clan que reclamó</translation>
     </message>
     <message>
         <source>The map of the zoom position; the map button opens it large</source>
-        <translation type="unfinished"></translation>
+        <translation>El mapa de la posición de zoom; el botón del mapa lo abre en grande</translation>
     </message>
 </context>
 <context>
     <name>velmora::CLastClaimPanel</name>
     <message>
         <source>Guild Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del clan</translation>
     </message>
     <message>
         <source>Guild Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Siglas del clan</translation>
     </message>
     <message>
         <source>Guild last claimed objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Último objetivo reclamado por el clan</translation>
     </message>
 </context>
 <context>
     <name>velmora::COptionsDlg</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>Guild Emblems</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblemas de clan</translation>
     </message>
     <message>
         <source>Guild Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de clanes</translation>
     </message>
     <message>
         <source>Match Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de partidos</translation>
     </message>
     <message>
         <source>Home Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de origen</translation>
     </message>
     <message>
         <source>Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de consulta</translation>
     </message>
     <message>
         <source>Notification Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de notificación</translation>
     </message>
     <message>
         <source>Current service (v2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio actual (v2)</translation>
     </message>
     <message>
         <source>Original service (v1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio original (v1)</translation>
     </message>
     <message>
         <source>Web Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio web</translation>
     </message>
     <message>
         <source>Log Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar partido</translation>
     </message>
     <message>
         <source>Use G13/G19</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar G13/G19</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Display Emblems</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar emblemas</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Notification for Ruins</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar ruinas</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Sound Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sonido</translation>
     </message>
     <message>
         <source>Sound ON Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido: bando propio</translation>
     </message>
     <message>
         <source>Sound ON All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido: todos</translation>
     </message>
     <message>
         <source>Map &amp;&amp; List Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de mapa &amp;&amp; listas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>velmora::CRankingDlg</name>
     <message>
         <source>WvW Rankings</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificaciones McM</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Norteamérica</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Rankings currently unavailable !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Clasificaciones no disponibles ahora !</translation>
     </message>
     <message>
         <source>Rankings Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de las clasificaciones</translation>
     </message>
 </context>
 <context>
     <name>velmora::CRankingListCtrl</name>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo</translation>
     </message>
     <message>
         <source># Old</source>
-        <translation type="unfinished"></translation>
+        <translation># Ant.</translation>
     </message>
     <message>
         <source># New</source>
-        <translation type="unfinished"></translation>
+        <translation># Nuevo</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia</translation>
     </message>
     <message>
         <source>Old Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración ant.</translation>
     </message>
     <message>
         <source>New Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración nueva</translation>
     </message>
     <message>
         <source>Evolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Evolución</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Tier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto</translation>
     </message>
     <message>
         <source>Victory Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de victoria</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Kills</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajas</translation>
     </message>
     <message>
         <source>Deaths</source>
-        <translation type="unfinished"></translation>
+        <translation>Muertes</translation>
     </message>
 </context>
 <context>
     <name>velmora::CScoreFieldsPanel</name>
     <message>
         <source>Count Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta atrás</translation>
     </message>
     <message>
         <source>Tracking Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimiento</translation>
     </message>
     <message>
         <source>Start/Stop Live Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar/detener la actualización en directo</translation>
     </message>
     <message>
         <source>Response time of the service&apos;s last answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de la última respuesta del servicio</translation>
     </message>
     <message>
         <source>Green side&apos;s total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación total del bando verde</translation>
     </message>
     <message>
         <source>Blue side&apos;s total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación total del bando azul</translation>
     </message>
     <message>
         <source>Red side&apos;s total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación total del bando rojo</translation>
     </message>
     <message>
         <source>Green side&apos;s points per tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos por tick del bando verde</translation>
     </message>
     <message>
         <source>Blue side&apos;s points per tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos por tick del bando azul</translation>
     </message>
     <message>
         <source>Red side&apos;s points per tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos por tick del bando rojo</translation>
     </message>
     <message>
         <source>Match counter until the next reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta del partido hasta el próximo reinicio</translation>
     </message>
     <message>
         <source>Time until Match End</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo hasta el final del partido</translation>
     </message>
     <message>
         <source>Tracking Time Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador del tiempo de seguimiento</translation>
     </message>
     <message>
         <source>Tracking clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj de seguimiento</translation>
     </message>
     <message>
         <source>Time until the next score tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo hasta el próximo tick de puntos</translation>
     </message>
     <message>
         <source>Score tick clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj del tick de puntos</translation>
     </message>
     <message>
         <source>Bloodlust on the Green Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Sed de sangre en las Tierras fronterizas verdes</translation>
     </message>
     <message>
         <source>Bloodlust on the Blue Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Sed de sangre en las Tierras fronterizas azules</translation>
     </message>
     <message>
         <source>Bloodlust on the Red Borderland</source>
-        <translation type="unfinished"></translation>
+        <translation>Sed de sangre en las Tierras fronterizas rojas</translation>
     </message>
     <message>
         <source>A newer version of Velmora is available: click to open its page</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una versión más reciente de Velmora: haz clic para abrir su página</translation>
     </message>
     <message>
         <source>New Update Available !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Actualización disponible !!!</translation>
     </message>
     <message>
         <source>Service status: how the last request to the service went</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del servicio: cómo fue la última solicitud al servicio</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>velmora::CSelectionBar</name>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Red </source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo </translation>
     </message>
     <message>
         <source>Select Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir servidor</translation>
     </message>
     <message>
         <source>Green Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Bando propio: verde</translation>
     </message>
     <message>
         <source>Blue Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Bando propio: azul</translation>
     </message>
     <message>
         <source>Red Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Bando propio: rojo</translation>
     </message>
     <message>
         <source>Home Server (the match is selected automatically)</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de origen (el partido se elige automáticamente)</translation>
     </message>
     <message>
         <source>The green side&apos;s worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mundos del bando verde</translation>
     </message>
     <message>
         <source>The blue side&apos;s worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mundos del bando azul</translation>
     </message>
     <message>
         <source>The red side&apos;s worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mundos del bando rojo</translation>
     </message>
     <message>
         <source>Select Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir partido</translation>
     </message>
     <message>
         <source>Active Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Partido activo</translation>
     </message>
 </context>
 <context>
     <name>velmora::CSiegeListCtrl</name>
     <message>
         <source>Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restante</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
 </context>
 <context>
     <name>velmora::CSiegeResetDlg</name>
     <message>
         <source>Arrow Cart</source>
-        <translation type="unfinished"></translation>
+        <translation>Carro de flechas</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Add Siege Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir temporizador de asedio</translation>
     </message>
     <message>
         <source>Remove Siege Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar temporizador de asedio</translation>
     </message>
     <message>
         <source>Refresh Siege Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovar temporizador de asedio</translation>
     </message>
     <message>
         <source>Current Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación actual</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Siege Rerfresh Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de asedio</translation>
     </message>
     <message>
         <source>Select Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir ubicación</translation>
     </message>
     <message>
         <source>Reset !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Nuevo !</translation>
     </message>
     <message>
         <source>Remove this Siege Timer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar este temporizador de asedio ?</translation>
     </message>
 </context>
 <context>
     <name>velmora::CSplashWnd</name>
     <message>
         <source>Starting application...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la aplicación...</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
     <name>velmora::CVirtualDisplayWnd</name>
     <message>
         <source>Velmora Keyboard Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de teclado de Velmora</translation>
     </message>
     <message>
         <source>Events; again: next map</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos; otra vez: mapa siguiente</translation>
     </message>
     <message>
         <source>Points per tick; again: next map</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos por tick; otra vez: mapa siguiente</translation>
     </message>
     <message>
         <source>Owned objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos en posesión</translation>
     </message>
     <message>
         <source>Logo; again: next map type</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo; otra vez: tipo de mapa siguiente</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>Next map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa siguiente</translation>
     </message>
     <message>
         <source>Previous map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa anterior</translation>
     </message>
     <message>
         <source>Next map type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de mapa siguiente</translation>
     </message>
 </context>
 <context>
     <name>velmora::CWvWMapDlg</name>
     <message>
         <source>Velmora Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de Velmora</translation>
     </message>
 </context>
 </TS>
