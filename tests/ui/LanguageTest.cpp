@@ -181,19 +181,20 @@ protected:
         return table;
     }
 
-    // Every German text differs from the English one of its widget, unless
+    // Every translated text differs from the English one of its widget, unless
     // it is one of the texts both languages share; both have the same widgets.
-    static void ExpectNoEnglishLeft(const TextTable& english, const TextTable& german) {
+    static void ExpectNoEnglishLeft(const TextTable& english, const TextTable& translated,
+                                    const std::set<QString>& same = kSameInBothLanguages) {
         for (const auto& [key, text] : english) {
-            const auto found = german.find(key);
-            ASSERT_NE(found, german.end()) << key.toStdString() << " has no German text";
-            if (kSameInBothLanguages.count(key) != 0) {
+            const auto found = translated.find(key);
+            ASSERT_NE(found, translated.end()) << key.toStdString() << " has no translation";
+            if (same.count(key) != 0) {
                 EXPECT_EQ(found->second, text) << key.toStdString();
             } else {
                 EXPECT_NE(found->second, text) << key.toStdString() << " is still English";
             }
         }
-        EXPECT_EQ(german.size(), english.size());
+        EXPECT_EQ(translated.size(), english.size());
     }
 
     // German texts known by heart: they show the translation is the one meant.
@@ -246,6 +247,41 @@ TEST_F(LanguageTest, AGermanRunLeavesNoEnglishTextInTheWindowAndTheOptions) {
     const TextTable german = WindowAndOptions(*window);
     ExpectNoEnglishLeft(english, german);
     ExpectKnownGermanTexts(german);
+}
+
+// French and Spanish leave no English behind either; each has its own few
+// texts it shares with English.
+TEST_F(LanguageTest, FrenchAndSpanishRunsLeaveNoEnglishTextInTheWindowAndTheOptions) {
+    TextTable english;
+    {
+        auto window = MakeWindow(kLanguageEnglish);
+        english = WindowAndOptions(*window);
+    }
+    struct CCase {
+        int language;
+        std::set<QString> alsoSame;
+        std::set<QString> notSame;
+        const char* key;
+        const char* known;
+    };
+    const CCase cases[] = {
+        // French writes "Options" and "Notifications" as English does.
+        {kLanguageFrench, {"options#title", "ctl1075#text"}, {}, "ctl1053#text", "Vert"},
+        // Spanish has its own word for "OK".
+        {kLanguageSpanish, {}, {"ctl1#text"}, "options#title", "Opciones"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.language);
+        std::set<QString> same = kSameInBothLanguages;
+        same.insert(c.alsoSame.begin(), c.alsoSame.end());
+        for (const QString& key : c.notSame) {
+            same.erase(key);
+        }
+        auto window = MakeWindow(c.language);
+        const TextTable translated = WindowAndOptions(*window);
+        ExpectNoEnglishLeft(english, translated, same);
+        EXPECT_EQ(translated.at(c.key), QString::fromUtf8(c.known));
+    }
 }
 
 TEST_F(LanguageTest, ChoosingGermanInTheOptionsRetextsTheOpenWindows) {
