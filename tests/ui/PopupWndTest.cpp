@@ -106,6 +106,33 @@ TEST_F(PopupWndTest, HeightGrowsWithTheMessageAndTheLastLine) {
     EXPECT_EQ(c->height(), b->height() + c->ItemRect(EPopupItem::LastLine).height());
 }
 
+// Map names with a word wider than the last line's usual 56 pixels widen the
+// line to the left: no word is broken inside, so no name takes more lines
+// than it has words.
+TEST_F(PopupWndTest, LongWordsOfTheLastLineAreNotBrokenInside) {
+    CPopupContent one;
+    one.lastLine = u"Keep";
+    const int line = Make(3, one)->ItemRect(EPopupItem::LastLine).height();
+    ASSERT_GT(line, 0);
+    const std::pair<const char16_t*, int> cases[] = {
+        {u"Ewige Schlachtfelder", 2},
+        {u"Blaue Grenzlande", 2},
+        {u"Eternal BattleGround", 2},
+        {u"Hier klicken oder das Update-Programm verwenden", 5},
+        {u"Schlachtfelderschlachtfelderschlachtfelderschlachtfelder", 3},
+    };
+    for (const auto& [text, words] : cases) {
+        CPopupContent content;
+        content.lastLine = text;
+        const auto popup = Make(3, content);
+        const QRect lastLine = popup->ItemRect(EPopupItem::LastLine);
+        EXPECT_LE(lastLine.height(), words * line) << QString::fromStdU16String(text).toStdString();
+        // Still right-aligned at its place, never wider than the message.
+        EXPECT_EQ(lastLine.right(), popup->ItemRect(EPopupItem::Message).right() - 5);
+        EXPECT_GE(lastLine.left(), popup->ItemRect(EPopupItem::Message).left());
+    }
+}
+
 // The clock decides: 250 ms fading in, the display time, 250 ms fading out.
 TEST_F(PopupWndTest, StaysItsDisplayTimeByTheClockAndThenCloses) {
     const std::pair<int, int> cases[] = {{2, 5000}, {100, 7500}, {99, 15000}};

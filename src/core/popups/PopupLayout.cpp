@@ -1,5 +1,7 @@
 #include "core/popups/PopupLayout.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -43,6 +45,12 @@ int CPopupLayout::TextWidth(EPopupItem item, int width) {
     }
 }
 
+int CPopupLayout::LastLineWidth(int width, int widestWord) {
+    const int usual = TextWidth(EPopupItem::LastLine, width);
+    const int widest = std::max(width - kLastLineRightFromRight - kMessageLeft, usual);
+    return std::clamp(widestWord, usual, widest);
+}
+
 CPopupRect CPopupLayout::Item(EPopupItem item) const {
     const int w = width_;
     switch (item) {
@@ -60,7 +68,8 @@ CPopupRect CPopupLayout::Item(EPopupItem item) const {
         return {kMessageLeft, kMessageTop, w - kRightMargin, kMessageTop + heights_.message};
     case EPopupItem::LastLine: {
         const int top = kMessageTop + heights_.message + kLastLineGap;
-        return {w - kLastLineLeftFromRight, top, w - kLastLineRightFromRight,
+        const int right = w - kLastLineRightFromRight;
+        return {right - LastLineWidth(w, heights_.lastLineWidestWord), top, right,
                 top + heights_.lastLine};
     }
     }

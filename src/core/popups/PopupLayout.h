@@ -13,6 +13,8 @@ struct CPopupTextHeights {
     int name = 0;
     int message = 0;
     int lastLine = 0;
+    // The widest single word of the last line, in pixels.
+    int lastLineWidestWord = 0;
 };
 
 // Where the items of a popup are, relative to the popup, and how high it is.
@@ -34,6 +36,10 @@ public:
     CPopupRect Panel() const;
     // The width a text item lays its text out in.
     static int TextWidth(EPopupItem item, int width);
+    // The last line keeps its place at the right; a word wider than it (a
+    // long map name in some languages) widens it to the left, at most to the
+    // message's left edge, so the word is not broken inside.
+    static int LastLineWidth(int width, int widestWord);
 
 private:
     int width_;

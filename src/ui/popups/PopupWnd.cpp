@@ -5,6 +5,7 @@
 #include "ui/QtText.h"
 #include "ui/popups/PopupIcons.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,6 +59,15 @@ int TextHeight(const QFont& font, int width, Qt::Alignment alignment, const std:
     return LayOut(layout, font, width, alignment);
 }
 
+int WidestWord(const QFont& font, const std::u16string& text) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& word : ToQt(text).split(' ', Qt::SkipEmptyParts)) {
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return static_cast<int>(std::ceil(widest));
+}
+
 // Platforms without window opacity warn on every attempt.
 bool PlatformFades() {
     const QString platform = QGuiApplication::platformName();
@@ -98,6 +108,7 @@ CPopupTextHeights CPopupWnd::MeasureTexts() const {
     const int width = CPopupLayout::kWidth;
     const QFont& message = content_.linked ? boldLinkFont_ : boldFont_;
     const QFont& lastLine = content_.linked ? linkFont_ : plainFont_;
+    const int widestWord = WidestWord(lastLine, content_.lastLine);
     return {
         TextHeight(boldFont_, CPopupLayout::TextWidth(EPopupItem::Tag, width), kTagAlignment,
                    content_.tag),
@@ -105,8 +116,9 @@ CPopupTextHeights CPopupWnd::MeasureTexts() const {
                    content_.name),
         TextHeight(message, CPopupLayout::TextWidth(EPopupItem::Message, width), kMessageAlignment,
                    content_.message),
-        TextHeight(lastLine, CPopupLayout::TextWidth(EPopupItem::LastLine, width),
-                   kLastLineAlignment, content_.lastLine),
+        TextHeight(lastLine, CPopupLayout::LastLineWidth(width, widestWord), kLastLineAlignment,
+                   content_.lastLine),
+        widestWord,
     };
 }
 

@@ -35,5 +35,26 @@ TEST(PopupLayoutTest, TextWidthsOfTheTextItems) {
     EXPECT_EQ(tall.Height(), 178);
 }
 
+// A word wider than the last line's 56 pixels widens the line to the left
+// rather than being broken inside; never past the message's left edge.
+TEST(PopupLayoutTest, AWideWordWidensTheLastLineToTheLeft) {
+    struct CCase {
+        int widestWord;
+        CPopupRect lastLine;
+    };
+    const CCase cases[] = {
+        {0, {99, 103, 155, 116}},    {56, {99, 103, 155, 116}},  {57, {98, 103, 155, 116}},
+        {80, {75, 103, 155, 116}},   {145, {10, 103, 155, 116}}, {146, {10, 103, 155, 116}},
+        {5000, {10, 103, 155, 116}}, {-3, {99, 103, 155, 116}},
+    };
+    for (const CCase& c : cases) {
+        const CPopupLayout layout(170, {13, 13, 26, 13, c.widestWord});
+        EXPECT_EQ(layout.Item(EPopupItem::LastLine), c.lastLine) << c.widestWord;
+        // The other items and the height do not move.
+        EXPECT_EQ(layout.Item(EPopupItem::Message), (CPopupRect{10, 72, 160, 98}));
+        EXPECT_EQ(layout.Height(), 13 + 26 + 87);
+    }
+}
+
 } // namespace
 } // namespace velmora
