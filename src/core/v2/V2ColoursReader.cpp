@@ -1,6 +1,7 @@
 #include "core/v2/V2ColoursReader.h"
 
 #include "core/text/Utf8Decoder.h"
+#include "core/v2/JsonDocument.h"
 #include "core/v2/JsonFields.h"
 
 namespace velmora {
@@ -117,13 +118,9 @@ bool ReadColour(element value, CGWColor& colour) {
 
 std::optional<std::vector<std::unique_ptr<CGWColor>>>
 CV2ColoursReader::ReadDocument(std::string_view utf8) {
-    if (utf8.size() > kMaxDocumentBytes) {
-        return std::nullopt;
-    }
-    simdjson::dom::parser parser(kMaxDocumentBytes);
+    CJsonDocument document(kMaxDocumentBytes);
     simdjson::dom::array array;
-    if (parser.parse(utf8.data(), utf8.size()).get_array().get(array) != simdjson::SUCCESS ||
-        array.size() > kMaxColours) {
+    if (!document.Parse(utf8) || !document.AsArray(array) || array.size() > kMaxColours) {
         return std::nullopt;
     }
     std::vector<std::unique_ptr<CGWColor>> colours;

@@ -1,5 +1,6 @@
 #include "core/v2/V2EmblemLayersReader.h"
 
+#include "core/v2/JsonDocument.h"
 #include "core/v2/JsonFields.h"
 
 namespace velmora {
@@ -45,13 +46,9 @@ bool ReadPart(simdjson::dom::element value, CEmblemPartLayers& part) {
 
 std::optional<std::vector<CEmblemPartLayers>>
 CV2EmblemLayersReader::ReadDocument(std::string_view utf8) {
-    if (utf8.size() > kMaxDocumentBytes) {
-        return std::nullopt;
-    }
-    simdjson::dom::parser parser(kMaxDocumentBytes);
+    CJsonDocument document(kMaxDocumentBytes);
     simdjson::dom::array array;
-    if (parser.parse(utf8.data(), utf8.size()).get_array().get(array) != simdjson::SUCCESS ||
-        array.size() > kMaxParts) {
+    if (!document.Parse(utf8) || !document.AsArray(array) || array.size() > kMaxParts) {
         return std::nullopt;
     }
     std::vector<CEmblemPartLayers> parts;

@@ -2,6 +2,7 @@
 
 #include "core/emblems/Guild.h"
 #include "core/text/Utf8Decoder.h"
+#include "core/v2/JsonDocument.h"
 #include "core/v2/JsonFields.h"
 
 #include <array>
@@ -110,20 +111,10 @@ bool SameId(std::u16string_view a, std::u16string_view b) {
 
 CV2GuildReader::EResult CV2GuildReader::Read(std::string_view utf8, std::u16string_view requestedId,
                                              CGuild& guild) {
-    if (utf8.size() > kMaxDocumentBytes) {
-        return EResult::kNotAGuild;
-    }
-    simdjson::dom::parser parser(kMaxDocumentBytes);
+    CJsonDocument document(kMaxDocumentBytes);
     element root;
-    if (parser.parse(utf8.data(), utf8.size()).get(root) != simdjson::SUCCESS) {
+    if (!document.Parse(utf8) || !document.AsSingle(root)) {
         return EResult::kNotAGuild;
-    }
-    simdjson::dom::array wrapped;
-    if (root.get_array().get(wrapped) == simdjson::SUCCESS) {
-        if (wrapped.size() != 1) {
-            return EResult::kNotAGuild;
-        }
-        root = *wrapped.begin();
     }
     simdjson::dom::object object;
     if (root.get_object().get(object) != simdjson::SUCCESS) {

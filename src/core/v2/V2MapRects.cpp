@@ -1,5 +1,6 @@
 #include "core/v2/V2MapRects.h"
 
+#include "core/v2/JsonDocument.h"
 #include "core/v2/JsonFields.h"
 
 #include <cmath>
@@ -59,12 +60,8 @@ bool ReadMap(simdjson::dom::element value, CBattleMapRect& map) {
 } // namespace
 
 std::optional<CV2MapRects> CV2MapRects::ReadDocument(std::string_view utf8) {
-    if (utf8.size() > kMaxDocumentBytes) {
-        return std::nullopt;
-    }
-    simdjson::dom::parser parser(kMaxDocumentBytes);
-    simdjson::dom::element root;
-    if (parser.parse(utf8.data(), utf8.size()).get(root) != simdjson::SUCCESS) {
+    CJsonDocument document(kMaxDocumentBytes);
+    if (!document.Parse(utf8)) {
         return std::nullopt;
     }
     CV2MapRects rects;
@@ -73,13 +70,13 @@ std::optional<CV2MapRects> CV2MapRects::ReadDocument(std::string_view utf8) {
         return ReadMap(value, map) && rects.Add(map);
     };
     simdjson::dom::array array;
-    if (root.get_array().get(array) == simdjson::SUCCESS) {
+    if (document.AsArray(array)) {
         for (const auto value : array) {
             if (!addMap(value)) {
                 return std::nullopt;
             }
         }
-    } else if (!addMap(root)) {
+    } else if (!addMap(document.Root())) {
         return std::nullopt;
     }
     return rects;

@@ -2,6 +2,7 @@
 
 #include "core/map/MapCanvas.h"
 #include "core/text/Utf8Decoder.h"
+#include "core/v2/JsonDocument.h"
 #include "core/v2/JsonFields.h"
 
 #include <cmath>
@@ -63,12 +64,9 @@ bool ReadEntry(simdjson::dom::element value, CV2CatalogueEntry& entry) {
 } // namespace
 
 std::optional<CV2ObjectiveCatalogue> CV2ObjectiveCatalogue::ReadDocument(std::string_view utf8) {
-    if (utf8.size() > kMaxDocumentBytes) {
-        return std::nullopt;
-    }
-    simdjson::dom::parser parser(kMaxDocumentBytes);
+    CJsonDocument document(kMaxDocumentBytes);
     simdjson::dom::array array;
-    if (parser.parse(utf8.data(), utf8.size()).get_array().get(array) != simdjson::SUCCESS) {
+    if (!document.Parse(utf8) || !document.AsArray(array)) {
         return std::nullopt;
     }
     CV2ObjectiveCatalogue catalogue;

@@ -2,6 +2,7 @@
 
 #include "core/model/Codes.h"
 #include "core/text/Utf8Decoder.h"
+#include "core/v2/JsonDocument.h"
 #include "core/v2/JsonFields.h"
 #include "core/v2/V2MatchOverviewReader.h"
 
@@ -150,12 +151,9 @@ void CV2StandingsReader::AssignPlaces(CTeamStanding* teams, std::size_t count) {
 }
 
 std::optional<std::vector<CTeamStanding>> CV2StandingsReader::ReadDocument(std::string_view utf8) {
-    if (utf8.size() > kMaxDocumentBytes) {
-        return std::nullopt;
-    }
-    simdjson::dom::parser parser(kMaxDocumentBytes);
+    CJsonDocument document(kMaxDocumentBytes);
     simdjson::dom::array array;
-    if (parser.parse(utf8.data(), utf8.size()).get_array().get(array) != simdjson::SUCCESS) {
+    if (!document.Parse(utf8) || !document.AsArray(array)) {
         return std::nullopt;
     }
     std::vector<CTeamStanding> standings;

@@ -1,6 +1,7 @@
 #include "core/v2/V2WorldsReader.h"
 
 #include "core/text/Utf8Decoder.h"
+#include "core/v2/JsonDocument.h"
 #include "core/v2/JsonFields.h"
 
 namespace velmora {
@@ -35,12 +36,9 @@ bool ReadWorld(simdjson::dom::element value, CWorldEntry& world) {
 } // namespace
 
 std::optional<std::vector<CWorldEntry>> CV2WorldsReader::ReadDocument(std::string_view utf8) {
-    if (utf8.size() > kMaxDocumentBytes) {
-        return std::nullopt;
-    }
-    simdjson::dom::parser parser(kMaxDocumentBytes);
+    CJsonDocument document(kMaxDocumentBytes);
     simdjson::dom::array array;
-    if (parser.parse(utf8.data(), utf8.size()).get_array().get(array) != simdjson::SUCCESS) {
+    if (!document.Parse(utf8) || !document.AsArray(array)) {
         return std::nullopt;
     }
     std::vector<CWorldEntry> worlds;
