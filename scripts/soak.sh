@@ -3,7 +3,8 @@
 # Runs Velmora offscreen against the simulated service, SPEED simulated
 # seconds per real second, tracking on, polling every 5 s with the match log
 # on, and prints the resident memory at start, after warm-up, every minute and
-# at the end, with the peak. Everything it writes stays in a temporary folder.
+# at the end, with the peak and the growth per minute from warm-up to the end.
+# Everything it writes stays in a temporary folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=${1:-10}
@@ -78,6 +79,9 @@ guilds() { find "$work/Guilds" -name '*.gld' 2>/dev/null | wc -l; }
 report() {
     printf '%-8s %5d s   resident %7s MB   guilds %3d\n' "$1" "$2" "$(mb VmRSS)" "$(guilds)"
 }
+# Resident memory and time at warm-up, for the growth per minute at the end.
+warm_mb=
+warm_s=
 
 start=$(date +%s)
 sleep 5
@@ -89,6 +93,8 @@ while kill -0 "$velmora_pid" 2>/dev/null; do
     elapsed=$(($(date +%s) - start))
     if ! $warmed && [ "$elapsed" -ge "$warmup" ]; then
         report warm-up "$elapsed"
+        warm_mb=$(mb VmRSS)
+        warm_s=$elapsed
         warmed=true
     fi
     if [ "$elapsed" -ge "$next" ] && [ "$elapsed" -lt "$((seconds - 2))" ]; then
@@ -98,6 +104,11 @@ while kill -0 "$velmora_pid" 2>/dev/null; do
     if [ "$elapsed" -ge "$((seconds - 2))" ]; then
         report end "$elapsed"
         printf 'peak              resident %7s MB (highest of the run)\n' "$(mb VmHWM)"
+        if $warmed && [ "$elapsed" -gt "$warm_s" ]; then
+            awk -v from="$warm_mb" -v to="$(mb VmRSS)" -v s="$((elapsed - warm_s))" 'BEGIN {
+                printf "growth   %+.2f MB a minute from warm-up to the end (%+.1f MB in %d s)\n",
+                    (to - from) * 60 / s, to - from, s }'
+        fi
         break
     fi
 done

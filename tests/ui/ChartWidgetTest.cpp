@@ -10,11 +10,16 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QtCharts/QAreaSeries>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -242,6 +247,34 @@ TEST_F(ChartWidgetTest, WheelAndDragMoveTheTimelineViewAndDoubleClickRestoresIt)
     ASSERT_NE(shares, nullptr);
     QApplication::sendEvent(shares, &zoomIn);
     EXPECT_TRUE(TimelineAxis().autoViewRange);
+}
+
+// The stacked areas are drawn again on every new minute: the lines that
+// bound the old areas must go with them, or each redraw keeps a copy of the
+// whole timeline.
+TEST_F(ChartWidgetTest, RedrawingTheTimelineFreesTheLinesOfTheOldAreas) {
+    const std::pair<const char*, std::function<void(CDashboardChartModel&)>> redraws[] = {
+        {"a new minute", [](CDashboardChartModel& m) { m.AddTimelinePoint(250, 170, 280); }},
+        {"a zoom", [](CDashboardChartModel& m) { m.SetTimelineView(20, 120); }},
+        {"emptied charts", [](CDashboardChartModel& m) { m.ClearAllCharts(); }},
+    };
+    for (const auto& [what, redraw] : redraws) {
+        FillModel(*model);
+        auto* view = widgets.at(chart::kPptTimeline)->findChild<QChartView*>();
+        ASSERT_NE(view, nullptr);
+        std::vector<QPointer<QLineSeries>> lines;
+        for (QAbstractSeries* series : view->chart()->series()) {
+            if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+                lines.emplace_back(area->upperSeries());
+                lines.emplace_back(area->lowerSeries());
+            }
+        }
+        ASSERT_EQ(lines.size(), 6u) << what;
+        redraw(*model);
+        for (const QPointer<QLineSeries>& line : lines) {
+            EXPECT_TRUE(line.isNull()) << what;
+        }
+    }
 }
 
 } // namespace

@@ -211,12 +211,11 @@ void CGuild::LoadEmblem(const std::filesystem::path& emblemFolder) {
     busy_.store(true, std::memory_order_release);
     // The icon is made once per record; later emblem files leave it as it is.
     if (!iconReady_.load(std::memory_order_relaxed) && IsStorableId(id)) {
-        if (auto loaded = CPngCodec::LoadFile(EmblemPath(emblemFolder))) {
-            emblem_ = std::move(*loaded);
-            emblem_.ClearFourthBytes();
+        if (auto emblem = CPngCodec::LoadFile(EmblemPath(emblemFolder))) {
+            emblem->ClearFourthBytes();
             icon_.Create(CEmblemCompositor::kSize, CEmblemCompositor::kSize);
             icon_.Fill(0);
-            CBitmapEx::CopyNonBlack(icon_, emblem_);
+            CBitmapEx::CopyNonBlack(icon_, *emblem);
             icon_.Shrink32();
             iconReady_.store(true, std::memory_order_release);
         }

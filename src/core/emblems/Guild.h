@@ -17,8 +17,9 @@ class CArchiveReader;
 class CArchiveWriter;
 
 // A guild: name, tag and the description of its emblem, cached on disk one
-// file per guild. The emblem picture and icon live in memory only and are
-// never copied with the record.
+// file per guild. The emblem icon lives in memory only and is never copied
+// with the record; the full emblem picture is read from its file only to
+// make the icon, so a long run does not keep one per guild it has met.
 //
 // Threads: the record is owned and changed by the match-details worker. The
 // window thread reads only the icon, through IconIfReady.
@@ -88,15 +89,14 @@ public:
                        const std::filesystem::path& colourFolder,
                        const std::filesystem::path& layerFolder,
                        const std::filesystem::path& downloadedLayerFolder = {}) const;
-    // Loads the emblem picture once and makes the 32 x 32 icon from it.
+    // Loads the emblem picture once and makes the 32 x 32 icon from it; the
+    // picture itself is not kept.
     void LoadEmblem(const std::filesystem::path& emblemFolder);
 
     bool IsBusy() const { return busy_.load(std::memory_order_acquire); }
     // The icon, or null while it is being made or when there is none. Once
     // made, the icon never changes, so the pointer stays valid and readable.
     const CBitmapEx* IconIfReady() const;
-    // The emblem picture; worker thread only.
-    const CBitmapEx& EmblemPicture() const { return emblem_; }
 
     std::u16string Id() const { return id; }
     std::u16string Tag() const { return tag; }
@@ -117,7 +117,6 @@ public:
 private:
     std::atomic<bool> busy_{false};
     std::atomic<bool> iconReady_{false};
-    CBitmapEx emblem_;
     CBitmapEx icon_;
 };
 

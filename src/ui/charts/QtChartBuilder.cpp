@@ -173,6 +173,10 @@ void AddStackedAreas(QChart& chart, const CChart& source) {
             upper->append(x, below[i]);
         }
         auto* area = new QAreaSeries(upper, lower);
+        // The area does not own its lines: without a parent they would outlive
+        // every redraw of the chart.
+        upper->setParent(area);
+        lower->setParent(area);
         const QColor colour = CQtChartBuilder::Colour(series.colour);
         area->setColor(colour);
         area->setBorderColor(colour);

@@ -3,16 +3,15 @@
 #include "core/emblems/BitmapEx.h"
 
 #include <QPainter>
-
 #include <QRegion>
+
 #include <algorithm>
+#include <unordered_set>
 
 namespace velmora {
 
 namespace {
 
-constexpr std::size_t kMaxEmblems = 512;
-constexpr std::size_t kMaxCircles = 1024;
 // A circle's picture reaches this far beyond its rectangle (the outline's
 // smoothing).
 constexpr int kCircleMargin = 1;
@@ -54,7 +53,29 @@ std::optional<std::vector<CCanvasRect>> CMapPainter::Prepare(const CMapWindowSta
     }
     current_ = std::move(next);
     prepared_ = true;
+    ForgetUnshownPictures();
     return changed;
+}
+
+void CMapPainter::ForgetUnshownPictures() {
+    texts_.KeepOnly(current_);
+    std::unordered_set<std::uint64_t> circles;
+    std::unordered_set<const CBitmapEx*> emblems;
+    for (const CMapDrawItem& item : current_.items) {
+        if (item.shape == EMapShape::Circle) {
+            circles.insert(CircleKey(item));
+        } else if (item.shape == EMapShape::EmblemFrame && item.icon) {
+            emblems.insert(item.icon);
+        }
+    }
+    std::erase_if(circles_,
+                  [&circles](const auto& entry) { return !circles.contains(entry.first); });
+    std::erase_if(emblems_,
+                  [&emblems](const auto& entry) { return !emblems.contains(entry.first); });
+}
+
+std::size_t CMapPainter::KeptPictures() const {
+    return texts_.Size() + circles_.size() + emblems_.size();
 }
 
 void CMapPainter::PaintStep(QPainter& canvas, EMapDrawStep step, const CMapWindowState& state) {
@@ -118,18 +139,19 @@ void CMapPainter::DrawEmblemFrame(QPainter& canvas, const CMapDrawItem& item) {
     }
 }
 
+std::uint64_t CMapPainter::CircleKey(const CMapDrawItem& item) {
+    const auto colour = [](CRgb c) { return std::uint64_t{c.r} << 16 | c.g << 8 | c.b; };
+    return colour(item.pen) << 40 | colour(item.fill) << 16 |
+           static_cast<std::uint64_t>(std::clamp(item.rect.Width(), 0, 255)) << 8 |
+           static_cast<std::uint64_t>(std::clamp(item.rect.Height(), 0, 255));
+}
+
 const QImage& CMapPainter::Circle(const CMapDrawItem& item) {
     const int width = std::clamp(item.rect.Width(), 0, 255);
     const int height = std::clamp(item.rect.Height(), 0, 255);
-    const auto colour = [](CRgb c) { return std::uint64_t{c.r} << 16 | c.g << 8 | c.b; };
-    const std::uint64_t key = colour(item.pen) << 40 | colour(item.fill) << 16 |
-                              static_cast<std::uint64_t>(width) << 8 |
-                              static_cast<std::uint64_t>(height);
+    const std::uint64_t key = CircleKey(item);
     if (const auto found = circles_.find(key); found != circles_.end()) {
         return found->second;
-    }
-    if (circles_.size() >= kMaxCircles) {
-        circles_.clear();
     }
     QImage picture(width + 2 * kCircleMargin, height + 2 * kCircleMargin,
                    QImage::Format_ARGB32_Premultiplied);
@@ -147,9 +169,6 @@ const QImage& CMapPainter::Circle(const CMapDrawItem& item) {
 const QImage& CMapPainter::Emblem(const CMapDrawItem& item) {
     if (const auto found = emblems_.find(item.icon); found != emblems_.end()) {
         return found->second.picture;
-    }
-    if (emblems_.size() >= kMaxEmblems) {
-        emblems_.clear();
     }
     const CBitmapEx& icon = *item.icon;
     QImage picture(kIconSize, kIconSize, QImage::Format_RGB32);

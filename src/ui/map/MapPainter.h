@@ -32,8 +32,14 @@ public:
     // What the last Prepare decided.
     const CMapDrawList& DrawList() const { return current_; }
     const CMapFonts& Fonts() const { return fonts_; }
+    // The text, circle and emblem pictures kept for the draw list.
+    std::size_t KeptPictures() const;
 
 private:
+    // Only what the draw list shows is kept: pictures made for items that
+    // have changed since (a clock, a countdown, an age colour) are dropped.
+    void ForgetUnshownPictures();
+    static std::uint64_t CircleKey(const CMapDrawItem& item);
     void Draw(QPainter& canvas, const CMapDrawItem& item);
     void DrawEdgeBox(QPainter& canvas, const CCanvasRect& edge, CRgb fill) const;
     void DrawEmblemFrame(QPainter& canvas, const CMapDrawItem& item);

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <unordered_set>
+
 namespace velmora {
 
 namespace {
@@ -41,10 +43,17 @@ const QImage& CMapTextPictures::Picture(const CMapDrawItem& item) {
     if (const auto found = pictures_.find(key); found != pictures_.end()) {
         return found->second;
     }
-    if (pictures_.size() >= kMaxPictures) {
-        pictures_.clear();
-    }
     return pictures_.emplace(std::move(key), Render(item)).first->second;
+}
+
+void CMapTextPictures::KeepOnly(const CMapDrawList& list) {
+    std::unordered_set<std::u16string> shown;
+    for (const CMapDrawItem& item : list.items) {
+        if (item.shape == EMapShape::Text) {
+            shown.insert(Key(item));
+        }
+    }
+    std::erase_if(pictures_, [&shown](const auto& entry) { return !shown.contains(entry.first); });
 }
 
 QImage CMapTextPictures::Render(const CMapDrawItem& item) const {

@@ -1,5 +1,7 @@
 #include "support/Fixtures.h"
 
+#include "core/charts/ChartIds.h"
+#include "core/charts/DashboardChartModel.h"
 #include "core/selection/MatchSelection.h"
 #include "core/selection/PlainSelectionView.h"
 #include "core/text/TextOps.h"
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -401,6 +404,48 @@ TEST_F(MatchSelectionTest, TrackingThatWasOnFollowsTheNewSelection) {
     EXPECT_EQ(engine.HomeSide(), 2);
     ASSERT_EQ(views.OfKind("match_id").size(), 1u);
     EXPECT_EQ(views.OfKind("match_id")[0].texts[0], u"2-3");
+}
+
+// The timeline gains a point every minute of tracking: a new match or home
+// world starts it afresh, so it never holds more than one selection's run.
+TEST(MatchSelectionChartsTest, ANewSelectionEmptiesTheTimeline) {
+    using Select = std::function<void(CPlainSelectionView&, CMatchSelection&)>;
+    const std::pair<const char*, Select> selections[] = {
+        {"another match",
+         [](CPlainSelectionView& controls, CMatchSelection& selection) {
+             controls.match = 3;
+             selection.OnMatchSelected();
+         }},
+        {"another home world",
+         [](CPlainSelectionView& controls, CMatchSelection& selection) {
+             controls.world = 0;
+             selection.OnHomeWorldSelected();
+         }},
+    };
+    UseZone("UTC");
+    for (const auto& [what, select] : selections) {
+        CManualClock clock{1400000000};
+        CRecordingViews views;
+        CDashboardChartModel charts;
+        CDashboardViews wired = views.Views();
+        wired.charts = &charts;
+        CDashboardEngine engine{clock, wired};
+        CPlainSelectionView controls;
+        CMatchSelection selection{controls, engine};
+        selection.SetHomeWorldId(2201);
+        ASSERT_GT(selection.LoadMatchList(Fixture("matches-01.json"),
+                                          Fixture("world_names-en-01.json"), MakeTempDir("sel")),
+                  0);
+        engine.ToggleTracking();
+        charts.BuildPptTimeline();
+        for (int minute = 0; minute < 90; ++minute) {
+            engine.OnTimelineTimer();
+        }
+        ASSERT_EQ(charts.Find(chart::kPptTimeline)->series.at(0).points.size(), 90u) << what;
+
+        select(controls, selection);
+        EXPECT_TRUE(charts.Find(chart::kPptTimeline)->series.empty()) << what;
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/emblems/PngCodec.h"
 #include "core/messages/MessageCodes.h"
 #include "ui/map/MapBackgrounds.h"
+#include "ui/map/MapPainter.h"
 
 #include <QImage>
 #include <QTextDocument>
@@ -195,6 +196,56 @@ TEST_F(MapPainterTest, APartialRenderGivesTheSamePictureAsAFullOne) {
         camp.captureCount = 0;
         camp.protectionLeft = 0;
         match_.killActivity[static_cast<std::size_t>(CWvWMatch::ActivitySlot(3, 4))] = {};
+    }
+}
+
+// Pictures are kept only while the map shows them: a long run, where the
+// clock, the countdowns, the ages and the claims move on every second, keeps
+// no more of them than one render draws.
+TEST_F(MapPainterTest, ALongRunKeepsNoMorePicturesThanTheMapShows) {
+    const std::filesystem::path emblems = test::MakeTempDir("map-painter-kept");
+    CBitmapEx emblem;
+    emblem.Create(256, 256);
+    emblem.Fill(CBitmapEx::MakePixel(250, 200, 20));
+    std::vector<std::shared_ptr<CGuild>> guilds;
+    for (const char16_t* id : {u"1000-AAAA", u"2000-BBBB", u"3000-CCCC"}) {
+        auto guild = std::make_shared<CGuild>();
+        guild->id = id;
+        ASSERT_TRUE(CPngCodec::SaveFile(emblem, guild->EmblemPath(emblems)));
+        guild->LoadEmblem(emblems);
+        guilds.push_back(std::move(guild));
+    }
+    constexpr int kSeconds = 900;
+    for (const int type : {0, 1, 2}) {
+        CMapPainter painter(objectives_, match_, clock_);
+        auto map = MakeWindow();
+        map->SetLayerPainter(&painter);
+        map->OnCommand(report::kMapType, type);
+        map->OnCommand(report::kMapNames, 1);
+        map->OnCommand(report::kMapEmblems, 1);
+        for (int second = 0; second < kSeconds; ++second) {
+            clock_.Advance(1);
+            // Every ten seconds an objective changes hands and is claimed.
+            if (second % 10 == 0) {
+                CWvWObjective& taken = objectives_[static_cast<std::size_t>(second / 10 % 76 + 1)];
+                taken.owner = taken.owner % 3 + 1;
+                taken.since = clock_.Now();
+                taken.protectionLeft = 300;
+                taken.captureCount += 1;
+                taken.guild = guilds[static_cast<std::size_t>(second / 10 % 3)];
+                taken.guildId = taken.guild->id;
+            }
+            match_.scores[0].greenScore += 7;
+            map->OnCommand(report::kMapRefresh, 0);
+        }
+        std::size_t shown = 0;
+        for (const CMapDrawItem& item : painter.DrawList().items) {
+            shown += item.shape == EMapShape::Text || item.shape == EMapShape::Circle ||
+                     (item.shape == EMapShape::EmblemFrame && item.icon != nullptr);
+        }
+        EXPECT_GT(shown, 0u) << "map type " << type;
+        EXPECT_LE(painter.KeptPictures(), shown) << "map type " << type;
+        map->SetLayerPainter(nullptr);
     }
 }
 
