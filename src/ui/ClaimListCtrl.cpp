@@ -105,8 +105,20 @@ void CClaimListCtrl::SetCell(QTreeWidgetItem* row, int column, const QString& te
     }
     if (image >= 0 && CellImage(row, column) != image) {
         row->setData(column, kImageRole, image);
-        row->setIcon(column, CImageFactory::StripIcon(image));
+        auto* list = qobject_cast<CClaimListCtrl*>(row->treeWidget());
+        row->setIcon(column, list ? list->StripIcon(image) : CImageFactory::StripIcon(image));
     }
+}
+
+const QIcon& CClaimListCtrl::StripIcon(int image) {
+    if (image < 0 || image >= static_cast<int>(stripIcons_.size())) {
+        return noIcon_;
+    }
+    QIcon& icon = stripIcons_[static_cast<std::size_t>(image)];
+    if (icon.isNull()) {
+        icon = CImageFactory::StripIcon(image);
+    }
+    return icon;
 }
 
 int CClaimListCtrl::CellImage(const QTreeWidgetItem* row, int column) {

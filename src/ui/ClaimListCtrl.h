@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/messages/MessageCodes.h"
+
+#include <QIcon>
 #include <QTreeWidget>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -43,7 +47,8 @@ public:
     QTreeWidgetItem* FindRowByData(int data) const;
     static int RowData(const QTreeWidgetItem* row);
     static void SetRowData(QTreeWidgetItem* row, int data);
-    // Text and strip image of a cell; image -1 leaves the image alone.
+    // Text and strip image of a cell; image -1 leaves the image alone. A row
+    // of a list shows that list's shared icon of the image.
     static void SetCell(QTreeWidgetItem* row, int column, const QString& text, int image = -1);
     static int CellImage(const QTreeWidgetItem* row, int column);
 
@@ -55,11 +60,18 @@ public:
     bool SortAscending() const { return sortAscending_; }
 
 private:
+    // The icon of a strip image, made once per list and shared by every cell
+    // that shows it (a null icon for no image).
+    const QIcon& StripIcon(int image);
     // Whether a sorts before b in the column; nullopt when the column sorts by text.
     std::optional<bool> ImageSortsBefore(const QTreeWidgetItem& a, const QTreeWidgetItem& b,
                                          int column) const;
 
     std::map<int, ImageOrder> imageOrders_;
+    // A fresh icon per cell would leave a copy of its picture in Qt's pixmap
+    // cache at every change, which a long run fills up.
+    std::array<QIcon, strip::kCount> stripIcons_;
+    QIcon noIcon_;
     int sortColumn_ = 1;
     bool sortAscending_ = true;
 };

@@ -1,9 +1,16 @@
 #include "ui/ClaimListCtrl.h"
 #include "UiTestApp.h"
 
+#include "core/messages/MessageCodes.h"
+#include "ui/dashboard/ClaimsListPanel.h"
+#include "ui/dashboard/ControlPlacer.h"
+
 #include <QHeaderView>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace velmora {
 namespace {
@@ -74,6 +81,50 @@ TEST_F(ClaimListCtrlTest, RowsAreFoundByTheirDataAfterSorting) {
     EXPECT_EQ(Column(2), QStringList({"Charlie", "Bravo", "Zulu"}));
     EXPECT_EQ(CClaimListCtrl::CellImage(list_.FindRowByData(3), 2), 22);
     EXPECT_FALSE(list_.FindRowByData(3)->icon(2).isNull());
+}
+
+// A long run inserts a claims row for every capture and changes the time
+// image of each row as its protection runs out. Every cell that shows an
+// image shows the list's one icon of it: a fresh icon per cell would leave a
+// copy of its picture in Qt's pixmap cache each time.
+TEST(ClaimsListIconsTest, CellsShowingTheSameImageShareOneIcon) {
+    test::EnsureApp();
+    QWidget window;
+    CControlPlacer placer(window);
+    CClaimsListPanel panel(placer, nullptr);
+    panel.SetUp();
+    constexpr int kRows = 40;
+    for (int i = 0; i < kRows; ++i) {
+        CClaimsRow row;
+        row.timeText = u"05:00";
+        row.timeImage = strip::kProtectionMinute;
+        row.typeImage = strip::kObjective + i % 4;
+        row.ownerImage = strip::kPreviousOwner + 1 + i % 3;
+        row.claimerImage = strip::kOwnerBall + 1 + (i + 1) % 3;
+        row.name = u"Objective";
+        row.itemData = i + 1;
+        panel.InsertRowAtTop(row);
+    }
+    // Half of the rows move on to the next minute's image.
+    for (int row = 0; row < kRows; row += 2) {
+        panel.SetRowTime(row, u"03:59", strip::kProtectionMinute + 1);
+    }
+    CClaimListCtrl& list = *panel.List();
+    ASSERT_EQ(list.topLevelItemCount(), kRows);
+    for (int column = 0; column < 4; ++column) {
+        std::map<int, std::set<qint64>> iconsByImage;
+        for (int row = 0; row < kRows; ++row) {
+            const QTreeWidgetItem* item = list.topLevelItem(row);
+            ASSERT_FALSE(item->icon(column).isNull()) << "row " << row << " column " << column;
+            iconsByImage[CClaimListCtrl::CellImage(item, column)].insert(
+                item->icon(column).cacheKey());
+        }
+        const std::size_t images = column == 0 ? 2 : column == 1 ? 4 : 3;
+        EXPECT_EQ(iconsByImage.size(), images) << "column " << column;
+        for (const auto& [image, icons] : iconsByImage) {
+            EXPECT_EQ(icons.size(), 1u) << "column " << column << " image " << image;
+        }
+    }
 }
 
 } // namespace

@@ -56,6 +56,8 @@ int CClaimsListPanel::RowCount() const {
 
 void CClaimsListPanel::InsertRowAtTop(const CClaimsRow& row) {
     auto* item = new CClaimListCtrl::CRow;
+    // In the list first, so its cells get the list's shared icons.
+    list_->insertTopLevelItem(0, item);
     CClaimListCtrl::SetRowData(item, row.itemData);
     // "RoP" and "Rel." in the current language; countdowns are digits.
     CClaimListCtrl::SetCell(item, kTimeColumn, CCoreTexts::Translate(row.timeText), row.timeImage);
@@ -64,7 +66,6 @@ void CClaimsListPanel::InsertRowAtTop(const CClaimsRow& row) {
     CClaimListCtrl::SetCell(item, kClaimerColumn, {}, row.claimerImage);
     CClaimListCtrl::SetCell(item, kNameColumn, ToQt(row.name));
     CClaimListCtrl::SetCell(item, kTagColumn, ToQt(row.tag));
-    list_->insertTopLevelItem(0, item);
 }
 
 void CClaimsListPanel::DeleteLastRow() {
