@@ -4,7 +4,29 @@
 
 #include <iostream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Blocks of this size and above are mapped from the system and given back
+// to it when freed. The map canvas (6 MB) is drawn afresh about once a
+// second; left to itself, glibc raises this limit after the first such block
+// is freed and serves the next ones from the heap, whose canvas-sized holes
+// keep the resident memory higher and let it climb in steps.
+constexpr int kMappedBlockBytes = 256 * 1024;
+
+void KeepLargeBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+#endif
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    KeepLargeBlocksOutOfTheHeap();
     // --help and --version are answered before the application object opens
     // a display, so they work in a terminal without one.
     QStringList arguments;
