@@ -2,9 +2,7 @@
 
 namespace velmora {
 
-namespace {
-
-int HexDigit(char16_t c) {
+int JsonHexDigit(char16_t c) {
     if (c >= u'0' && c <= u'9') {
         return c - u'0';
     }
@@ -17,6 +15,8 @@ int HexDigit(char16_t c) {
     return -1;
 }
 
+namespace {
+
 // The code unit of the four hex digits at `at`, or -1.
 int CodeUnitAt(std::u16string_view text, std::size_t at) {
     if (at + 4 > text.size()) {
@@ -24,7 +24,7 @@ int CodeUnitAt(std::u16string_view text, std::size_t at) {
     }
     int value = 0;
     for (std::size_t i = at; i < at + 4; ++i) {
-        const int digit = HexDigit(text[i]);
+        const int digit = JsonHexDigit(text[i]);
         if (digit < 0) {
             return -1;
         }

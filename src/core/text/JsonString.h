@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+// The value of one hexadecimal digit, or -1 for any other character.
+int JsonHexDigit(char16_t c);
+
 // Index of the double quote that closes the string whose opening quote is at
 // `open` (escaped quotes do not close it), or -1 when the text ends first or
 // `open` holds no quote.

@@ -1,5 +1,7 @@
 #include "core/text/JsonValue.h"
 
+#include "core/text/JsonString.h"
+
 namespace velmora {
 
 namespace {
@@ -10,19 +12,6 @@ bool IsSpace(char16_t c) {
 
 bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
-}
-
-int HexValue(char16_t c) {
-    if (c >= u'0' && c <= u'9') {
-        return c - u'0';
-    }
-    if (c >= u'a' && c <= u'f') {
-        return c - u'a' + 10;
-    }
-    if (c >= u'A' && c <= u'F') {
-        return c - u'A' + 10;
-    }
-    return -1;
 }
 
 char16_t FoldAscii(char16_t c) {
@@ -176,7 +165,7 @@ private:
             return true;
         case u'u':
             for (int i = 0; i < 4; ++i) {
-                if (AtEnd() || HexValue(Current()) < 0) {
+                if (AtEnd() || JsonHexDigit(Current()) < 0) {
                     return false;
                 }
                 ++at_;
@@ -366,7 +355,7 @@ bool CJsonValue::UnescapedEquals(std::u16string_view escaped, std::u16string_vie
             case u'u': {
                 int value = 0;
                 for (int i = 0; i < 4; ++i) {
-                    const int digit = at + 1 < escaped.size() ? HexValue(escaped[at + 1]) : -1;
+                    const int digit = at + 1 < escaped.size() ? JsonHexDigit(escaped[at + 1]) : -1;
                     if (digit < 0) {
                         return false;
                     }
