@@ -15,7 +15,7 @@ if ! [[ $minutes =~ ^[0-9]+$ ]] || [ "$minutes" -lt 1 ] || [ "$minutes" -gt 60 ]
 fi
 
 scripts/install-deps.sh >/dev/null
-cmake -S . -B build -G Ninja -DVELMORA_BUILD_UI=ON >/dev/null
+scripts/configure.sh main >/dev/null
 cmake --build build -j"$(nproc)" --target velmora velmora-replay velmora_emblem_layers \
     velmora_sounds >/dev/null
 
