@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
-# Times the test command from scratch: scripts/build-times.sh [--rev REV] [--ccache] [FOLDER]
+# Times the test command from scratch:
+#     scripts/build-times.sh [--rev REV] [--ccache] [--shared DIR] [FOLDER]
 # Clones the repository (REV, default HEAD) into FOLDER (default a new temporary
 # folder, removed at the end unless it was given), runs its ./test.sh there and
 # prints the wall and CPU time (user + system, children included) of every
 # stage: each configure, each build, each test run, and the rest (the fuzz runs
 # and the package check). Then the ten slowest translation units from Ninja's
 # logs. The compiler cache is switched off unless --ccache is given, so the
-# figures are those of a fresh machine.
+# figures are those of a fresh machine. The recorded documents the tests read
+# are linked in from DIR (default: "shared" beside the repository's checkout).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 rev=HEAD
 use_ccache=no
 folder=
+# The main checkout, also when this is a linked work tree of it.
+checkout=$(dirname "$(git -C "$repo" rev-parse --path-format=absolute --git-common-dir)")
+shared=$repo/../shared
+[ -d "$shared" ] || shared=$checkout/../shared
 while [ $# -gt 0 ]; do
     case $1 in
     --rev) rev=$2; shift 2 ;;
     --ccache) use_ccache=yes; shift ;;
-    -h | --help) sed -n '2,9p' "$0"; exit 0 ;;
+    --shared) shared=$2; shift 2 ;;
+    -h | --help) sed -n '2,12p' "$0"; exit 0 ;;
     *) folder=$1; shift ;;
     esac
 done
@@ -32,8 +39,8 @@ rm -rf "$tree"
 git clone -q "$repo" "$tree"
 git -C "$tree" checkout -q "$(git -C "$repo" rev-parse "$rev")"
 # The recorded documents beside the repository, where the tests look for them.
-if [ -d "$repo/../shared" ] && [ ! -e "$folder/shared" ]; then
-    ln -s "$(cd "$repo/../shared" && pwd)" "$folder/shared"
+if [ -d "$shared" ] && [ ! -e "$folder/shared" ]; then
+    ln -s "$(cd "$shared" && pwd)" "$folder/shared"
 fi
 
 # cmake and ctest are replaced by wrappers that time each call.
