@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DVELMORA_BUILD_UI=ON >/dev/null
+scripts/configure.sh main >/dev/null
 # The programs, and the emblem layers, sounds and map pictures they find beside them.
 cmake --build build -j"$(nproc)" --target velmora velmora-replay velmora_emblem_layers velmora_sounds \
     velmora_map_pictures

@@ -53,15 +53,16 @@ void ReadWithVelmora(benchmark::State& state, const CDocument& document) {
 }
 
 // What the match-details worker does with an answer: the document check for
-// the match asked for, then the reading.
+// the match asked for (with the check it keeps from poll to poll), then the reading.
 void CheckAndReadWithVelmora(benchmark::State& state, const CDocument& document) {
     CIdOnlyGuildResolver guilds;
     const std::u16string whole = CUtf8Decoder::Decode(document.bytes);
     const CJsonValue id = CJsonValue::Parse(whole).Member(u"match_id");
     const std::u16string matchId(id.Raw().substr(1, id.Raw().size() - 2));
+    CMatchDetailsQuickCheck quick;
     for (auto _ : state) {
         std::u16string text = CUtf8Decoder::Decode(document.bytes);
-        if (!CMatchDetailsReader::IsMatchDetails(text, matchId)) {
+        if (!CMatchDetailsReader::IsMatchDetails(text, matchId, quick)) {
             state.SkipWithError("not accepted");
             break;
         }

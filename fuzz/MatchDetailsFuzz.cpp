@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes through the document decoding (in chunks of a size
-// the input chooses), the match details document check and the reader.
+// the input chooses), the match details document check (both ways) and the reader.
 #include "FuzzText.h"
 
 #include "core/model/MatchDetailsReader.h"
@@ -62,8 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // change, although the reader now meets every part of the text at another
     // block alignment.
     const std::u16string shifted = u" " + text;
-    Require(velmora::CMatchDetailsReader::IsMatchDetails(text, u"1-5") ==
-            velmora::CMatchDetailsReader::IsMatchDetails(shifted, u"1-5"));
+    const bool accepted = velmora::CMatchDetailsReader::IsMatchDetails(text, u"1-5");
+    Require(accepted == velmora::CMatchDetailsReader::IsMatchDetails(shifted, u"1-5"));
+    // simdjson's answer, where it gives one, is the grammar check's.
+    Require(accepted == velmora::CMatchDetailsReader::IsMatchDetailsByGrammar(text, u"1-5"));
     const auto snapshot = velmora::CMatchDetailsReader::ReadDocument(std::move(text), 1, guilds);
     const auto shiftedSnapshot = velmora::CMatchDetailsReader::ReadDocument(shifted, 1, guilds);
     Require(snapshot && shiftedSnapshot && SameReading(*snapshot, *shiftedSnapshot));

@@ -3,7 +3,7 @@
 # (default 60 s each; TARGET names a seed folder, e.g. match_details or
 # v2_documents; without one every target runs).
 # Each target starts from its seed corpus in fuzz/corpus/<name> (kept in the
-# repository, read only) and a work corpus in build-fuzz/corpus/<name>; the
+# repository, read only) and a work corpus in build-sanitize/corpus/<name>; the
 # recorded documents beside the repository, when present, and the shipped data
 # files seed the readers too. A crash, leak or sanitizer report ends the script
 # with failure.
@@ -14,9 +14,9 @@ shift || true
 chosen=("$@")
 
 ./scripts/install-deps.sh >/dev/null
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELMORA_BUILD_FUZZ=ON -DVELMORA_BUILD_NET=OFF -DVELMORA_BUILD_UI=OFF \
-    -DVELMORA_BUILD_TOOLS=OFF -DVELMORA_BUILD_TESTS=OFF >/dev/null
+# The sanitized build of the tests (test.sh) holds the fuzz targets too.
+build=build-sanitize
+scripts/configure.sh sanitize >/dev/null
 
 # target name, seed folder, largest input
 targets=(
@@ -49,7 +49,7 @@ names=()
 for entry in "${targets[@]}"; do
     names+=("${entry%% *}")
 done
-cmake --build build-fuzz --target "${names[@]}" -j"$(nproc)"
+cmake --build "$build" --target "${names[@]}" -j"$(nproc)"
 
 fixtures=../shared/fixtures/api-v1
 fixtures_v2=../shared/fixtures/api-v2
@@ -78,15 +78,15 @@ extra_seeds() {
 
 for entry in "${targets[@]}"; do
     read -r name folder maxlen <<<"$entry"
-    work=build-fuzz/corpus/$folder
-    recorded=build-fuzz/corpus/recorded-$folder
+    work=$build/corpus/$folder
+    recorded=$build/corpus/recorded-$folder
     mkdir -p "$work" "$recorded"
     extra_seeds "$folder" "$recorded"
     echo "== $name: ${seconds} s"
-    log=build-fuzz/$name.log
-    if ! "build-fuzz/bin/$name" "$work" "fuzz/corpus/$folder" "$recorded" \
+    log=$build/$name.log
+    if ! "$build/bin/$name" "$work" "fuzz/corpus/$folder" "$recorded" \
         -max_total_time="$seconds" -max_len="$maxlen" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=0 -artifact_prefix="build-fuzz/$name-" >"$log" 2>&1; then
+        -print_final_stats=0 -artifact_prefix="$build/$name-" >"$log" 2>&1; then
         tail -n 40 "$log"
         echo "$name failed; the input is beside $log" >&2
         exit 1

@@ -2,8 +2,9 @@
 # A long run: scripts/soak.sh [MINUTES] [SPEED]  (defaults 10 and 60)
 # Runs Velmora offscreen against the simulated service, SPEED simulated
 # seconds per real second, tracking on, polling every 5 s with the match log
-# on, and prints the resident memory at start, after warm-up, every minute and
-# at the end, with the peak and the growth per minute from warm-up to the end.
+# on, and prints the resident memory and the CPU used (share of one core since
+# the line before) at start, after warm-up, every minute and at the end, with
+# the peak, the growth per minute and the CPU share from warm-up to the end.
 # Everything it writes stays in a temporary folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ if ! [[ $minutes =~ ^[0-9]+$ ]] || [ "$minutes" -lt 1 ] || [ "$minutes" -gt 60 ]
 fi
 
 scripts/install-deps.sh >/dev/null
-cmake -S . -B build -G Ninja -DVELMORA_BUILD_UI=ON >/dev/null
+scripts/configure.sh main >/dev/null
 cmake --build build -j"$(nproc)" --target velmora velmora-replay velmora_emblem_layers \
     velmora_sounds >/dev/null
 
@@ -76,14 +77,33 @@ velmora_pid=$!
 mb() { awk -v key="$1:" '$1 == key { printf "%.1f", $2 / 1024 }' "/proc/$velmora_pid/status"; }
 # Guilds met so far: each keeps its emblem picture in memory.
 guilds() { find "$work/Guilds" -name '*.gld' 2>/dev/null | wc -l; }
+# CPU time of the process (user and system) in clock ticks.
+ticks_per_second=$(getconf CLK_TCK)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$velmora_pid/stat"; }
+# Share of one core between two (ticks, nanoseconds) readings, in per cent.
+cpu_share() {
+    awk -v t="$(($3 - $1))" -v ns="$(($4 - $2))" -v hz="$ticks_per_second" \
+        'BEGIN { printf "%.2f", (ns > 0 ? t / hz * 100 / (ns / 1e9) : 0) }'
+}
+last_ticks=0
+last_ns=$(date +%s%N)
 report() {
-    printf '%-8s %5d s   resident %7s MB   guilds %3d\n' "$1" "$2" "$(mb VmRSS)" "$(guilds)"
+    local ticks now
+    ticks=$(cpu_ticks)
+    now=$(date +%s%N)
+    printf '%-8s %5d s   resident %7s MB   CPU %6s %% of a core   guilds %3d\n' "$1" "$2" \
+        "$(mb VmRSS)" "$(cpu_share "$last_ticks" "$last_ns" "$ticks" "$now")" "$(guilds)"
+    last_ticks=$ticks
+    last_ns=$now
 }
 # Resident memory and time at warm-up, for the growth per minute at the end.
 warm_mb=
 warm_s=
+warm_ticks=
+warm_ns=
 
 start=$(date +%s)
+last_ns=$(date +%s%N)
 sleep 5
 report start 5
 next=60
@@ -93,6 +113,8 @@ while kill -0 "$velmora_pid" 2>/dev/null; do
     elapsed=$(($(date +%s) - start))
     if ! $warmed && [ "$elapsed" -ge "$warmup" ]; then
         report warm-up "$elapsed"
+        warm_ticks=$last_ticks
+        warm_ns=$last_ns
         warm_mb=$(mb VmRSS)
         warm_s=$elapsed
         warmed=true
@@ -108,6 +130,8 @@ while kill -0 "$velmora_pid" 2>/dev/null; do
             awk -v from="$warm_mb" -v to="$(mb VmRSS)" -v s="$((elapsed - warm_s))" 'BEGIN {
                 printf "growth   %+.2f MB a minute from warm-up to the end (%+.1f MB in %d s)\n",
                     (to - from) * 60 / s, to - from, s }'
+            printf 'CPU      %s %% of a core from warm-up to the end\n' \
+                "$(cpu_share "$warm_ticks" "$warm_ns" "$last_ticks" "$last_ns")"
         fi
         break
     fi

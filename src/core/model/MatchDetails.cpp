@@ -64,7 +64,7 @@ int CMatchDetails::ReadV1(const COptions& settings, IDocumentFetcher& fetcher, I
     }
     // An error page, another match or a cut answer never becomes a snapshot:
     // the window keeps the last one.
-    if (!CMatchDetailsReader::IsMatchDetails(text, matchId_)) {
+    if (!CMatchDetailsReader::IsMatchDetails(text, matchId_, quickCheck_)) {
         PostIcon(owner, icon::kFailed);
         return kUnreadable;
     }

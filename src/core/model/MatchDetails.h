@@ -3,6 +3,7 @@
 #include "core/fetch/DocumentFetcher.h"
 #include "core/messages/Report.h"
 #include "core/model/GuildResolver.h"
+#include "core/model/MatchDetailsQuickCheck.h"
 #include "core/settings/Options.h"
 #include "core/time/Clock.h"
 #include "core/v2/V2MatchReader.h"
@@ -56,6 +57,8 @@ private:
                const IClock& clock);
 
     std::u16string matchId_;
+    // Kept from poll to poll with its parser and buffers.
+    CMatchDetailsQuickCheck quickCheck_;
     std::unique_ptr<IGuildResolver> guilds_;
     std::unique_ptr<CV2MatchReader> v2Reader_;
     std::unique_ptr<const CV2ObjectiveCatalogue> v2Catalogue_;

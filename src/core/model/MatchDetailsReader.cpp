@@ -1,6 +1,7 @@
 #include "core/model/MatchDetailsReader.h"
 
 #include "core/model/Codes.h"
+#include "core/model/MatchDetailsQuickCheck.h"
 #include "core/model/Words.h"
 #include "core/text/JsonValue.h"
 #include "core/text/TextOps.h"
@@ -207,6 +208,20 @@ int ReadBloodlustHolder(CTokenCursor& cursor) {
 } // namespace
 
 bool CMatchDetailsReader::IsMatchDetails(std::u16string_view text, std::u16string_view matchId) {
+    CMatchDetailsQuickCheck quick;
+    return IsMatchDetails(text, matchId, quick);
+}
+
+bool CMatchDetailsReader::IsMatchDetails(std::u16string_view text, std::u16string_view matchId,
+                                         CMatchDetailsQuickCheck& quick) {
+    if (const auto decided = quick.Decide(text, matchId)) {
+        return *decided;
+    }
+    return IsMatchDetailsByGrammar(text, matchId);
+}
+
+bool CMatchDetailsReader::IsMatchDetailsByGrammar(std::u16string_view text,
+                                                  std::u16string_view matchId) {
     const CJsonValue top = CJsonValue::Parse(text);
     if (!CJsonValue::UnescapedEquals(top.FirstMemberName(), u"match_id") ||
         !top.Member(u"match_id").StringEquals(matchId)) {

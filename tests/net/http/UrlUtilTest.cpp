@@ -18,6 +18,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -442,8 +443,14 @@ public:
         return "http://127.0.0.1:" + std::to_string(port_) + object;
     }
     int Port() const { return port_; }
+    // Waits (at most ten seconds) until a caller's connection is in the backlog.
+    bool WaitForCaller() const {
+        pollfd waiting{fd_, POLLIN, 0};
+        return ::poll(&waiting, 1, kCallerWaitMs) == 1;
+    }
 
 private:
+    static constexpr int kCallerWaitMs = 10000;
     int fd_ = -1;
     int port_ = 0;
 };
@@ -486,13 +493,16 @@ TEST(GetURLSite, CancellingEndsAWaitForASilentPeer) {
     options.cancel = &cancel;
     bool reported = false;
     options.onLatency = [&](int) { reported = true; };
+    // Cancels once the request waits on the peer, not before it was sent.
+    bool called = false;
     std::thread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        called = silent.WaitForCaller();
         cancel = true;
     });
     std::u16string body;
     EXPECT_EQ(CUrlUtil::GetURLSite(silent.Url("/stalled"), body, options), 0);
     stopper.join();
+    EXPECT_TRUE(called);
     EXPECT_TRUE(body.empty());
     EXPECT_FALSE(reported);
 }
