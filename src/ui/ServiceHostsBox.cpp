@@ -11,6 +11,9 @@ namespace velmora {
 
 namespace {
 
+const QString kFieldNames[] = {QStringLiteral("apiHost"), QStringLiteral("ratingsHost"),
+                               QStringLiteral("updateHost")};
+
 QLineEdit* MakeField(QWidget* parent, const char* name) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
@@ -53,7 +56,9 @@ void CServiceHostsBox::ShowTexts() {
         if (auto* item = form->itemAt(row, QFormLayout::LabelRole)) {
             static_cast<QLabel*>(item->widget())->setText(labels[row]);
         } else {
-            form->setWidget(row, QFormLayout::LabelRole, new QLabel(labels[row], this));
+            auto* label = new QLabel(labels[row], this);
+            label->setObjectName(kFieldNames[row] + QStringLiteral("Label"));
+            form->setWidget(row, QFormLayout::LabelRole, label);
         }
     }
     findChild<QPushButton*>("defaultHostsButton")->setText(tr("Default"));

@@ -21,6 +21,7 @@ CStatusLine::CStatusLine(CControlPlacer& placer, QWidget* parent)
     setContentsMargins(kMargin, 0, kMargin, 0);
     // A long reason is shown whole: the line wraps rather than cut it.
     setWordWrap(true);
+    hide();
 }
 
 void CStatusLine::ShowStale(bool stale) {

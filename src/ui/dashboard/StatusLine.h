@@ -18,7 +18,11 @@ class CStatusLine : public QLabel {
 public:
     CStatusLine(CControlPlacer& placer, QWidget* parent);
 
-    void ShowText(const QString& text) { setText(text); }
+    // An empty line takes no room from the dashboard.
+    void ShowText(const QString& text) {
+        setText(text);
+        setVisible(!text.isEmpty());
+    }
     // Greys the score and PPT fields, or gives them back their colours.
     void ShowStale(bool stale);
     bool IsStale() const { return stale_; }
