@@ -423,6 +423,10 @@ Copyright (C) Lumenfold</translation>
 <context>
     <name>velmora::COptionsDlg</name>
     <message>
+        <source>Desktop Notifications</source>
+        <translation>Desktop-Benachrichtigungen</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -884,6 +888,29 @@ Copyright (C) Lumenfold</translation>
     <message>
         <source>Velmora Map</source>
         <translation>Velmora-Karte</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CServiceHostsBox</name>
+    <message>
+        <source>Service Hosts</source>
+        <translation>Dienstadressen</translation>
+    </message>
+    <message>
+        <source>Web Service</source>
+        <translation>Webdienst</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Wertungen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
     </message>
 </context>
 </TS>

@@ -422,6 +422,10 @@ Copyright (C) Lumenfold</source>
 <context>
     <name>velmora::COptionsDlg</name>
     <message>
+        <source>Desktop Notifications</source>
+        <translation>Desktop Notifications</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -883,6 +887,29 @@ Copyright (C) Lumenfold</source>
     <message>
         <source>Velmora Map</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CServiceHostsBox</name>
+    <message>
+        <source>Service Hosts</source>
+        <translation>Service Hosts</translation>
+    </message>
+    <message>
+        <source>Web Service</source>
+        <translation>Web Service</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Ratings</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
     </message>
 </context>
 </TS>

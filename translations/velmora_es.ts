@@ -423,6 +423,10 @@ Copyright (C) Lumenfold</translation>
 <context>
     <name>velmora::COptionsDlg</name>
     <message>
+        <source>Desktop Notifications</source>
+        <translation>Notificaciones del escritorio</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
@@ -884,6 +888,29 @@ Copyright (C) Lumenfold</translation>
     <message>
         <source>Velmora Map</source>
         <translation>Mapa de Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CServiceHostsBox</name>
+    <message>
+        <source>Service Hosts</source>
+        <translation>Direcciones de los servicios</translation>
+    </message>
+    <message>
+        <source>Web Service</source>
+        <translation>Servicio web</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Clasificaciones</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
     </message>
 </context>
 </TS>

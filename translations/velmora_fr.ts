@@ -423,6 +423,10 @@ Copyright (C) Lumenfold</translation>
 <context>
     <name>velmora::COptionsDlg</name>
     <message>
+        <source>Desktop Notifications</source>
+        <translation>Notifications du bureau</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -884,6 +888,29 @@ Copyright (C) Lumenfold</translation>
     <message>
         <source>Velmora Map</source>
         <translation>Carte Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CServiceHostsBox</name>
+    <message>
+        <source>Service Hosts</source>
+        <translation>Adresses des services</translation>
+    </message>
+    <message>
+        <source>Web Service</source>
+        <translation>Service web</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Classements</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
     </message>
 </context>
 </TS>

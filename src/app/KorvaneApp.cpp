@@ -1,5 +1,6 @@
 #include "app/KorvaneApp.h"
 
+#include "app/MainWindowLoop.h"
 #include "app/WorkerSet.h"
 #include "core/catalogue/WordTables.h"
 #include "core/files/DataFolder.h"
@@ -7,6 +8,7 @@
 #include "core/messages/MessageCodes.h"
 #include "core/version/VersionInfo.h"
 #include "net/http/CurlFetcher.h"
+#include "platform/DBusNotifier.h"
 #include "platform/QSettingsProfile.h"
 #include "platform/QtReportBridge.h"
 #include "platform/StandardFolders.h"
@@ -190,6 +192,10 @@ int CKorvaneApp::InitInstance() {
     deps.translator = &translator_;
     deps.texts = texts_;
     deps.overrideSettings = [this](COptions& options) { ApplyCommandLine(options); };
+    // A picture of the window is taken unattended: no question then.
+    deps.askHomeAtFirstStart = commandLine_.screenshotFile.isEmpty();
+    notifier_ = std::make_unique<CDBusNotifier>(applicationName());
+    deps.desktopNotifier = notifier_.get();
 
     CKorvaneDlg dashboard(std::move(deps));
     dashboard_ = &dashboard;
@@ -221,15 +227,14 @@ int CKorvaneApp::InitInstance() {
         splash_->raise();
     }
     // Closing the dashboard closes the display window too.
-    connect(&dashboard, &QDialog::finished, this, [this] {
+    connect(&dashboard, &CKorvaneDlg::Closed, this, [this] {
         if (virtualDisplay_) {
             virtualDisplay_->close();
         }
     });
-    const int result = dashboard.exec();
+    const int result = CMainWindowLoop::Run(dashboard);
     dashboard_ = nullptr;
-    (void)result;
-    return 0;
+    return result;
 }
 
 void CKorvaneApp::ApplyCommandLine(COptions& options) const {
@@ -251,11 +256,13 @@ void CKorvaneApp::ApplyCommandLine(COptions& options) const {
 }
 
 void CKorvaneApp::OpenMapWindow(CKorvaneDlg& dashboard) const {
-    // The map type through its buttons, so they show it too.
-    if (commandLine_.mapType == 1) {
-        static_cast<QAbstractButton*>(dashboard.Control(ctl::kEventMapButton))->click();
-    } else if (commandLine_.mapType == 2) {
-        static_cast<QAbstractButton*>(dashboard.Control(ctl::kHeatMapButton))->click();
+    // The map type through its buttons, so they show it too. The event map
+    // button turns the event map on from the normal map and off otherwise;
+    // the stored choice may be any type.
+    const int wanted = commandLine_.mapType;
+    for (int click = 0; click < 2 && wanted != 0 && dashboard.MapType() != wanted; ++click) {
+        const int button = wanted == 2 ? ctl::kHeatMapButton : ctl::kEventMapButton;
+        static_cast<QAbstractButton*>(dashboard.Control(button))->click();
     }
     if (commandLine_.mapWindow && dashboard.MapWindow()) {
         dashboard.MapWindow()->ToggleShown();

@@ -15,6 +15,7 @@
 
 namespace velmora {
 
+class CDBusNotifier;
 class CKorvaneDlg;
 class CPositionLink;
 class CQSettingsProfile;
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<CPositionLink> positionLink_;
     // The keyboard display pages on the screen, with --virtual-display.
     std::unique_ptr<CVirtualDisplayWnd> virtualDisplay_;
+    std::unique_ptr<CDBusNotifier> notifier_;
     QPointer<CSplashWnd> splash_;
     CKorvaneDlg* dashboard_ = nullptr;
 };

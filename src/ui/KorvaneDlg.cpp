@@ -12,6 +12,7 @@
 #include "core/tracking/DashboardEngine.h"
 #include "ui/AboutDlg.h"
 #include "ui/ClaimListCtrl.h"
+#include "ui/HomeChooserDlg.h"
 #include "ui/ImageFactory.h"
 #include "ui/MatchListLoader.h"
 #include "ui/PictureCtrl.h"
@@ -26,20 +27,24 @@
 #include "ui/dashboard/ObjectiveListPanel.h"
 #include "ui/dashboard/ScoreFieldsPanel.h"
 #include "ui/dashboard/SelectionBar.h"
+#include "ui/dashboard/StatusLine.h"
 #include "ui/map/GWPreView.h"
 #include "ui/map/WvWMapDlg.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/rankings/RankingsCommand.h"
 #include "ui/siege/SiegeResetDlg.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <iostream>
+#include <utility>
 
 namespace velmora {
 
@@ -92,6 +97,8 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
+    statusLine_ = new CStatusLine(placer_, this);
+    layout->addWidget(statusLine_);
     setSizeGripEnabled(false);
     resize(CControlPlacer::DefaultSize());
     QFont dialogFont("Microsoft Sans Serif");
@@ -100,6 +107,7 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     charts_ = std::make_shared<CDashboardChartModel>();
     CreatePanels();
     popups_ = new CPopupManager(deps_.profile, *clock_, settings_, this);
+    popups_->SetDesktopNotifier(deps_.desktopNotifier);
 
     CDashboardViews views;
     views.objectives = objectives_;
@@ -120,6 +128,7 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     popups_->SetSiegeTable(&siegeTable_);
     selection_ =
         std::make_unique<CMatchSelection>(*selectionBar_, *engine_, deps_.texts.internalName);
+    week_ = std::make_unique<CWeekRollover>(*clock_);
     ConnectPanels();
     OnInitDialog();
 }
@@ -202,8 +211,10 @@ void CKorvaneDlg::ConnectPanels() {
             [this] { popups_->OpenUpdatePage(); });
     connect(selectionBar_, &CSelectionBar::HomeSideClicked, this,
             [this](int side) { selection_->SetHomeSide(side); });
-    connect(selectionBar_, &CSelectionBar::HomeWorldActivated, this,
-            [this] { selection_->OnHomeWorldSelected(); });
+    connect(selectionBar_, &CSelectionBar::HomeWorldActivated, this, [this] {
+        selection_->OnHomeWorldSelected();
+        StoreHomeWorld();
+    });
     connect(selectionBar_, &CSelectionBar::MatchActivated, this,
             [this] { selection_->OnMatchSelected(); });
     connect(selectionBar_, &CSelectionBar::StatusIconChanged, this,
@@ -231,14 +242,19 @@ void CKorvaneDlg::ConnectPanels() {
     connect(buttons_, &CButtonRow::SplitScoreClicked, this, [this] {
         charts_->ToggleSplitScoreMode();
         buttons_->ShowSplitHourly(charts_->SplitScoreMode() == 1);
+        StoreViewChoices();
     });
     connect(buttons_, &CButtonRow::MapSettingChanged, this, [this](int command, int value) {
         if (command == report::kMapType) {
             displays_->SetMapType(value);
         }
         TellMapWindow(command, value);
+        StoreViewChoices();
     });
-    connect(buttons_, &CButtonRow::ZoomChanged, this, [this](int zoom) { OnZoomChanged(zoom); });
+    connect(buttons_, &CButtonRow::ZoomChanged, this, [this](int zoom) {
+        OnZoomChanged(zoom);
+        StoreViewChoices();
+    });
     connect(timers_, &CDashboardTimerSet::Fired, this, [this](int id) { OnTimer(id); });
 }
 
@@ -247,6 +263,9 @@ void CKorvaneDlg::OnInitDialog() {
         settings_.LoadFromProfile(*deps_.profile, deps_.sharedDataFolder, deps_.documentsFolder);
     }
     storedHosts_ = settings_;
+    constexpr int kNoHome = -1;
+    askHome_ = deps_.askHomeAtFirstStart && deps_.profile &&
+               deps_.profile->GetInt(u"General", u"Home Server", kNoHome) == kNoHome;
     if (deps_.overrideSettings) {
         deps_.overrideSettings(settings_);
     }
@@ -305,6 +324,7 @@ void CKorvaneDlg::OnInitDialog() {
     }
     LoadNames(false);
     CreateSiegeWindow();
+    RestoreViewChoices();
 
     timers_->StartTimer(timer::kBuildCheck, 500);
     timers_->StartTimer(timer::kMatchSelection, 2000);
@@ -435,7 +455,18 @@ void CKorvaneDlg::SwitchLanguage() {
 
 void CKorvaneDlg::AcceptSettings(const COptions& edited) {
     const EServiceProtocol runProtocol = settings_.protocol;
+    const COptions run = settings_;
     settings_ = edited;
+    // Hosts edited in the dialog are stored; those of the command line not.
+    const bool hostsChanged = edited.apiHost != run.apiHost ||
+                              edited.ratingsHost != run.ratingsHost ||
+                              edited.updateHost != run.updateHost;
+    for (std::string COptions::*host :
+         {&COptions::apiHost, &COptions::ratingsHost, &COptions::updateHost}) {
+        if (edited.*host != run.*host) {
+            storedHosts_.*host = edited.*host;
+        }
+    }
     if (deps_.profile) {
         COptions stored = settings_;
         stored.apiHost = storedHosts_.apiHost;
@@ -453,6 +484,10 @@ void CKorvaneDlg::AcceptSettings(const COptions& edited) {
     ApplySettings();
     // The workers hold copies: they get the new ones now, not at the next start.
     workers_->SendSettings(EngineOptions());
+    if (hostsChanged) {
+        // The match list from the service now asked.
+        timers_->StartTimer(timer::kMatchSelection, kMatchListWaitMs);
+    }
 }
 
 void CKorvaneDlg::OnZoomChanged(int zoom) {
@@ -521,6 +556,8 @@ void CKorvaneDlg::OnTimer(int id) {
         break;
     case timer::kClocks:
         engine_->OnClockTimer();
+        FollowTheWeek();
+        ShowStatus();
         break;
     case timer::kTimeline:
         engine_->OnTimelineTimer();
@@ -557,10 +594,124 @@ void CKorvaneDlg::OnReport(CReport report) {
             RefreshDisplayMap();
         }
         break;
+    case report::kSnapshot:
+        dataAge_.Received(clock_->Now());
+        engine_->HandleReport(std::move(report));
+        ShowStatus();
+        break;
     default:
         engine_->HandleReport(std::move(report));
         break;
     }
+}
+
+void CKorvaneDlg::RestoreViewChoices() {
+    if (!deps_.profile) {
+        return;
+    }
+    const CViewChoices stored = CViewChoices::Load(*deps_.profile);
+    // Through the buttons, so they, the map and the display all show them.
+    auto click = [this](int id) { static_cast<QAbstractButton*>(placer_.Control(id))->click(); };
+    if (stored.mapType == 1) {
+        click(ctl::kEventMapButton);
+    } else if (stored.mapType == 2) {
+        click(ctl::kHeatMapButton);
+    }
+    const std::pair<bool, int> toggles[] = {{stored.names, ctl::kNamesButton},
+                                            {stored.emblems, ctl::kEmblemsButton},
+                                            {stored.position, ctl::kPositionButton}};
+    for (const auto& [on, id] : toggles) {
+        if (on) {
+            click(id);
+        }
+    }
+    if (stored.splitHourly) {
+        click(ctl::kSplitScoreButton);
+    }
+    if (stored.zoom != 0) {
+        buttons_->ShowZoom(stored.zoom);
+        OnZoomChanged(stored.zoom);
+    }
+    // A choice the window could not take now (the position without its
+    // link) stays stored for a run that can.
+    viewChoices_ = stored;
+    StoreViewChoices();
+}
+
+void CKorvaneDlg::StoreViewChoices() {
+    if (!deps_.profile || !placerForCanvas_ || !mapWindow_) {
+        return;
+    }
+    viewChoices_.mapType = buttons_->MapType();
+    viewChoices_.names = buttons_->ShowsNames();
+    viewChoices_.emblems = buttons_->ShowsEmblems();
+    if (deps_.positionLink) {
+        viewChoices_.position = buttons_->ShowsPosition();
+    }
+    viewChoices_.zoom = engine_->Zoom();
+    viewChoices_.splitHourly = charts_->SplitScoreMode() == 1;
+    viewChoices_.Save(*deps_.profile);
+}
+
+void CKorvaneDlg::StoreHomeWorld() {
+    const int home = selection_->HomeWorldId();
+    if (home == 0) {
+        return;
+    }
+    settings_.homeWorld = home;
+    storedHosts_.homeWorld = home;
+    if (deps_.profile) {
+        deps_.profile->SetInt(u"General", u"Home Server", home);
+    }
+}
+
+int CKorvaneDlg::MapType() const {
+    return buttons_->MapType();
+}
+
+void CKorvaneDlg::ShowStatus() {
+    if (!week_) {
+        return; // still being made
+    }
+    const TimeSec now = clock_->Now();
+    if (!engine_->IsTracking()) {
+        dataAge_.Reset();
+    }
+    const EDataAge age = dataAge_.Age(now, settings_.queryTime);
+    statusLine_->ShowStale(age == EDataAge::Stale);
+    if (loadProblem_.IsProblem()) {
+        const TimeSec left =
+            std::max<TimeSec>(loadProblem_.retrySeconds - (now - problemSince_), 0);
+        statusLine_->ShowText(
+            tr("%1; retrying in %2 s").arg(ProblemReason(loadProblem_)).arg(left));
+    } else if (week_->State() == EWeekState::Waiting) {
+        statusLine_->ShowText(tr("Waiting for the new matchup"));
+    } else if (age == EDataAge::NoData) {
+        statusLine_->ShowText({});
+    } else {
+        statusLine_->ShowText(tr("Updated %1 s ago").arg(dataAge_.SecondsSince(now)));
+    }
+}
+
+QString CKorvaneDlg::ProblemReason(const CLoadProblem& problem) const {
+    const QString host = QString::fromStdString(problem.host);
+    switch (problem.kind) {
+    case CLoadProblem::EKind::None:
+        return {};
+    case CLoadProblem::EKind::Unreachable:
+        return tr("Cannot reach %1").arg(host);
+    case CLoadProblem::EKind::ShortAnswer:
+        return tr("The answer from %1 broke off").arg(host);
+    case CLoadProblem::EKind::Status:
+        return tr("%1 answered %2").arg(host).arg(problem.status);
+    case CLoadProblem::EKind::Unreadable:
+        return tr("The answer from %1 was no match list").arg(host);
+    case CLoadProblem::EKind::TooManyRequests:
+        return tr("%1 asks for fewer requests (429)").arg(host);
+    case CLoadProblem::EKind::Incomplete:
+        return tr("The match list from %1 is incomplete").arg(host);
+    }
+    return {};
 }
 
 void CKorvaneDlg::RefreshDisplayMap() {
@@ -624,22 +775,91 @@ void CKorvaneDlg::LoadMatchList() {
     }
     if (!matchListLoader_) {
         matchListLoader_ = std::make_unique<CMatchListLoader>(
-            *deps_.fetcher, [this](CMatchListDocuments documents) {
-                const int count = ApplyMatchListDocuments(documents);
-                if (count == 0) {
-                    const int retryMs = MatchListRetryMs(documents);
-                    ShowLoadProblem(MatchListProblem(documents, retryMs / 1000));
-                    timers_->StartTimer(timer::kMatchSelection, retryMs);
-                } else {
-                    ShowLoadProblem({});
-                    emit MatchListLoaded(count);
-                }
-            });
+            *deps_.fetcher,
+            [this](CMatchListDocuments documents) { ApplyLoadedMatchList(documents); });
     }
     matchListUrls_ = {matchesUrl, worldsUrl};
     if (!matchListLoader_->Start({settings_.protocol, matchesUrl, worldsUrl})) {
         timers_->StartTimer(timer::kMatchSelection, kMatchListWaitMs);
     }
+}
+
+void CKorvaneDlg::ApplyLoadedMatchList(const CMatchListDocuments& documents) {
+    if (std::exchange(weekLoad_, false)) {
+        if (!HoldsNewMatch(documents)) {
+            selectionBar_->SetSelectionStatus(ESelectionStatus::Ready);
+            selectionBar_->SetProblem(tr("Waiting for the new matchup"));
+            return;
+        }
+    }
+    const int count = ApplyMatchListDocuments(documents);
+    if (count == 0) {
+        const int retryMs = MatchListRetryMs(documents);
+        ShowLoadProblem(MatchListProblem(documents, retryMs / 1000));
+        timers_->StartTimer(timer::kMatchSelection, retryMs);
+        return;
+    }
+    ShowLoadProblem({});
+    if (std::exchange(trackingBeforeReset_, false) && !engine_->IsTracking()) {
+        engine_->ToggleTracking();
+    }
+    if (std::exchange(askHome_, false)) {
+        // Asked from the event loop, not from inside the load's delivery.
+        QTimer::singleShot(0, this, [this] { AskHome(); });
+    }
+    emit MatchListLoaded(count);
+}
+
+void CKorvaneDlg::AskHome() {
+    std::vector<CWorldEntry> homes;
+    for (const CWorldEntry& world : selection_->Worlds()) {
+        if (world.id == 0) {
+            break;
+        }
+        homes.push_back(world);
+    }
+    CHomeChooserDlg chooser(homes, this);
+    if (chooser.exec() != QDialog::Accepted || chooser.ChosenId() == 0) {
+        return;
+    }
+    selectionBar_->SelectWorld(selection_->HomeWorldIndex(chooser.ChosenId()));
+    selection_->OnHomeWorldSelected();
+    StoreHomeWorld();
+}
+
+void CKorvaneDlg::FollowTheWeek() {
+    const int current = selection_->CurrentMatch();
+    if (current < 0) {
+        return;
+    }
+    week_->Follow(selection_->Matches()[static_cast<std::size_t>(current)].endTime);
+    const bool waiting = week_->State() == EWeekState::Waiting;
+    const bool waitingBegins = waiting && !weekWaiting_;
+    weekWaiting_ = waiting;
+    if (!waiting) {
+        return;
+    }
+    if (waitingBegins) {
+        // The old match's id may already carry the next week's match: its
+        // snapshots would read as a flood of changes to the ended one.
+        trackingBeforeReset_ = engine_->IsTracking();
+        engine_->StopTrackingForSelection();
+        selectionBar_->SetProblem(tr("Waiting for the new matchup"));
+    }
+    if (week_->ReloadDue() && !weekLoad_) {
+        week_->ReloadStarted();
+        weekLoad_ = true;
+        LoadMatchList();
+    }
+}
+
+bool CKorvaneDlg::HoldsNewMatch(const CMatchListDocuments& documents) const {
+    if (!documents.matches) {
+        return false;
+    }
+    const std::vector<CMatchEntry> matches = CMatchSelection::ReadMatches(
+        *documents.matches, settings_.protocol == EServiceProtocol::V2);
+    return week_->OnListLoaded(matches, selection_->HomeWorldId()) == EListVerdict::FollowNewMatch;
 }
 
 void CKorvaneDlg::AddDesertToPositionLink() {
@@ -711,10 +931,14 @@ QString CKorvaneDlg::ProblemText(const CLoadProblem& problem) const {
 }
 
 void CKorvaneDlg::ShowLoadProblem(const CLoadProblem& problem) {
-    loadProblem_ = problem;
-    const QString text = ProblemText(problem);
+    if (&problem != &loadProblem_) {
+        loadProblem_ = problem;
+        problemSince_ = clock_->Now();
+    }
+    const QString text = ProblemText(loadProblem_);
     fields_->SetProblem(text);
     selectionBar_->SetProblem(text);
+    ShowStatus();
 }
 
 void CKorvaneDlg::ShowTexts() {
@@ -819,6 +1043,7 @@ void CKorvaneDlg::OnClose() {
     delete mapWindow_;
     mapWindow_ = nullptr;
     timers_->StopAll();
+    emit Closed();
 }
 
 } // namespace velmora

@@ -5,10 +5,13 @@
 #include "core/lcd/KeyboardDisplayOwner.h"
 #include "core/matchlog/MatchLog.h"
 #include "core/messages/Report.h"
+#include "core/selection/WeekRollover.h"
 #include "core/settings/Options.h"
 #include "core/settings/Profile.h"
+#include "core/settings/ViewChoices.h"
 #include "core/siege/SiegeTable.h"
 #include "core/time/Clock.h"
+#include "core/tracking/DataAge.h"
 #include "core/v2/TeamNames.h"
 #include "core/v2/V2MapRects.h"
 #include "platform/LanguageTranslator.h"
@@ -51,7 +54,9 @@ class CPopupManager;
 class CScoreFieldsPanel;
 class CSelectionBar;
 class CSiegeResetDlg;
+class CStatusLine;
 class CWvWMapDlg;
+class IDesktopNotifier;
 class IPositionBlockSource;
 struct CMatchListDocuments;
 
@@ -81,6 +86,10 @@ struct CKorvaneDeps {
     // Settings given on the command line for this run only (host addresses,
     // the service protocol).
     std::function<void(COptions&)> overrideSettings;
+    // Without a stored home the first match list brings a question for it.
+    bool askHomeAtFirstStart = false;
+    // The desktop's notification service; none: Velmora's own popups only.
+    IDesktopNotifier* desktopNotifier = nullptr;
 };
 
 // The dashboard: the main window. Its panels show what the dashboard engine
@@ -141,6 +150,9 @@ public:
     // fits, else smaller with scrolling) and keeps it reachable there.
     void FitInto(const QRect& available);
 
+    // The map type of the map buttons (0 normal, 1 event map, 2 heat map).
+    int MapType() const;
+
     int StatusIcon() const;
     void SetStatusIcon(int id);
 
@@ -152,6 +164,8 @@ public:
 signals:
     // A match list load has finished with a selected match.
     void MatchListLoaded(int matchCount);
+    // The window has closed: its workers are halted and its places stored.
+    void Closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -196,6 +210,26 @@ private:
     // A language other than the one shown: the translation, the dates, the
     // names and the list words follow it.
     void SwitchLanguage();
+
+    // The weekly reset: at the followed match's end the match list is loaded
+    // again, every minute, until the home's new match is in it; the tracking
+    // pauses meanwhile and then goes on with the new match.
+    void FollowTheWeek();
+    // A list loaded while waiting: whether it holds the home's new match.
+    bool HoldsNewMatch(const CMatchListDocuments& documents) const;
+    void ApplyLoadedMatchList(const CMatchListDocuments& documents);
+    // The view choices of the last run back on the buttons, the map and the
+    // charts; each change is stored at once.
+    void RestoreViewChoices();
+    void StoreViewChoices();
+    // A home world or team chosen on the dashboard is the stored home.
+    void StoreHomeWorld();
+    // The first start's question for the home; the answer is followed and stored.
+    void AskHome();
+    // The status line: how old the numbers are, or why loads fail.
+    void ShowStatus();
+    // A load problem's reason without its retry ("Cannot reach host").
+    QString ProblemReason(const CLoadProblem& problem) const;
 
     // IKeyboardDisplayOwner: the display buttons change the zoom position
     // and the map type of this window.
@@ -259,6 +293,19 @@ private:
     // The addresses of the match list load under way (matches, worlds).
     std::pair<std::string, std::string> matchListUrls_;
     CLoadProblem loadProblem_;
+    CViewChoices viewChoices_;
+    bool askHome_ = false;
+    CStatusLine* statusLine_ = nullptr;
+    CDataAge dataAge_;
+    // When the load problem shown was met.
+    TimeSec problemSince_ = 0;
+    std::unique_ptr<CWeekRollover> week_;
+    // The load under way looks for the home's new match only.
+    bool weekLoad_ = false;
+    // Tracking was on when the followed match ended.
+    bool trackingBeforeReset_ = false;
+    // The dashboard waits for the home's new match.
+    bool weekWaiting_ = false;
 };
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "ui/OptionsDlg.h"
 
+#include "ui/ServiceHostsBox.h"
+
 #include "core/selection/MatchSelection.h"
 #include "ui/ImageFactory.h"
 #include "ui/QtText.h"
@@ -64,6 +66,8 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
     guilds_ = AddFolder(folderGrid, 1, 1060, tr("Guild Data"));
     logs_ = AddFolder(folderGrid, 2, 1062, tr("Match Logs"));
     layout->addWidget(folders);
+    hosts_ = new CServiceHostsBox(this);
+    layout->addWidget(hosts_);
 
     auto* general = new QGridLayout;
     world_ = new QComboBox(this);
@@ -107,6 +111,8 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
     for (int i = 0; i < 6; ++i) {
         checks->addWidget(order[i], i / 2, i % 2);
     }
+    desktopNotices_ = AddCheck(kDesktopNotificationsId, tr("Desktop Notifications"));
+    checks->addWidget(desktopNotices_, 3, 0, 1, 2);
     layout->addLayout(checks);
 
     auto* groups = new QHBoxLayout;
@@ -214,6 +220,7 @@ void COptionsDlg::SetUp(const COptions& options, const std::vector<WorldEntry>& 
     emblems_->setText(ToQt(options.emblemsFolder));
     guilds_->setText(ToQt(options.guildsFolder));
     logs_->setText(ToQt(options.logsFolder));
+    hosts_->ShowHosts(options);
     interval_->setValue(options.queryTime);
     duration_->setValue(options.notifyDuration);
     logMatch_->setChecked(options.logMatch != 0);
@@ -222,6 +229,7 @@ void COptionsDlg::SetUp(const COptions& options, const std::vector<WorldEntry>& 
     emblemsCheck_->setChecked(options.displayEmblems != 0);
     updates_->setChecked(options.checkUpdates != 0);
     ruins_->setChecked(options.notifyRuins != 0);
+    desktopNotices_->setChecked(options.desktopNotifications != 0);
     if (auto* radio = sound_->button(options.sound)) {
         radio->setChecked(true);
     }
@@ -244,6 +252,7 @@ void COptionsDlg::accept() {
     working_.emblemsFolder = FromQt(emblems_->text());
     working_.guildsFolder = FromQt(guilds_->text());
     working_.logsFolder = FromQt(logs_->text());
+    hosts_->ApplyTo(working_);
     working_.queryTime = interval_->value();
     working_.notifyDuration = duration_->value();
     working_.logMatch = logMatch_->isChecked() ? 1 : 0;
@@ -252,6 +261,7 @@ void COptionsDlg::accept() {
     working_.displayEmblems = emblemsCheck_->isChecked() ? 1 : 0;
     working_.checkUpdates = updates_->isChecked() ? 1 : 0;
     working_.notifyRuins = ruins_->isChecked() ? 1 : 0;
+    working_.desktopNotifications = desktopNotices_->isChecked() ? 1 : 0;
     const int protocol = protocol_->currentIndex();
     if (protocol >= 0 && protocol < static_cast<int>(std::size(kProtocols))) {
         working_.protocol = kProtocols[protocol];

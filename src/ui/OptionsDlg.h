@@ -19,6 +19,8 @@ class QSlider;
 
 namespace velmora {
 
+class CServiceHostsBox;
+
 // A world of the world list: id and name (id 0 ends the list).
 using WorldEntry = std::pair<int, std::u16string>;
 
@@ -31,6 +33,8 @@ public:
     static constexpr std::size_t kMaxWorlds = 128;
     // The choice of the game's web service ("v2" current, "v1" original).
     static constexpr int kProtocolChoiceId = 1137;
+    // Notices through the desktop's notification service.
+    static constexpr int kDesktopNotificationsId = 1140;
 
     COptionsDlg(const CProductTexts& texts, QWidget* parent = nullptr);
 
@@ -63,9 +67,11 @@ private:
     QCheckBox* emblemsCheck_ = nullptr;
     QCheckBox* updates_ = nullptr;
     QCheckBox* ruins_ = nullptr;
+    QCheckBox* desktopNotices_ = nullptr;
     QButtonGroup* sound_ = nullptr;
     QButtonGroup* language_ = nullptr;
     QLabel* version_ = nullptr;
+    CServiceHostsBox* hosts_ = nullptr;
 };
 
 } // namespace velmora

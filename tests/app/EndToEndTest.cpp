@@ -236,7 +236,7 @@ TEST(EndToEndTest, RankingsButtonShowsTheSimulatedRatings) {
         return window != nullptr && window->isVisible();
     }));
     EXPECT_EQ(dashboard.StatusIcon(), 133);
-    EXPECT_TRUE(window->isModal());
+    EXPECT_FALSE(window->isModal());
 
     for (const int button : {1093, 1094}) {
         static_cast<QToolButton*>(window->Control(button))->click();

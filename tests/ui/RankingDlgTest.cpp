@@ -181,7 +181,7 @@ TEST_F(RankingDlgTest, CommandShowsWorkingThenDoneAndOpensTheWindow) {
     EXPECT_THAT(fetcher.Urls(), ElementsAre("http://ratings.example/api/ratings.json"));
     CRankingDlg* window = command.Window();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->isModal());
+    EXPECT_FALSE(window->isModal());
     EXPECT_EQ(window->parentWidget(), &dashboard);
     EXPECT_EQ(window->List()->topLevelItemCount(), 0);
     Button(*window, 1093)->click();

@@ -83,6 +83,15 @@ int CMatchSelection::LoadMatchListV2(const std::optional<std::u16string>& overvi
     return ShowLists(names, matches.value_or(std::vector<CMatchEntry>{}), complete);
 }
 
+std::vector<CMatchEntry> CMatchSelection::ReadMatches(const std::u16string& document,
+                                                      bool currentService) {
+    if (currentService) {
+        return CV2MatchOverviewReader::ReadDocument(ToUtf8(document))
+            .value_or(std::vector<CMatchEntry>{});
+    }
+    return CMatchListReader::ReadMatchList(document);
+}
+
 int CMatchSelection::ShowLists(const std::vector<CWorldEntry>& worlds,
                                const std::vector<CMatchEntry>& matches, bool complete) {
     view_.ClearWorlds();

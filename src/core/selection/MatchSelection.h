@@ -48,6 +48,11 @@ public:
                         const std::optional<std::u16string>& worlds, const CTeamNames& teams,
                         int language);
 
+    // The matches of a match list document: the current service's overview
+    // or the original service's list; none from an unreadable one.
+    static std::vector<CMatchEntry> ReadMatches(const std::u16string& document,
+                                                bool currentService);
+
     // Name of the world id: the last matching entry before the first empty
     // one, or an empty text.
     std::u16string WorldNameById(int worldId) const;

@@ -33,6 +33,7 @@ constexpr CIntSetting kIntSettings[] = {
     {u"Notify Duration", &COptions::notifyDuration, 5},
     {u"Notify Ruins", &COptions::notifyRuins, 0},
     {u"Check Updates", &COptions::checkUpdates, 1},
+    {u"Desktop Notifications", &COptions::desktopNotifications, 0},
 };
 
 struct CFolderSetting {

@@ -40,6 +40,9 @@ public:
     int notifyRuins = 0;
     int notifyDuration = 5; // seconds
     int checkUpdates = 1;
+    // 1: the desktop's notification service shows the notices instead of
+    // Velmora's own popups.
+    int desktopNotifications = 0;
 
     // Section "Network": the version of the game's web service ("Protocol")
     // and where the three services are.

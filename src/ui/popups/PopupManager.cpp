@@ -86,6 +86,10 @@ void CPopupManager::ShowNotification(int code, std::u16string_view text, int ref
     for (std::u16string* line : {&content.tag, &content.message, &content.lastLine}) {
         *line = CPopupContent::Bounded(CCoreTexts::TranslateU16(*line));
     }
+    if (settings_.desktopNotifications != 0 && desktopNotifier_ &&
+        desktopNotifier_->Notify(CDesktopNotice::FromPopup(content, settings_.notifyDuration))) {
+        return;
+    }
     auto* popup = new CPopupWnd(*look, std::move(content), clock_, window_);
     const CPopupRect area =
         WorkArea(CPopupPlacement::HasAnchor(anchor_) ? PixelBefore(anchor_) : QPoint());

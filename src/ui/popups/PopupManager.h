@@ -2,6 +2,7 @@
 
 #include "core/catalogue/SiegePlace.h"
 #include "core/model/WvWObjective.h"
+#include "core/popups/DesktopNotifier.h"
 #include "core/popups/PopupRect.h"
 #include "core/settings/Options.h"
 #include "core/settings/Profile.h"
@@ -63,6 +64,9 @@ public:
     // Opens the update host's page in the browser (an http(s) address only).
     void OpenUpdatePage();
     void SetUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
+    // Takes the notices while the settings ask for the desktop's
+    // notifications; none: always popups. It must outlive the manager.
+    void SetDesktopNotifier(IDesktopNotifier* notifier) { desktopNotifier_ = notifier; }
     void SetWorkAreaSource(WorkAreaSource source) { workArea_ = std::move(source); }
 
 private:
@@ -84,6 +88,7 @@ private:
     std::vector<CPopupWnd*> open_;
     UrlOpener openUrl_;
     WorkAreaSource workArea_;
+    IDesktopNotifier* desktopNotifier_ = nullptr;
 };
 
 } // namespace velmora

@@ -64,10 +64,9 @@ void CRankingsCommand::OnDownloaded(const CRatingsDocument& document) {
 }
 
 void CRankingsCommand::Show(CRankingDlg* window) {
-    // Modal to the dashboard without a nested event loop; the window deletes
-    // itself when closed.
+    // Beside the dashboard, which stays usable; the window deletes itself
+    // when closed.
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(windowParent_ ? Qt::WindowModal : Qt::ApplicationModal);
     window_ = window;
     window->show();
 }

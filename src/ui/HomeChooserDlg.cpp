@@ -1,0 +1,106 @@
+#include "ui/HomeChooserDlg.h"
+
+#include "core/selection/HomeRegions.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace velmora {
+
+namespace {
+
+// The home's id on its row; region rows have none.
+constexpr int kIdRole = Qt::UserRole;
+constexpr QSize kSize(360, 480);
+
+QString RegionName(ERegion region) {
+    switch (region) {
+    case ERegion::NorthAmerica:
+        return CHomeChooserDlg::tr("North America");
+    case ERegion::Europe:
+        return CHomeChooserDlg::tr("Europe");
+    case ERegion::Other:
+        break;
+    }
+    return CHomeChooserDlg::tr("Other");
+}
+
+} // namespace
+
+CHomeChooserDlg::CHomeChooserDlg(const std::vector<CWorldEntry>& homes, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName("homeChooser");
+    auto* layout = new QVBoxLayout(this);
+    filter_ = new QLineEdit(this);
+    filter_->setObjectName("homeFilter");
+    filter_->setClearButtonEnabled(true);
+    layout->addWidget(filter_);
+    list_ = new QTreeWidget(this);
+    list_->setObjectName("homeList");
+    list_->setHeaderHidden(true);
+    layout->addWidget(list_);
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons_);
+
+    std::map<ERegion, QTreeWidgetItem*> regions;
+    for (const CHomeChoice& home : CHomeRegions::Group(homes)) {
+        QTreeWidgetItem*& region = regions[home.region];
+        if (!region) {
+            region = new QTreeWidgetItem(list_, {RegionName(home.region)});
+            region->setFlags(Qt::ItemIsEnabled);
+        }
+        auto* row = new QTreeWidgetItem(region, {QString::fromStdU16String(home.name)});
+        row->setData(0, kIdRole, home.id);
+    }
+    list_->expandAll();
+
+    connect(filter_, &QLineEdit::textChanged, this, &CHomeChooserDlg::SetFilter);
+    connect(list_, &QTreeWidget::itemSelectionChanged, this,
+            [this] { buttons_->button(QDialogButtonBox::Ok)->setEnabled(ChosenId() != 0); });
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (ChosenId() != 0) {
+            accept();
+        }
+    });
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
+    resize(kSize);
+    ShowTexts();
+}
+
+void CHomeChooserDlg::ShowTexts() {
+    setWindowTitle(tr("Choose your home"));
+    filter_->setPlaceholderText(tr("Search a team or world"));
+}
+
+void CHomeChooserDlg::SetFilter(const QString& text) {
+    const QString wanted = text.trimmed();
+    for (int r = 0; r < list_->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* region = list_->topLevelItem(r);
+        int shown = 0;
+        for (int i = 0; i < region->childCount(); ++i) {
+            QTreeWidgetItem* row = region->child(i);
+            const bool match = row->text(0).contains(wanted, Qt::CaseInsensitive);
+            row->setHidden(!match);
+            shown += match ? 1 : 0;
+        }
+        region->setHidden(shown == 0);
+    }
+}
+
+int CHomeChooserDlg::ChosenId() const {
+    const QTreeWidgetItem* row = list_->currentItem();
+    if (!row || row->isHidden() || !row->isSelected()) {
+        return 0;
+    }
+    return row->data(0, kIdRole).toInt();
+}
+
+} // namespace velmora
