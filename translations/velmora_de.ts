@@ -28,8 +28,8 @@
         <translation>Verloren</translation>
     </message>
     <message>
-        <source>Click here or use Update Utility</source>
-        <translation>Hier klicken oder das Update-Programm verwenden</translation>
+        <source>Click here for the release page</source>
+        <translation>Hier klicken für die Versionsseite</translation>
     </message>
     <message>
         <source>New Version %1 available</source>
@@ -64,7 +64,7 @@
         <translation>Rote Grenzlande</translation>
     </message>
     <message>
-        <source>Eternal BattleGround</source>
+        <source>Eternal Battlegrounds</source>
         <translation>Ewige Schlachtfelder</translation>
     </message>
     <message>
@@ -338,10 +338,6 @@ Copyright (C) Lumenfold</translation>
         <translation>Besitzer</translation>
     </message>
     <message>
-        <source>Claimer</source>
-        <translation>Beansprucher</translation>
-    </message>
-    <message>
         <source>Objective</source>
         <translation>Objekt</translation>
     </message>
@@ -349,17 +345,60 @@ Copyright (C) Lumenfold</translation>
         <source>Tag</source>
         <translation>Kürzel</translation>
     </message>
+    <message>
+        <source>Claimed by</source>
+        <translation>Beansprucht von</translation>
+    </message>
 </context>
 <context>
-    <name>velmora::CKorvaneDlg</name>
+    <name>velmora::CDashboardMenu</name>
     <message>
-        <source>&amp;About Velmora ...</source>
-        <translation>&amp;Über Velmora ...</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Extras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
+    <message>
+        <source>&amp;Map Window</source>
+        <translation>&amp;Kartenfenster</translation>
+    </message>
+    <message>
+        <source>&amp;Siege Refresh Timer</source>
+        <translation>&amp;Belagerungs-Timer</translation>
+    </message>
+    <message>
+        <source>&amp;Rankings</source>
+        <translation>&amp;Ranglisten</translation>
+    </message>
+    <message>
+        <source>&amp;Tracking On/Off</source>
+        <translation>&amp;Verfolgung ein/aus</translation>
+    </message>
+    <message>
+        <source>&amp;Options ...</source>
+        <translation>&amp;Einstellungen ...</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora ...</source>
+        <translation>&amp;Über Velmora ...</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CKorvaneDlg</name>
     <message>
         <source>Damaged data files, shipped copies used: %1</source>
         <translation>Beschädigte Datendateien, mitgelieferte Kopien verwendet: %1</translation>
@@ -418,6 +457,17 @@ Copyright (C) Lumenfold</translation>
     <message>
         <source>Guild last claimed objective</source>
         <translation>Zuletzt von der Gilde beanspruchtes Objekt</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CObjectiveListPanel</name>
+    <message>
+        <source>Captures of the objective since tracking started</source>
+        <translation>Eroberungen des Objekts seit Beginn der Verfolgung</translation>
+    </message>
+    <message>
+        <source>The map the objective is on</source>
+        <translation>Die Karte, auf der das Objekt liegt</translation>
     </message>
 </context>
 <context>
@@ -813,7 +863,7 @@ Copyright (C) Lumenfold</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Siege Rerfresh Timer</source>
+        <source>Siege Refresh Timer</source>
         <translation>Belagerungs-Timer</translation>
     </message>
     <message>

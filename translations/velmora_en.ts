@@ -28,7 +28,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Click here or use Update Utility</source>
+        <source>Click here for the release page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -64,7 +64,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Eternal BattleGround</source>
+        <source>Eternal Battlegrounds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -337,10 +337,6 @@ Copyright (C) Lumenfold</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Claimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Objective</source>
         <translation type="unfinished"></translation>
     </message>
@@ -348,17 +344,60 @@ Copyright (C) Lumenfold</source>
         <source>Tag</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Claimed by</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>velmora::CKorvaneDlg</name>
+    <name>velmora::CDashboardMenu</name>
     <message>
-        <source>&amp;About Velmora ...</source>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Map Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Siege Refresh Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rankings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tracking On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CKorvaneDlg</name>
     <message>
         <source>Damaged data files, shipped copies used: %1</source>
         <translation type="unfinished"></translation>
@@ -416,6 +455,17 @@ Copyright (C) Lumenfold</source>
     </message>
     <message>
         <source>Guild last claimed objective</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CObjectiveListPanel</name>
+    <message>
+        <source>Captures of the objective since tracking started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map the objective is on</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -812,7 +862,7 @@ Copyright (C) Lumenfold</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Siege Rerfresh Timer</source>
+        <source>Siege Refresh Timer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

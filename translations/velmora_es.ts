@@ -28,8 +28,8 @@
         <translation>Perdido</translation>
     </message>
     <message>
-        <source>Click here or use Update Utility</source>
-        <translation>Haz clic aquí o usa el actualizador</translation>
+        <source>Click here for the release page</source>
+        <translation>Haz clic aquí para la página de versiones</translation>
     </message>
     <message>
         <source>New Version %1 available</source>
@@ -64,7 +64,7 @@
         <translation>Tierras fronterizas rojas</translation>
     </message>
     <message>
-        <source>Eternal BattleGround</source>
+        <source>Eternal Battlegrounds</source>
         <translation>Campos de batalla eternos</translation>
     </message>
     <message>
@@ -338,10 +338,6 @@ Copyright (C) Lumenfold</translation>
         <translation>Dueño</translation>
     </message>
     <message>
-        <source>Claimer</source>
-        <translation>Reclamante</translation>
-    </message>
-    <message>
         <source>Objective</source>
         <translation>Objetivo</translation>
     </message>
@@ -349,17 +345,60 @@ Copyright (C) Lumenfold</translation>
         <source>Tag</source>
         <translation>Siglas</translation>
     </message>
+    <message>
+        <source>Claimed by</source>
+        <translation>Reclamado por</translation>
+    </message>
 </context>
 <context>
-    <name>velmora::CKorvaneDlg</name>
+    <name>velmora::CDashboardMenu</name>
     <message>
-        <source>&amp;About Velmora ...</source>
-        <translation>&amp;Acerca de Velmora ...</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
+    <message>
+        <source>&amp;Map Window</source>
+        <translation>Ventana del &amp;mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Siege Refresh Timer</source>
+        <translation>Temporizador de &amp;asedio</translation>
+    </message>
+    <message>
+        <source>&amp;Rankings</source>
+        <translation>&amp;Clasificaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Tracking On/Off</source>
+        <translation>&amp;Seguimiento sí/no</translation>
+    </message>
+    <message>
+        <source>&amp;Options ...</source>
+        <translation>&amp;Opciones ...</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora ...</source>
+        <translation>&amp;Acerca de Velmora ...</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CKorvaneDlg</name>
     <message>
         <source>Damaged data files, shipped copies used: %1</source>
         <translation>Archivos de datos dañados, se usan las copias incluidas: %1</translation>
@@ -418,6 +457,17 @@ Copyright (C) Lumenfold</translation>
     <message>
         <source>Guild last claimed objective</source>
         <translation>Último objetivo reclamado por el clan</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CObjectiveListPanel</name>
+    <message>
+        <source>Captures of the objective since tracking started</source>
+        <translation>Capturas del objetivo desde el inicio del seguimiento</translation>
+    </message>
+    <message>
+        <source>The map the objective is on</source>
+        <translation>El mapa en el que está el objetivo</translation>
     </message>
 </context>
 <context>
@@ -813,7 +863,7 @@ Copyright (C) Lumenfold</translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Siege Rerfresh Timer</source>
+        <source>Siege Refresh Timer</source>
         <translation>Temporizador de asedio</translation>
     </message>
     <message>

@@ -28,8 +28,8 @@
         <translation>Perdu</translation>
     </message>
     <message>
-        <source>Click here or use Update Utility</source>
-        <translation>Cliquez ici ou utilisez l&apos;outil de mise à jour</translation>
+        <source>Click here for the release page</source>
+        <translation>Cliquez ici pour la page des versions</translation>
     </message>
     <message>
         <source>New Version %1 available</source>
@@ -64,7 +64,7 @@
         <translation>Frontières rouges</translation>
     </message>
     <message>
-        <source>Eternal BattleGround</source>
+        <source>Eternal Battlegrounds</source>
         <translation>Champs de bataille éternels</translation>
     </message>
     <message>
@@ -338,10 +338,6 @@ Copyright (C) Lumenfold</translation>
         <translation>Propriétaire</translation>
     </message>
     <message>
-        <source>Claimer</source>
-        <translation>Revendication</translation>
-    </message>
-    <message>
         <source>Objective</source>
         <translation>Objectif</translation>
     </message>
@@ -349,17 +345,60 @@ Copyright (C) Lumenfold</translation>
         <source>Tag</source>
         <translation>Marque</translation>
     </message>
+    <message>
+        <source>Claimed by</source>
+        <translation>Revendiqué par</translation>
+    </message>
 </context>
 <context>
-    <name>velmora::CKorvaneDlg</name>
+    <name>velmora::CDashboardMenu</name>
     <message>
-        <source>&amp;About Velmora ...</source>
-        <translation>À &amp;propos de Velmora ...</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
+    <message>
+        <source>&amp;Map Window</source>
+        <translation>Fenêtre de la &amp;carte</translation>
+    </message>
+    <message>
+        <source>&amp;Siege Refresh Timer</source>
+        <translation>Minuteur des Minuteur d&apos;&amp;armes de siègeengins de siège</translation>
+    </message>
+    <message>
+        <source>&amp;Rankings</source>
+        <translation>&amp;Classements</translation>
+    </message>
+    <message>
+        <source>&amp;Tracking On/Off</source>
+        <translation>&amp;Suivi marche/arrêt</translation>
+    </message>
+    <message>
+        <source>&amp;Options ...</source>
+        <translation>&amp;Paramètres ...</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora ...</source>
+        <translation>À &amp;propos de Velmora ...</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CKorvaneDlg</name>
     <message>
         <source>Damaged data files, shipped copies used: %1</source>
         <translation>Fichiers de données endommagés, copies d&apos;origine utilisées : %1</translation>
@@ -418,6 +457,17 @@ Copyright (C) Lumenfold</translation>
     <message>
         <source>Guild last claimed objective</source>
         <translation>Dernier objectif revendiqué par la guilde</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CObjectiveListPanel</name>
+    <message>
+        <source>Captures of the objective since tracking started</source>
+        <translation>Prises de l&apos;objectif depuis le début du suivi</translation>
+    </message>
+    <message>
+        <source>The map the objective is on</source>
+        <translation>La carte où se trouve l&apos;objectif</translation>
     </message>
 </context>
 <context>
@@ -813,7 +863,7 @@ Copyright (C) Lumenfold</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Siege Rerfresh Timer</source>
+        <source>Siege Refresh Timer</source>
         <translation>Minuteur des engins de siège</translation>
     </message>
     <message>

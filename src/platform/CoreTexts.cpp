@@ -19,7 +19,7 @@ constexpr std::array kSources = {
     QT_TRANSLATE_NOOP("CoreTexts", "Siege Refresh Warning !"),
     QT_TRANSLATE_NOOP("CoreTexts", "Won"),
     QT_TRANSLATE_NOOP("CoreTexts", "Lost"),
-    QT_TRANSLATE_NOOP("CoreTexts", "Click here or use Update Utility"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Click here for the release page"),
     QT_TRANSLATE_NOOP("CoreTexts", "New Version %1 available"),
     QT_TRANSLATE_NOOP("CoreTexts", "Siege expires in %1 Minutes"),
     QT_TRANSLATE_NOOP("CoreTexts", "1st Warning"),
@@ -29,7 +29,7 @@ constexpr std::array kSources = {
     QT_TRANSLATE_NOOP("CoreTexts", "Green Borderland"),
     QT_TRANSLATE_NOOP("CoreTexts", "Blue Borderland"),
     QT_TRANSLATE_NOOP("CoreTexts", "Red Borderland"),
-    QT_TRANSLATE_NOOP("CoreTexts", "Eternal BattleGround"),
+    QT_TRANSLATE_NOOP("CoreTexts", "Eternal Battlegrounds"),
     QT_TRANSLATE_NOOP("CoreTexts", "Unknown Map"),
     // The twelve fixed siege places.
     QT_TRANSLATE_NOOP("CoreTexts", "Citadel (Green)"),

@@ -8,6 +8,7 @@
 #include "core/lcd/KeyboardDisplays.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
+#include "core/rankings/RankingRows.h"
 #include "core/selection/MatchSelection.h"
 #include "core/tracking/DashboardEngine.h"
 #include "ui/AboutDlg.h"
@@ -21,6 +22,7 @@
 #include "ui/dashboard/ChartPlaces.h"
 #include "ui/dashboard/ClaimsListPanel.h"
 #include "ui/dashboard/ControlIds.h"
+#include "ui/dashboard/DashboardMenu.h"
 #include "ui/dashboard/DashboardTimerSet.h"
 #include "ui/dashboard/IdleControls.h"
 #include "ui/dashboard/LastClaimPanel.h"
@@ -39,6 +41,7 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -100,10 +103,13 @@ CKorvaneDlg::CKorvaneDlg(CKorvaneDeps deps, QWidget* parent)
     statusLine_ = new CStatusLine(placer_, this);
     layout->addWidget(statusLine_);
     setSizeGripEnabled(false);
-    resize(CControlPlacer::DefaultSize());
     QFont dialogFont("Microsoft Sans Serif");
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
+    // Above the scroll area: the canvas keeps its sizes below the bar.
+    menu_ = new CDashboardMenu(*this);
+    layout->setMenuBar(menu_->Bar());
+    resize(DefaultSize());
     charts_ = std::make_shared<CDashboardChartModel>();
     CreatePanels();
     popups_ = new CPopupManager(deps_.profile, *clock_, settings_, this);
@@ -159,17 +165,6 @@ void CKorvaneDlg::CreatePanels() {
     }
     placerForCanvas_ = &placer_;
 
-    aboutAction_ = new QAction(tr("&About Velmora ..."), this);
-    aboutAction_->setObjectName("aboutAction");
-    connect(aboutAction_, &QAction::triggered, this, [this] { OpenAbout(); });
-    addAction(aboutAction_);
-    // The main window ends only by its close button, the window menu or this.
-    quitAction_ = new QAction(tr("&Quit"), this);
-    quitAction_->setObjectName("quitAction");
-    quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    quitAction_->setShortcutContext(Qt::WindowShortcut);
-    connect(quitAction_, &QAction::triggered, this, &QWidget::close);
-    addAction(quitAction_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -256,6 +251,40 @@ void CKorvaneDlg::ConnectPanels() {
         StoreViewChoices();
     });
     connect(timers_, &CDashboardTimerSet::Fired, this, [this](int id) { OnTimer(id); });
+    connect(menu_, &CDashboardMenu::Triggered, this,
+            [this](CDashboardMenu::ECommand command) { OnMenuCommand(command); });
+}
+
+void CKorvaneDlg::OnMenuCommand(CDashboardMenu::ECommand command) {
+    using ECommand = CDashboardMenu::ECommand;
+    switch (command) {
+    case ECommand::Quit:
+        // The main window ends only by its close button, the window menu or this.
+        close();
+        break;
+    case ECommand::MapWindow:
+        if (mapWindow_) {
+            mapWindow_->ToggleShown();
+        }
+        break;
+    case ECommand::SiegeWindow:
+        if (siegeWindow_) {
+            siegeWindow_->ToggleShown();
+        }
+        break;
+    case ECommand::Rankings:
+        ShowRankings();
+        break;
+    case ECommand::Tracking:
+        ToggleTracking();
+        break;
+    case ECommand::Options:
+        OpenOptions();
+        break;
+    case ECommand::About:
+        OpenAbout();
+        break;
+    }
 }
 
 void CKorvaneDlg::OnInitDialog() {
@@ -366,10 +395,22 @@ void CKorvaneDlg::ReportDamagedDataFiles() {
 }
 
 void CKorvaneDlg::ShowRankings() {
+    // The rankings window is open: the command takes it away again.
+    if (rankings_ && rankings_->Window()) {
+        rankings_->Window()->close();
+        return;
+    }
     if (!rankings_) {
         rankings_ = std::make_unique<CRankingsCommand>(
             deps_.fetcher, [this](int icon) { SetStatusIcon(icon); }, this);
+        // Modal to the dashboard: the menu's key cannot reach it there.
+        connect(rankings_.get(), &CRankingsCommand::WindowOpened, this, [](CRankingDlg* window) {
+            CDashboardMenu::AddCloseKey(*window, CDashboardMenu::ECommand::Rankings);
+        });
+        connect(rankings_.get(), &CRankingsCommand::MatchClicked, this,
+                [this](const std::u16string& matchId) { FollowMatch(matchId); });
     }
+    rankings_->SetHomeRegion(CRankingRows::RegionOf(selection_->HomeWorldId()));
     if (settings_.protocol == EServiceProtocol::V2) {
         // The ratings site is gone: the current service's match standings.
         rankings_->RunStandings(CEndpoints(settings_).V2AllMatches(),
@@ -378,6 +419,17 @@ void CKorvaneDlg::ShowRankings() {
         return;
     }
     rankings_->Run(CEndpoints(settings_).Ratings(), QString::fromStdString(settings_.ratingsHost));
+}
+
+void CKorvaneDlg::FollowMatch(const std::u16string& matchId) {
+    const auto& matches = selection_->Matches();
+    for (int i = 0; i < selection_->MatchCount(); ++i) {
+        if (matches[static_cast<std::size_t>(i)].matchId == matchId) {
+            selectionBar_->SelectMatch(i);
+            selection_->OnMatchSelected();
+            return;
+        }
+    }
 }
 
 std::u16string CKorvaneDlg::TeamName(int teamId) const {
@@ -428,6 +480,10 @@ int CKorvaneDlg::ApplySettings() {
     const int index = selection_->HomeWorldIndex(settings_.homeWorld);
     if (language_ != previousLanguage) {
         SwitchLanguage();
+        // The lists come again for their names alone: the session goes on.
+        if (appliedProtocol_ == previousProtocol) {
+            selection_->RenameAtNextLoad();
+        }
         timers_->StartTimer(timer::kMatchSelection, kMatchListWaitMs);
     } else if (appliedProtocol_ != previousProtocol) {
         // The other service has other match lists and names.
@@ -519,6 +575,7 @@ void CKorvaneDlg::FollowZoom(int zoom) {
 
 void CKorvaneDlg::OpenOptions() {
     COptionsDlg dialog(deps_.texts, this);
+    CDashboardMenu::AddCloseKey(dialog, CDashboardMenu::ECommand::Options);
     dialog.SetUp(settings_, Worlds());
     if (dialog.exec() == QDialog::Accepted) {
         AcceptSettings(dialog.Result());
@@ -942,14 +999,14 @@ void CKorvaneDlg::ShowLoadProblem(const CLoadProblem& problem) {
 }
 
 void CKorvaneDlg::ShowTexts() {
-    aboutAction_->setText(tr("&About Velmora ..."));
-    quitAction_->setText(tr("&Quit"));
+    menu_->ShowTexts();
     fields_->ShowTexts();
     selectionBar_->ShowTexts();
     buttons_->ShowToolTips();
     chartPlaces_->ShowToolTips();
     lastClaim_->ShowToolTips();
     claims_->ShowHeadings();
+    objectives_->ShowToolTips();
     const std::pair<int, QString> tooltips[] = {
         {ctl::kObjectivesList,
          tr("Every objective: when it changed hands, its owner and its guild; click a row")},
@@ -981,9 +1038,13 @@ std::vector<WorldEntry> CKorvaneDlg::Worlds() const {
     return worlds;
 }
 
+QSize CKorvaneDlg::DefaultSize() const {
+    return CControlPlacer::DefaultSize() + QSize(0, menu_->Bar()->sizeHint().height());
+}
+
 void CKorvaneDlg::FitInto(const QRect& available) {
     const QSize room(available.width() - kFrameAllowanceX, available.height() - kFrameAllowanceY);
-    resize(CControlPlacer::DefaultSize().boundedTo(room).expandedTo(QSize(1, 1)));
+    resize(DefaultSize().boundedTo(room).expandedTo(QSize(1, 1)));
     // A stored place stays while its corner is on the screen.
     QPoint place = pos();
     if (!available.contains(place)) {

@@ -20,6 +20,7 @@
 #include "ui/OptionsDlg.h"
 #include "ui/ProductTexts.h"
 #include "ui/dashboard/ControlPlacer.h"
+#include "ui/dashboard/DashboardMenu.h"
 
 #include <QDialog>
 
@@ -149,6 +150,9 @@ public:
     // Sizes the window to fit the screen area (the default size where it
     // fits, else smaller with scrolling) and keeps it reachable there.
     void FitInto(const QRect& available);
+    // The canvas's default size with the menu bar above it.
+    QSize DefaultSize() const;
+    CDashboardMenu& Menu() const { return *menu_; }
 
     // The map type of the map buttons (0 normal, 1 event map, 2 heat map).
     int MapType() const;
@@ -177,6 +181,7 @@ protected:
 private:
     void CreatePanels();
     void ConnectPanels();
+    void OnMenuCommand(CDashboardMenu::ECommand command);
     void KeepTemplateOrder();
     void OnInitDialog();
     void OnClose();
@@ -185,6 +190,8 @@ private:
     void ReportDamagedDataFiles();
     // The rankings button: downloads the ratings and opens the rankings window.
     void ShowRankings();
+    // A match chosen in the standings: followed as if chosen in the match box.
+    void FollowMatch(const std::u16string& matchId);
     // A team's or legacy world's name as the selection lists it.
     std::u16string TeamName(int teamId) const;
     // Gives the map window a command with its value.
@@ -245,8 +252,7 @@ private:
     CLanguageTranslator* translator_ = nullptr;
     // The window title's dates in the window's language.
     CLocaleDateWords dateWords_;
-    QAction* aboutAction_ = nullptr;
-    QAction* quitAction_ = nullptr;
+    CDashboardMenu* menu_ = nullptr;
     IDashboardWorkers* workers_ = nullptr;
     const IClock* clock_ = nullptr;
 

@@ -3,6 +3,7 @@
 #include "ui/ServiceHostsBox.h"
 
 #include "core/selection/MatchSelection.h"
+#include "core/settings/SliderRanges.h"
 #include "ui/ImageFactory.h"
 #include "ui/QtText.h"
 
@@ -75,8 +76,9 @@ COptionsDlg::COptionsDlg(const CProductTexts& texts, QWidget* parent) : QDialog(
     world_->setMaxVisibleItems(20);
     general->addWidget(Caption(tr("Home Server"), 1066), 0, 0);
     general->addWidget(world_, 0, 1);
-    interval_ = MakeSlider(this, 1065, 5, 30);
-    duration_ = MakeSlider(this, 1068, 1, 20);
+    interval_ = MakeSlider(this, 1065, CSliderRanges::kMinQueryTime, CSliderRanges::kMaxQueryTime);
+    duration_ = MakeSlider(this, 1068, CSliderRanges::kMinNotifyDuration,
+                           CSliderRanges::kMaxNotifyDuration);
     auto* intervalValue = new QLabel(this);
     intervalValue->setObjectName(Name(1065) + "Value");
     auto* durationValue = new QLabel(this);

@@ -149,7 +149,7 @@ check "the names file gives the 76 objective names" test "$(wc -l <"$names")" -e
 logged=0
 for log in "$work"/logs/*.log; do
     if [ -f "$log" ]; then
-        logged=$((logged + $(iconv -f UTF-16LE -t UTF-8 "$log" | grep -c -F -f "$names" || true)))
+        logged=$((logged + $(grep -c -F -f "$names" "$log" || true)))
     fi
 done
 check "the match log names objectives from the shipped catalogue" test "$logged" -gt 0

@@ -59,10 +59,6 @@ int CRecordingViews::ObjectiveImage(int id, int column) const {
     return cell == row->second.end() ? -1 : cell->second;
 }
 
-void CRecordingViews::EnsureObjectiveVisible(int id) {
-    Add("objective_visible", {id});
-}
-
 int CRecordingViews::RowCount() const {
     return static_cast<int>(claimsRows.size());
 }

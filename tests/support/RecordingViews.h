@@ -23,7 +23,6 @@ struct CViewEvent {
 //
 // Event kinds and their values:
 //   objective_text (id, column; text)      objective_image (id, column, image)
-//   objective_visible (id)
 //   claims_row (timeImage, typeImage, ownerImage, claimerImage, itemData,
 //               objectiveId;
 //               timeText, name, tag)
@@ -79,7 +78,6 @@ public:
     void SetObjectiveText(int id, int column, std::u16string_view text) override;
     void SetObjectiveImage(int id, int column, int image) override;
     int ObjectiveImage(int id, int column) const override;
-    void EnsureObjectiveVisible(int id) override;
     // IClaimsListView
     int RowCount() const override;
     void InsertRowAtTop(const CClaimsRow& row) override;

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QtCharts/QAreaSeries>
@@ -167,6 +168,32 @@ TEST_F(ChartWidgetTest, HoverShowsThePointsTooltipWhereTheChartHasTooltips) {
     // The PPT pie has tooltips off.
     widgets.at(chart::kPptPie)->show();
     widgets.at(chart::kPptPie)->HoverPoint(0, 1, true);
+    EXPECT_TRUE(test::ProcessEventsUntil([] { return !QToolTip::isVisible(); }));
+}
+
+// A snapshot redraws every chart: a tooltip of another window stays open, the
+// chart's own point tooltip (of a point that may have moved) closes.
+TEST_F(ChartWidgetTest, RedrawLeavesAnotherWindowsTooltipOpen) {
+    FillModel(*model);
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    CChartWidget& held = *widgets.at(chart::kHeldObjectives);
+    held.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&held));
+    QToolTip::showText(other.mapToGlobal(QPoint(20, 20)), "Overlook (Red)", &other);
+    ASSERT_TRUE(QToolTip::isVisible());
+    model->ClearAllCharts();
+    FillModel(*model);
+    // A closed tooltip goes after a short delay: longer than that, it is still there.
+    QTest::qWait(500);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Overlook (Red)");
+
+    held.HoverPoint(1, 2, true);
+    ASSERT_EQ(QToolTip::text(), "1 Keeps");
+    model->RefreshHeldObjectivesChart({});
     EXPECT_TRUE(test::ProcessEventsUntil([] { return !QToolTip::isVisible(); }));
 }
 

@@ -10,6 +10,7 @@
 #include "ui/PictureCtrl.h"
 #include "ui/charts/ChartWidget.h"
 #include "ui/dashboard/ControlIds.h"
+#include "ui/dashboard/ControlPlacer.h"
 #include "ui/dashboard/DashboardTimerSet.h"
 #include "ui/dashboard/LastClaimPanel.h"
 #include "ui/map/WvWMapDlg.h"
@@ -178,13 +179,15 @@ TEST_F(KorvaneDlgTest, OpensWithEveryControlAtItsPlaceAndItsTooltip) {
         EXPECT_FALSE(window->Control(id)->isVisible()) << id;
     }
 
-    // The template's proportions: every control scaled by the same factors.
+    // The template's proportions: every control scaled by the same factors on
+    // the canvas below the menu bar.
     const QRect objectives = window->Control(1043)->geometry();
     const QRect claims = window->Control(1044)->geometry();
-    EXPECT_NEAR(static_cast<double>(objectives.x()) / window->width(), 5.0 / 607, 0.002);
-    EXPECT_NEAR(static_cast<double>(claims.x()) / window->width(), 400.0 / 607, 0.002);
-    EXPECT_NEAR(static_cast<double>(objectives.y()) / window->height(), 332.0 / 463, 0.002);
-    EXPECT_NEAR(static_cast<double>(objectives.width()) / window->width(), 388.0 / 607, 0.002);
+    const QSize canvas = CControlPlacer::DefaultSize();
+    EXPECT_NEAR(static_cast<double>(objectives.x()) / canvas.width(), 5.0 / 607, 0.002);
+    EXPECT_NEAR(static_cast<double>(claims.x()) / canvas.width(), 400.0 / 607, 0.002);
+    EXPECT_NEAR(static_cast<double>(objectives.y()) / canvas.height(), 332.0 / 463, 0.002);
+    EXPECT_NEAR(static_cast<double>(objectives.width()) / canvas.width(), 388.0 / 607, 0.002);
 
     EXPECT_EQ(static_cast<QComboBox*>(window->Control(1049))->placeholderText(), "Select Server");
     EXPECT_EQ(static_cast<QComboBox*>(window->Control(1045))->placeholderText(), "Select Match");
@@ -307,7 +310,7 @@ TEST_F(KorvaneDlgTest, SoundRequestsFollowTheSoundSetting) {
 TEST_F(KorvaneDlgTest, LanguageSwitchRelabelsTheObjectivesListAndReloadsTheLists) {
     auto window = MakeWindow();
     EXPECT_EQ(ObjectiveHeadings(*window),
-              QStringList({"Time", "Type", "Claimer", "Objective", "Tag", "Guild"}));
+              QStringList({"Time", "Type", "Claimed by", "Objective", "Tag", "Guild"}));
     window->Timers().StopTimer(timer::kMatchSelection);
 
     COptions sameLanguage = window->Settings();
@@ -319,7 +322,7 @@ TEST_F(KorvaneDlgTest, LanguageSwitchRelabelsTheObjectivesListAndReloadsTheLists
     german.language = 2;
     window->AcceptSettings(german);
     EXPECT_EQ(ObjectiveHeadings(*window),
-              QStringList({"Zeit", "Typ", "Beanspruchen", "Objekt", "Marke", "Gilde"}));
+              QStringList({"Zeit", "Typ", "Beansprucht von", "Objekt", "Marke", "Gilde"}));
     EXPECT_EQ(window->ObjectivesList()->headerItem()->text(6), "#");
     EXPECT_TRUE(window->IsTimerRunning(timer::kMatchSelection));
     EXPECT_EQ(Stored("General/Language").toInt(), 2);

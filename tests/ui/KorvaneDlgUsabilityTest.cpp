@@ -8,6 +8,8 @@
 #include "ui/dashboard/ControlIds.h"
 #include "ui/dashboard/ControlPlacer.h"
 #include "ui/dashboard/DashboardTimerSet.h"
+#include "ui/map/WvWMapDlg.h"
+#include "ui/siege/SiegeResetDlg.h"
 
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
@@ -17,6 +19,7 @@
 #include "core/text/Utf8Decoder.h"
 #include "core/time/Clock.h"
 #include "core/tracking/DashboardEngine.h"
+#include "core/tracking/ObjectiveListView.h"
 #include "platform/QSettingsProfile.h"
 #include "ui/popups/PopupManager.h"
 
@@ -27,6 +30,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -90,6 +95,75 @@ TEST_F(KorvaneDlgUsabilityTest, EscapeLeavesTheMainWindowOpenAndCtrlQClosesIt) {
     EXPECT_EQ(workers_.halts, 1);
 }
 
+// The menu bar holds every command of the buttons with its key; each entry
+// does what its button does.
+TEST_F(KorvaneDlgUsabilityTest, TheMenuBarHoldsTheCommandsWithTheirKeys) {
+    auto window = MakeWindow();
+    struct CEntry {
+        const char* menu;
+        const char* action;
+        QKeySequence keys;
+    };
+    const CEntry entries[] = {
+        {"fileMenu", "quitAction", QKeySequence("Ctrl+Q")},
+        {"viewMenu", "mapAction", QKeySequence("Ctrl+M")},
+        {"viewMenu", "siegeAction", QKeySequence("Ctrl+T")},
+        {"viewMenu", "rankingsAction", QKeySequence("Ctrl+R")},
+        {"toolsMenu", "trackingAction", QKeySequence("Ctrl+Space")},
+        {"toolsMenu", "optionsAction", QKeySequence("Ctrl+,")},
+        {"helpMenu", "aboutAction", QKeySequence()},
+    };
+    auto* bar = window->findChild<QMenuBar*>("menuBar");
+    ASSERT_NE(bar, nullptr);
+    QStringList titles;
+    for (QAction* top : bar->actions()) {
+        titles << top->text();
+    }
+    EXPECT_EQ(titles, QStringList({"&File", "&View", "&Tools", "&Help"}));
+    for (const CEntry& entry : entries) {
+        auto* menu = window->findChild<QMenu*>(entry.menu);
+        ASSERT_NE(menu, nullptr) << entry.menu;
+        auto* action = window->findChild<QAction*>(entry.action);
+        ASSERT_NE(action, nullptr) << entry.action;
+        EXPECT_TRUE(menu->actions().contains(action)) << entry.action;
+        EXPECT_EQ(action->shortcut(), entry.keys) << entry.action;
+        EXPECT_FALSE(action->text().isEmpty()) << entry.action;
+    }
+    window->findChild<QAction*>("trackingAction")->trigger();
+    EXPECT_TRUE(window->IsTracking());
+    window->findChild<QAction*>("siegeAction")->trigger();
+    EXPECT_TRUE(window->SiegeWindow()->isVisible());
+}
+
+// The key that opens a window closes it again, pressed in that window; the
+// map window opens in front; the tracking key works from the map window too.
+TEST_F(KorvaneDlgUsabilityTest, TheKeyThatOpensAWindowClosesItAgain) {
+    auto window = MakeWindow();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+    CWvWMapDlg* map = window->MapWindow();
+    ASSERT_TRUE(map->isVisible());
+    // It comes up over the dashboard, the active window.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(map));
+    QTest::keyClick(map, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_TRUE(window->IsTracking());
+    QTest::keyClick(map, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_FALSE(map->isVisible());
+
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+    CSiegeResetDlg* siege = window->SiegeWindow();
+    ASSERT_TRUE(siege->isVisible());
+    QApplication::setActiveWindow(siege);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(siege));
+    QTest::keyClick(siege, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(siege->isVisible());
+}
+
 TEST_F(KorvaneDlgUsabilityTest, EscapeStillClosesTheOptionsDialog) {
     auto window = MakeWindow();
     window->show();
@@ -140,6 +214,63 @@ TEST_F(KorvaneDlgUsabilityTest, TheTypeColumnSortsByKind) {
         }
         EXPECT_GE(kinds.size(), 5u);
     }
+}
+
+std::unique_ptr<CWvWMatch> RecordedSnapshot(TimeSec now) {
+    return CMatchDetailsReader::ReadDocument(
+        CUtf8Decoder::Decode(test::ReadFixture("match_details-01.json")), now,
+        *std::make_unique<CIdOnlyGuildResolver>());
+}
+
+// Each objective's map stands beside its name; the "#" column says what it
+// counts; a snapshot's changes leave the reader's scroll place and chosen row
+// where they were.
+TEST_F(KorvaneDlgUsabilityTest, TheObjectivesListNamesTheMapAndKeepsTheReadersPlace) {
+    QSettings(iniPath_, QSettings::IniFormat).setValue("Network/Protocol", "v1");
+    auto window = MakeWindow();
+    window->show();
+    window->ToggleTracking();
+    CReport first;
+    first.code = report::kSnapshot;
+    first.snapshot = RecordedSnapshot(clock_.Now());
+    ASSERT_NE(first.snapshot, nullptr);
+    window->OnReport(std::move(first));
+
+    CClaimListCtrl* list = window->ObjectivesList();
+    QHeaderView* header = list->header();
+    const int mapColumn = IObjectiveListView::kMapColumn;
+    EXPECT_EQ(header->visualIndex(mapColumn), header->visualIndex(3) + 1);
+    EXPECT_EQ(list->headerItem()->text(mapColumn), "Map");
+    EXPECT_FALSE(list->headerItem()->toolTip(6).isEmpty());
+    const auto& objectives = window->Engine().State().objectives;
+    const std::map<int, QString> shortLabels = {{1, "GBL"}, {2, "BBL"}, {3, "RBL"}, {4, "EBG"}};
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        const int map = objectives[static_cast<std::size_t>(CClaimListCtrl::RowData(item))].map;
+        ASSERT_TRUE(shortLabels.count(map)) << row;
+        EXPECT_EQ(item->text(mapColumn), shortLabels.at(map)) << row;
+    }
+
+    // The reader scrolls to the end and picks a row; every objective then
+    // changes hands.
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QTreeWidgetItem* chosen = list->topLevelItem(list->topLevelItemCount() - 2);
+    list->setCurrentItem(chosen);
+    const int place = bar->value();
+    clock_.Advance(10);
+    CReport second;
+    second.code = report::kSnapshot;
+    second.snapshot = RecordedSnapshot(clock_.Now());
+    for (CWvWObjective& objective : second.snapshot->objectives) {
+        objective.owner = objective.owner == 0 ? 0 : 1 + objective.owner % 3;
+    }
+    window->OnReport(std::move(second));
+    QApplication::processEvents();
+    EXPECT_FALSE(list->findItems("0001", Qt::MatchExactly, 6).isEmpty());
+    EXPECT_EQ(bar->value(), place);
+    EXPECT_EQ(list->currentItem(), chosen);
 }
 
 // The update notice in the window opens the page it names, as the popup does.
@@ -262,8 +393,9 @@ std::set<std::pair<QString, QString>> Overlaps(const std::map<QString, QRect>& p
     return overlaps;
 }
 
+// The canvas gets size; the menu bar sits above it.
 void ResizeAndSettle(CKorvaneDlg& window, QSize size) {
-    window.resize(size);
+    window.resize(size + window.DefaultSize() - CControlPlacer::DefaultSize());
     window.layout()->activate();
     QApplication::processEvents();
 }
@@ -275,7 +407,14 @@ TEST_F(KorvaneDlgUsabilityTest, DefaultAndMinimumSizes) {
     EXPECT_EQ(CControlPlacer::DefaultSize(), QSize(911, 752));
     EXPECT_EQ(CControlPlacer::MinimumSize(), QSize(911, 584));
     auto window = MakeWindow();
-    EXPECT_EQ(window->size(), QSize(911, 752));
+    const int barHeight = window->findChild<QMenuBar*>("menuBar")->sizeHint().height();
+    EXPECT_GT(barHeight, 0);
+    EXPECT_EQ(window->size(), QSize(911, 752 + barHeight));
+    EXPECT_EQ(window->DefaultSize(), window->size());
+    window->show();
+    window->layout()->activate();
+    QApplication::processEvents();
+    EXPECT_EQ(window->Control(ctl::kMapButton)->parentWidget()->size(), QSize(911, 752));
     EXPECT_FALSE(window->minimumSize() == window->maximumSize());
 }
 
@@ -337,10 +476,11 @@ TEST_F(KorvaneDlgUsabilityTest, TheWindowFitsTheScreenAndKeepsItsPlace) {
         QApplication::processEvents();
         EXPECT_LE(window->width(), item.available.width()) << item.available.width();
         EXPECT_LE(window->height() + 30, item.available.height()) << item.available.height();
-        const bool fitsDefault =
-            item.available.width() >= 911 + 16 && item.available.height() >= 752 + 40;
+        const QSize full = window->DefaultSize();
+        const bool fitsDefault = item.available.width() >= full.width() + 16 &&
+                                 item.available.height() >= full.height() + 40;
         if (fitsDefault) {
-            EXPECT_EQ(window->size(), CControlPlacer::DefaultSize());
+            EXPECT_EQ(window->size(), full);
         }
         auto* scroll = window->findChild<QScrollArea*>("dashboardScroll");
         ASSERT_NE(scroll, nullptr);

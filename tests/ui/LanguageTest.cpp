@@ -37,6 +37,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStyle>
@@ -85,7 +86,23 @@ TextTable Collect(QWidget& window) {
     TextTable table;
     table[window.objectName() + "#title"] = window.windowTitle();
     for (const QAction* action : window.actions()) {
-        table[action->objectName() + "#action"] = action->text();
+        // Actions without a text are keys only (a dialog's closing key).
+        if (!action->text().isEmpty()) {
+            table[action->objectName() + "#action"] = action->text();
+        }
+    }
+    // The menu bar's menus and their entries, open or not.
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        // Qt's own menus (the menu bar's overflow) have no name and no title.
+        if (menu->objectName().isEmpty()) {
+            continue;
+        }
+        table[menu->objectName() + "#title"] = menu->title();
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                table[action->objectName() + "#action"] = action->text();
+            }
+        }
     }
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&window)) {
@@ -206,10 +223,12 @@ protected:
             {"ctl1046#text", "Grün GL"},
             {"ctl1063#text", "Verfolgungszeit"},
             {"ctl1043#heading0", "Zeit"},
-            {"ctl1043#heading2", "Beanspruchen"},
+            {"ctl1043#heading2", "Beansprucht von"},
             {"ctl1059#tooltip", "Einstellungen"},
             {"ctl1091/up#tooltip", "Zoom: nächste Karte"},
             {"quitAction#action", "&Beenden"},
+            {"viewMenu#title", "&Ansicht"},
+            {"mapAction#action", "&Kartenfenster"},
             {"options#title", "Optionen"},
             {"ctl2#text", "Abbrechen"},
             {"ctl1075#text", "Benachrichtigungen"},
@@ -345,7 +364,7 @@ TEST_F(LanguageTest, EveryListHeadingFitsItsColumnInEveryLanguage) {
             "https://api.example");
         ExpectHeadingsFit(*standings.List(), "standings", language);
     }
-    // The German "Beanspruchen" no longer ends cut off at the template's 65 pixels.
+    // The German "Beansprucht von" does not end cut off at the template's 65 pixels.
     auto german = MakeWindow(kLanguageGerman);
     EXPECT_GT(german->ObjectivesList()->header()->sectionSize(2), 65);
 }
@@ -393,7 +412,7 @@ TEST_F(LanguageTest, PopupsAndTheMapTooltipSpeakTheChosenLanguage) {
         const char* lastLine;
     } cases[] = {
         {open[0], "NEUE Version verfügbar !", "Neue Version 1.8.0 verfügbar",
-         "Hier klicken oder das Update-Programm verwenden"},
+         "Hier klicken für die Versionsseite"},
         {open[1], "Belagerung auffrischen !", "Belagerungswaffen verfallen in 15 Minuten",
          "Zitadelle (Blau)"},
     };

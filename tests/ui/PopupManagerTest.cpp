@@ -191,7 +191,7 @@ TEST_F(PopupManagerTest, ReferencedObjectivesAndPlacesFillTheLines) {
     const CPopupContent& won = Show(2).Content();
     EXPECT_EQ(won.tag, u"KRV");
     EXPECT_EQ(won.name, u"Korvane Wardens");
-    EXPECT_EQ(won.lastLine, u"Eternal BattleGround");
+    EXPECT_EQ(won.lastLine, u"Eternal Battlegrounds");
     EXPECT_EQ(Show(popup::kSiegeWarning, u"Siege expires in 10 Minutes", 80).Content().lastLine,
               u"Citadel (Blue)");
     EXPECT_EQ(Show(popup::kSiegeWarning, u"Siege expires in 10 Minutes", 11).Content().lastLine,

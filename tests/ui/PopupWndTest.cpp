@@ -92,7 +92,7 @@ TEST_F(PopupWndTest, HeightGrowsWithTheMessageAndTheLastLine) {
     CPopupContent longOne = shortOne;
     longOne.message = u"A much longer message that cannot fit on one line of the popup";
     CPopupContent withLastLine = longOne;
-    withLastLine.lastLine = u"Eternal BattleGround";
+    withLastLine.lastLine = u"Eternal Battlegrounds";
     const auto a = Make(3, shortOne);
     const auto b = Make(3, longOne);
     const auto c = Make(3, withLastLine);
@@ -101,7 +101,7 @@ TEST_F(PopupWndTest, HeightGrowsWithTheMessageAndTheLastLine) {
     EXPECT_EQ(a->height(), line + 87);
     EXPECT_GE(b->ItemRect(EPopupItem::Message).height(), 2 * line);
     EXPECT_EQ(b->height(), b->ItemRect(EPopupItem::Message).height() + 87);
-    // "Eternal BattleGround" does not fit the 56 pixels of the last line.
+    // "Eternal Battlegrounds" does not fit the 56 pixels of the last line.
     EXPECT_GE(c->ItemRect(EPopupItem::LastLine).height(), 2 * line);
     EXPECT_EQ(c->height(), b->height() + c->ItemRect(EPopupItem::LastLine).height());
 }
@@ -117,7 +117,7 @@ TEST_F(PopupWndTest, LongWordsOfTheLastLineAreNotBrokenInside) {
     const std::pair<const char16_t*, int> cases[] = {
         {u"Ewige Schlachtfelder", 2},
         {u"Blaue Grenzlande", 2},
-        {u"Eternal BattleGround", 2},
+        {u"Eternal Battlegrounds", 2},
         {u"Hier klicken oder das Update-Programm verwenden", 5},
         {u"Schlachtfelderschlachtfelderschlachtfelderschlachtfelder", 3},
     };
@@ -167,7 +167,7 @@ TEST_F(PopupWndTest, StaysItsDisplayTimeByTheClockAndThenCloses) {
 TEST_F(PopupWndTest, ItemsAnswerClicksWhereTheyAre) {
     CPopupContent version;
     version.message = u"New Version 1.8.0 available";
-    version.lastLine = u"Click here or use Update Utility";
+    version.lastLine = u"Click here for the release page";
     version.linked = true;
     const auto popup = Make(99, version);
     QSignalSpy clicked(popup.get(), &CPopupWnd::ItemClicked);
@@ -182,7 +182,7 @@ TEST_F(PopupWndTest, ItemsAnswerClicksWhereTheyAre) {
 
     CPopupContent objective;
     objective.message = u"Aldon's Ledge";
-    objective.lastLine = u"Eternal BattleGround";
+    objective.lastLine = u"Eternal Battlegrounds";
     const auto plain = Make(2, objective);
     QSignalSpy plainClicks(plain.get(), &CPopupWnd::ItemClicked);
     test::Click(*plain, plain->ItemRect(EPopupItem::Message).center());

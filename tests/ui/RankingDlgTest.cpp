@@ -183,7 +183,9 @@ TEST_F(RankingDlgTest, CommandShowsWorkingThenDoneAndOpensTheWindow) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(window->parentWidget(), &dashboard);
-    EXPECT_EQ(window->List()->topLevelItemCount(), 0);
+    // It opens on the home region: North America unless told otherwise.
+    EXPECT_EQ(window->ShownRegion(), ERegion::NorthAmerica);
+    EXPECT_EQ(window->List()->topLevelItemCount(), 1);
     Button(*window, 1093)->click();
     EXPECT_THAT(Column(*window->List(), 7 - 1), ElementsAre("-011.7500"));
     EXPECT_EQ(command.Table().Slots()[0].worldId, 1001);
@@ -229,20 +231,21 @@ TEST_F(RankingDlgTest, AHeldDownloadIsCancelledWhenTheCommandGoes) {
     EXPECT_THAT(icons, ElementsAre(132));
 }
 
+// Two matches: Europe tier 1 (places green, blue, red) and North America
+// tier 2 with a legacy world on red.
+const std::u16string kTwoMatches =
+    uR"([{"id":"2-1","worlds":{"red":2014,"blue":2006,"green":2007},)"
+    uR"("all_worlds":{"red":[12014,2014],"blue":[12006],"green":[12007]},)"
+    uR"("victory_points":{"red":10,"blue":20,"green":30},"scores":{"red":1,"blue":2,"green":3},)"
+    uR"("kills":{"red":4,"blue":5,"green":6},"deaths":{"red":7,"blue":8,"green":9}},)"
+    uR"({"id":"1-2","worlds":{"red":1008,"blue":1001,"green":1002},)"
+    uR"("all_worlds":{"red":[1008],"blue":[11001],"green":[11002]},)"
+    uR"("victory_points":{"red":5,"blue":5,"green":1},"scores":{"red":9,"blue":8,"green":7},)"
+    uR"("kills":{"red":0,"blue":0,"green":0},"deaths":{"red":0,"blue":0,"green":0}}])";
+
 TEST_F(RankingDlgTest, StandingsOfTheCurrentServiceByRegionAndTier) {
     QWidget dashboard;
-    // Two matches: Europe tier 1 (places green, blue, red) and North
-    // America tier 2 with a legacy world on red.
-    const std::u16string document =
-        uR"([{"id":"2-1","worlds":{"red":2014,"blue":2006,"green":2007},)"
-        uR"("all_worlds":{"red":[12014,2014],"blue":[12006],"green":[12007]},)"
-        uR"("victory_points":{"red":10,"blue":20,"green":30},"scores":{"red":1,"blue":2,"green":3},)"
-        uR"("kills":{"red":4,"blue":5,"green":6},"deaths":{"red":7,"blue":8,"green":9}},)"
-        uR"({"id":"1-2","worlds":{"red":1008,"blue":1001,"green":1002},)"
-        uR"("all_worlds":{"red":[1008],"blue":[11001],"green":[11002]},)"
-        uR"("victory_points":{"red":5,"blue":5,"green":1},"scores":{"red":9,"blue":8,"green":7},)"
-        uR"("kills":{"red":0,"blue":0,"green":0},"deaths":{"red":0,"blue":0,"green":0}}])";
-    test::CFakeFetcher fetcher(200, document);
+    test::CFakeFetcher fetcher(200, kTwoMatches);
     std::vector<int> icons;
     CRankingsCommand command(
         &fetcher, [&](int icon) { icons.push_back(icon); }, &dashboard);
@@ -289,6 +292,42 @@ TEST_F(RankingDlgTest, StandingsOfTheCurrentServiceByRegionAndTier) {
     ASSERT_TRUE(test::ProcessEventsUntil([&] { return icons.size() == 2; }));
     EXPECT_THAT(icons, ElementsAre(132, 138));
     EXPECT_EQ(failing.Window(), nullptr);
+}
+
+// The standings open on the home's region at once, follow the service every
+// minute while open (in the same window, on the region shown) and a click on
+// a team names its match.
+TEST_F(RankingDlgTest, StandingsOpenOnTheHomeRegionRefreshAndFollowAClick) {
+    QWidget dashboard;
+    test::CFakeFetcher fetcher(200, kTwoMatches);
+    CRankingsCommand command(&fetcher, nullptr, &dashboard);
+    command.SetHomeRegion(CRankingRows::RegionOf(12006));
+    ASSERT_TRUE(command.RunStandings("http://api.example/v2/wvw/matches?ids=all", "", nullptr));
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return command.Window() != nullptr; }));
+    CRankingDlg* window = command.Window();
+    EXPECT_EQ(window->ShownRegion(), ERegion::Europe);
+    EXPECT_THAT(Column(*window->List(), 0), ElementsAre("12007", "12006", "12014"));
+
+    std::vector<std::u16string> followed;
+    QObject::connect(&command, &CRankingsCommand::MatchClicked,
+                     [&](const std::u16string& id) { followed.push_back(id); });
+    emit window->List()->itemClicked(window->List()->topLevelItem(1), 0);
+    EXPECT_THAT(followed, ElementsAre(u"2-1"));
+
+    // A minute later green has fallen behind.
+    std::u16string later = kTwoMatches;
+    later.replace(later.find(u"\"green\":30"), 10, u"\"green\":15");
+    fetcher.SetDefault({200, later});
+    command.Refresh();
+    ASSERT_TRUE(test::ProcessEventsUntil([&] {
+        return Column(*window->List(), 0) == std::vector<QString>{"12006", "12007", "12014"};
+    }));
+    EXPECT_EQ(command.Window(), window);
+    EXPECT_EQ(fetcher.Urls().size(), 2u);
+    window->accept();
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return command.Window() == nullptr; }));
+    command.Refresh();
+    EXPECT_EQ(fetcher.Urls().size(), 2u);
 }
 
 } // namespace

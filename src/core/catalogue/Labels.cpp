@@ -51,11 +51,11 @@ CLabels LoadLabels(int language) {
                 u"AlleKar.",
                 u"Kein Spiel aktiv"};
     case kLanguageSpanish:
-        return {u"%D Día %H:%M:%S",
-                u"%D Día %H:%M:%S",
+        return {u"%D Día(s) %H:%M:%S",
+                u"%D Día(s) %H:%M:%S",
                 u"Partido finalizado",
                 u"Tracking OFF",
-                u"Campa.",
+                u"Camp.",
                 u"Torre",
                 u"Ciuda.",
                 u"Castillo",

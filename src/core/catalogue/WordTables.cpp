@@ -52,7 +52,7 @@ std::u16string_view MapName(int map) {
     case 3:
         return u"Red Borderland";
     case 4:
-        return u"Eternal BattleGround";
+        return u"Eternal Battlegrounds";
     default:
         return u"Unknown Map";
     }

@@ -26,6 +26,38 @@ CCanvasRect CMapCanvas::MiniMapRegion(int zoom) {
     return kZoomRegions[static_cast<std::size_t>(zoom)];
 }
 
+std::optional<CCanvasPoint> CMapCanvas::MiniMapToCanvas(int x, int y, int width, int height,
+                                                        int zoom) {
+    if (width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    const CCanvasRect region = MiniMapRegion(zoom);
+    const std::int64_t cx = std::int64_t{x} * region.Width() / width;
+    const std::int64_t cy = std::int64_t{y} * region.Height() / height;
+    return CCanvasPoint{static_cast<int>(cx + region.left), static_cast<int>(cy + region.top)};
+}
+
+int CMapCanvas::MapAt(CCanvasPoint point) {
+    int found = 0;
+    std::int64_t nearest = 0;
+    // Zoom positions 1..4 are the maps of codes 1..4.
+    for (int map = 1; map <= kZoomLast; ++map) {
+        const CCanvasRect& region = kZoomRegions[static_cast<std::size_t>(map)];
+        if (point.x < region.left || point.x >= region.right || point.y < region.top ||
+            point.y >= region.bottom) {
+            continue;
+        }
+        const std::int64_t dx = 2 * point.x - region.left - region.right;
+        const std::int64_t dy = 2 * point.y - region.top - region.bottom;
+        const std::int64_t distance = dx * dx + dy * dy;
+        if (found == 0 || distance < nearest) {
+            found = map;
+            nearest = distance;
+        }
+    }
+    return found;
+}
+
 std::optional<CCanvasPoint> CMapCanvas::ClientToCanvas(int x, int y, int clientWidth,
                                                        int clientHeight) {
     if (clientWidth <= 0 || clientHeight <= 0) {

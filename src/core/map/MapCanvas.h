@@ -37,6 +37,13 @@ public:
     static constexpr int kZoomAll = 0;
     static constexpr int kZoomLast = 4;
     static CCanvasRect MiniMapRegion(int zoom);
+    // The canvas point under a point of a picture of width x height showing
+    // the zoom position's region stretched; none for an empty picture.
+    static std::optional<CCanvasPoint> MiniMapToCanvas(int x, int y, int width, int height,
+                                                       int zoom);
+    // The battle map (map code 1..4) whose zoom region holds the point, the
+    // one with the nearest centre where regions overlap; 0 outside them all.
+    static int MapAt(CCanvasPoint point);
 
     // The canvas point under a client point of a window showing kShownRegion;
     // none for an empty client area.

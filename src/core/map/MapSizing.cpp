@@ -79,6 +79,12 @@ CWindowRect CMapSizing::Correct(ESizingEdge edge, const CWindowRect& window) con
     return corrected;
 }
 
+std::pair<int, int> CMapSizing::FittingWindow(int areaWidth, int areaHeight) const {
+    int width = std::min({ratioWidth_, areaWidth, WidthFor(areaHeight)});
+    width = ClampWidth(width);
+    return {width, HeightFor(width)};
+}
+
 std::optional<ESizingEdge> CMapSizing::EdgeOfChange(const CWindowRect& before,
                                                     const CWindowRect& after) {
     const bool widthChanged = before.Width() != after.Width();

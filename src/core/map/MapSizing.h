@@ -3,6 +3,7 @@
 #include "core/map/PixelRect.h"
 
 #include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -45,6 +46,11 @@ public:
     // own horizontal edge. A size the limits would cut is first brought within
     // them, so the proportion holds there too.
     CWindowRect Correct(ESizingEdge edge, const CWindowRect& window) const;
+
+    // The whole window's width and height to open at inside a screen area of
+    // width x height: the default client size where it fits, else the largest
+    // window in the kept proportion that fits, never below the smallest.
+    std::pair<int, int> FittingWindow(int areaWidth, int areaHeight) const;
 
     // Which edge a change of the client rectangle from before to after drags:
     // the edges that did not move tell. None when the size did not change.

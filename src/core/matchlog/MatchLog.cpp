@@ -107,7 +107,7 @@ std::u16string CMatchLog::OpenMatchLog(const std::u16string& path) {
     }
     ::lseek(descriptor, 0, SEEK_END);
     descriptor_ = descriptor;
-    WriteUnits(u"\r\n\r\n");
+    WriteText(u"\r\n\r\n");
     return {};
 }
 
@@ -117,7 +117,7 @@ void CMatchLog::WriteMatchLogLine(std::u16string_view text) {
     }
     std::u16string line(text);
     line += u"\r\n";
-    WriteUnits(line);
+    WriteText(line);
 }
 
 void CMatchLog::CloseMatchLog() {
@@ -127,13 +127,8 @@ void CMatchLog::CloseMatchLog() {
     }
 }
 
-void CMatchLog::WriteUnits(std::u16string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size() * 2);
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
+void CMatchLog::WriteText(std::u16string_view text) {
+    const std::string bytes = ToUtf8(text);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t written = ::write(descriptor_, bytes.data() + done, bytes.size() - done);

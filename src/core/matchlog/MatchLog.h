@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-// The per-match log: UTF-16LE without a byte-order mark, CRLF line ends, one
+// The per-match log: UTF-8 without a byte-order mark, CRLF line ends, one
 // file open at most, every line written straight through. A file that has
 // reached 5,000,000 bytes is emptied when it is opened again.
 class CMatchLog final : public IMatchLogWriter {
@@ -41,7 +41,7 @@ public:
     bool IsMatchLogOpen() const override { return descriptor_ >= 0; }
 
 private:
-    void WriteUnits(std::u16string_view text);
+    void WriteText(std::u16string_view text);
 
     int descriptor_ = -1;
 };

@@ -8,7 +8,7 @@ namespace velmora {
 
 namespace {
 
-constexpr std::u16string_view kUpdateHint = u"Click here or use Update Utility";
+constexpr std::u16string_view kUpdateHint = u"Click here for the release page";
 
 bool IsHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;

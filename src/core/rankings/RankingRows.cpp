@@ -23,6 +23,13 @@ bool CRankingRows::InRegion(int worldId, ERegion region) {
                                            : worldId >= kFirstEuropeanWorld;
 }
 
+ERegion CRankingRows::RegionOf(int worldOrTeamId) {
+    // A team id is its region's world range with 10000 added.
+    constexpr int kTeamOffset = 10000;
+    return InRegion(worldOrTeamId % kTeamOffset, ERegion::NorthAmerica) ? ERegion::NorthAmerica
+                                                                        : ERegion::Europe;
+}
+
 std::vector<CRankingRow> CRankingRows::RowsOfRegion(const RatingSlots& slots, ERegion region) {
     std::vector<CRankingRow> rows;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {

@@ -48,6 +48,9 @@ public:
     static constexpr int kFirstEuropeanWorld = 2000;
 
     static bool InRegion(int worldId, ERegion region);
+    // The region of a home world (1xxx, 2xxx) or team (11xxx, 12xxx): the
+    // rankings open on it.
+    static ERegion RegionOf(int worldOrTeamId);
     // The rows of the non-empty slots of the region, in slot order.
     static std::vector<CRankingRow> RowsOfRegion(const RatingSlots& slots, ERegion region);
     static CRankingRow Row(int slot, const CWorldRating& rating);

@@ -8,6 +8,7 @@
 #include "core/v2/V2WorldsReader.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -115,7 +116,13 @@ int CMatchSelection::ShowLists(const std::vector<CWorldEntry>& worlds,
     matchCount_ = readMatches_;
     worldCount_ = static_cast<int>(std::min(worlds.size(), worlds_.size()));
     view_.SelectWorld(HomeWorldIndex(homeWorldId_));
-    OnHomeWorldSelected();
+    const int followed = std::exchange(renameOnly_, false) ? FollowedMatchIndex() : -1;
+    if (followed >= 0) {
+        view_.SelectMatch(followed);
+        ShowMatchNames(followed);
+    } else {
+        OnHomeWorldSelected();
+    }
     return matchCount_;
 }
 
@@ -224,6 +231,25 @@ void CMatchSelection::SetHomeSide(int side) {
 }
 
 void CMatchSelection::SwitchToMatch(int index) {
+    ShowMatchNames(index);
+    engine_.CloseMatchLog();
+}
+
+int CMatchSelection::FollowedMatchIndex() const {
+    if (!titleMatch_ || titleMatch_->matchId != engine_.CurrentMatchId()) {
+        return -1;
+    }
+    for (int i = 0; i < readMatches_; ++i) {
+        const CMatchEntry& match = matches_[static_cast<std::size_t>(i)];
+        if (match.matchId == titleMatch_->matchId && match.startTime == titleMatch_->startTime &&
+            match.endTime == titleMatch_->endTime) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void CMatchSelection::ShowMatchNames(int index) {
     const CMatchEntry& match = matches_[static_cast<std::size_t>(index)];
     currentMatch_ = index;
     const std::u16string green = WorldNameById(match.greenWorld);
@@ -235,7 +261,6 @@ void CMatchSelection::SwitchToMatch(int index) {
     titleNames_ = {green, blue, red};
     title_ = TitleOf(match, green, blue, red);
     view_.SetWindowTitle(title_);
-    engine_.CloseMatchLog();
 }
 
 std::u16string CMatchSelection::MatchLine(const CMatchEntry& match) const {

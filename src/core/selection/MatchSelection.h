@@ -77,6 +77,10 @@ public:
     // outlive the selection. Retitle shows the current match's title in them.
     void SetDateWords(const IDateWords* words) { dateWords_ = words ? words : &systemDates_; }
     void Retitle();
+    // The next complete load only renames the match followed when it lists it
+    // unchanged (same id and times): tracking, lists and charts go on. A
+    // language change reloads the lists for their names alone.
+    void RenameAtNextLoad() { renameOnly_ = true; }
 
     int MatchCount() const { return matchCount_; }
     int WorldCount() const { return worldCount_; }
@@ -102,6 +106,11 @@ private:
     // Stops the tracking for a new selection; returns whether it was on.
     bool StopTracking();
     void SwitchToMatch(int index);
+    // The world labels, the engine's names and the title of match index.
+    void ShowMatchNames(int index);
+    // The followed match's index in the new tables, or -1 when it is not
+    // listed as it was.
+    int FollowedMatchIndex() const;
     std::u16string TitleOf(const CMatchEntry& match, std::u16string_view green,
                            std::u16string_view blue, std::u16string_view red) const;
     void ResumeTracking(bool wasTracking, bool switched);
@@ -118,6 +127,7 @@ private:
     int homeWorldId_ = 0;
     int homeSide_ = 0;
     int currentMatch_ = -1;
+    bool renameOnly_ = false;
     std::u16string title_;
     // The match of the title and its sides' names as they were when it was
     // chosen: a later load may change the tables under them.

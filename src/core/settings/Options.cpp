@@ -1,7 +1,11 @@
 #include "core/settings/Options.h"
 
 #include "core/settings/Profile.h"
+#include "core/settings/SliderRanges.h"
 #include "core/text/TextOps.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace velmora {
 
@@ -15,26 +19,48 @@ constexpr std::u16string_view kGeneral = u"General";
 constexpr std::u16string_view kNetwork = u"Network";
 constexpr std::u16string_view kProtocol = u"Protocol";
 
+// A stored value outside its range: the nearest end of a range of amounts,
+// the default for a choice of its own (a language that does not exist).
+enum class EOutOfRange { Clamp, Fallback };
+
 struct CIntSetting {
     std::u16string_view key;
     int COptions::*field;
     int fallback;
+    int low;
+    int high;
+    EOutOfRange outOfRange;
 };
 
+constexpr int kAny = std::numeric_limits<int>::max();
+constexpr EOutOfRange kClamp = EOutOfRange::Clamp;
+
 constexpr CIntSetting kIntSettings[] = {
-    {u"Home Server", &COptions::homeWorld, 1020},
-    {u"Language", &COptions::language, -1},
-    {u"Sound", &COptions::sound, 1},
-    {u"Popup Message", &COptions::popupMessage, 1},
-    {u"Display Emblems", &COptions::displayEmblems, 1},
-    {u"Use LCD", &COptions::useLcd, 1},
-    {u"Log Match", &COptions::logMatch, 0},
-    {u"Query Time", &COptions::queryTime, 10},
-    {u"Notify Duration", &COptions::notifyDuration, 5},
-    {u"Notify Ruins", &COptions::notifyRuins, 0},
-    {u"Check Updates", &COptions::checkUpdates, 1},
-    {u"Desktop Notifications", &COptions::desktopNotifications, 0},
+    {u"Home Server", &COptions::homeWorld, 1020, -kAny, kAny, kClamp},
+    {u"Language", &COptions::language, -1, -1, 3, EOutOfRange::Fallback},
+    {u"Sound", &COptions::sound, 1, 0, 2, kClamp},
+    {u"Popup Message", &COptions::popupMessage, 1, 0, 1, kClamp},
+    {u"Display Emblems", &COptions::displayEmblems, 1, 0, 1, kClamp},
+    {u"Use LCD", &COptions::useLcd, 1, 0, 1, kClamp},
+    {u"Log Match", &COptions::logMatch, 0, 0, 1, kClamp},
+    {u"Query Time", &COptions::queryTime, 10, CSliderRanges::kMinQueryTime,
+     CSliderRanges::kMaxQueryTime, kClamp},
+    {u"Notify Duration", &COptions::notifyDuration, 5, CSliderRanges::kMinNotifyDuration,
+     CSliderRanges::kMaxNotifyDuration, kClamp},
+    {u"Notify Ruins", &COptions::notifyRuins, 0, 0, 1, kClamp},
+    {u"Check Updates", &COptions::checkUpdates, 1, 0, 1, kClamp},
+    {u"Desktop Notifications", &COptions::desktopNotifications, 0, 0, 1, kClamp},
 };
+
+int WithinRange(const CIntSetting& setting, int value) {
+    if (value >= setting.low && value <= setting.high) {
+        return value;
+    }
+    if (setting.outOfRange == EOutOfRange::Fallback) {
+        return setting.fallback;
+    }
+    return std::clamp(value, setting.low, setting.high);
+}
 
 struct CFolderSetting {
     std::u16string_view key;
@@ -93,7 +119,8 @@ void COptions::LoadFromProfile(const IProfile& profile, std::u16string_view shar
             ReadText(profile, kDirectories, kFolderSettings[i].key, folderDefaults[i]);
     }
     for (const CIntSetting& setting : kIntSettings) {
-        this->*setting.field = profile.GetInt(kGeneral, setting.key, setting.fallback);
+        this->*setting.field =
+            WithinRange(setting, profile.GetInt(kGeneral, setting.key, setting.fallback));
     }
     const COptions defaults;
     for (const CHostSetting& setting : kHostSettings) {

@@ -1,5 +1,6 @@
 #include "core/tracking/DashboardEngine.h"
 
+#include "core/catalogue/MapShortLabel.h"
 #include "core/catalogue/ObjectiveCatalogue.h"
 #include "core/catalogue/WordTables.h"
 #include "core/matchlog/MatchLog.h"
@@ -142,8 +143,10 @@ void CDashboardEngine::RewordOwners() {
         return;
     }
     for (int id = kFirstObjectiveId; id <= kLastObjectiveId; ++id) {
-        const int owner = state_.objectives[static_cast<std::size_t>(id)].owner;
-        views_.objectives->SetObjectiveText(id, 2, TeamWordLocalized(language_, owner));
+        const CWvWObjective& objective = state_.objectives[static_cast<std::size_t>(id)];
+        views_.objectives->SetObjectiveText(id, 2, TeamWordLocalized(language_, objective.owner));
+        views_.objectives->SetObjectiveText(id, IObjectiveListView::kMapColumn,
+                                            MapShortLabel(labels_, objective.map));
     }
 }
 
@@ -187,6 +190,7 @@ void CDashboardEngine::ResetTracking() {
         rows.SetObjectiveText(id, 4, u"");
         rows.SetObjectiveText(id, 5, u"");
         rows.SetObjectiveText(id, 6, u"");
+        rows.SetObjectiveText(id, IObjectiveListView::kMapColumn, u"");
     }
     views_.fields->SetTimeLeftText(labels_.noMatch);
     views_.fields->SetPptTexts(u"", u"", u"");

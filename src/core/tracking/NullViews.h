@@ -25,7 +25,6 @@ public:
     void SetObjectiveText(int, int, std::u16string_view) override {}
     void SetObjectiveImage(int, int, int) override {}
     int ObjectiveImage(int, int) const override { return -1; }
-    void EnsureObjectiveVisible(int) override {}
     // IClaimsListView
     int RowCount() const override { return 0; }
     void InsertRowAtTop(const CClaimsRow&) override {}

@@ -61,6 +61,12 @@ bool IsMap(int map) {
     return map >= kMapGreen && map <= kMapCenter;
 }
 
+// The match log's map names: its format keeps the historic spelling of the
+// centre, so readers of older logs go on working.
+std::u16string_view MatchLogMapName(int map) {
+    return map == kMapCenter ? u"Eternal BattleGround" : MapName(map);
+}
+
 // The objectives list's name column.
 constexpr int kNameColumn = 3;
 
@@ -68,8 +74,9 @@ constexpr int kNameColumn = 3;
 
 CSnapshotPass::CSnapshotPass(const CSnapshotContext& context, CWvWMatch& snapshot, TimeSec now)
     : state_(context.state), stats_(context.stats), hourly_(context.hourly), views_(context.views),
-      options_(context.options), language_(context.language), homeSide_(context.homeSide),
-      siege_(context.siege), stale_(context.stale), snapshot_(snapshot), now_(now) {}
+      options_(context.options), language_(context.language), labels_(LoadLabels(context.language)),
+      homeSide_(context.homeSide), siege_(context.siege), stale_(context.stale),
+      snapshot_(snapshot), now_(now) {}
 
 void CSnapshotPass::Run() {
     ++state_.snapshotCount;
@@ -106,6 +113,8 @@ void CSnapshotPass::InitialiseFirstSnapshot() {
         rows.SetObjectiveImage(id, 1, CCountdownRules::ObjectiveIcon(entry));
         rows.SetObjectiveText(id, 2, TeamWordLocalized(language_, entry.owner));
         rows.SetObjectiveImage(id, 2, strip::kOwnerBall + entry.owner);
+        rows.SetObjectiveText(id, IObjectiveListView::kMapColumn,
+                              MapShortLabel(labels_, entry.map));
     }
     IDashboardCharts& charts = *views_.charts;
     charts.BuildPptPie();
@@ -177,7 +186,7 @@ void CSnapshotPass::UpdateObjectiveRow(const CWvWObjective& entry) {
     rows.SetObjectiveText(id, 2, TeamWordLocalized(language_, entry.owner));
     rows.SetObjectiveImage(id, 2, strip::kOwnerBall + entry.owner);
     rows.SetObjectiveText(id, 6, counting ? Formatted("%04d", entry.captureCount) : u"");
-    rows.EnsureObjectiveVisible(id);
+    rows.SetObjectiveText(id, IObjectiveListView::kMapColumn, MapShortLabel(labels_, entry.map));
 }
 
 void CSnapshotPass::ShowClaimingGuild(const CWvWObjective& entry) {
@@ -294,7 +303,7 @@ void CSnapshotPass::RequestObjectiveSounds(const CWvWObjective& entry,
 void CSnapshotPass::WriteLogLine(const CWvWObjective& entry, const CWvWObjective& previous) {
     std::u16string line = CLocalTime::Format(now_, "%y%m%d %H%M%S");
     line += u" , ";
-    line += MapName(entry.map);
+    line += MatchLogMapName(entry.map);
     line += u" , ";
     line += entry.name;
     line += u" , ";

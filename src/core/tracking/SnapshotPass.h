@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogue/MapShortLabel.h"
 #include "core/catalogue/SiegePlace.h"
 #include "core/model/WvWMatch.h"
 #include "core/settings/Options.h"
@@ -66,6 +67,7 @@ private:
     const CDashboardViews& views_;
     const COptions& options_;
     const int language_;
+    const CLabels labels_;
     const int homeSide_;
     SiegeTable* const siege_;
     const CStaleDataRule* const stale_;

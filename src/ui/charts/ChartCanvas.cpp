@@ -83,8 +83,7 @@ const CChart& CChartCanvas::Source() const {
 }
 
 void CChartCanvas::Rebuild() {
-    QToolTip::hideText();
-    pointToolTip_.clear();
+    HideOwnToolTip();
     CQtChartBuilder::Fill(*chart(), Source());
     ConnectHover();
     viewport()->update();
@@ -113,19 +112,27 @@ void CChartCanvas::HoverPoint(int series, int point, bool entered) {
     if (!entered || !source.tooltips || series < 0 || point < 0 ||
         static_cast<std::size_t>(series) >= source.series.size() ||
         static_cast<std::size_t>(point) >= source.series[series].points.size()) {
-        pointToolTip_.clear();
-        QToolTip::hideText();
+        HideOwnToolTip();
         return;
     }
     const std::u16string& text = source.series[static_cast<std::size_t>(series)]
                                      .points[static_cast<std::size_t>(point)]
                                      .tooltip;
-    pointToolTip_ = CCoreTexts::Translate(text);
     if (text.empty()) {
-        QToolTip::hideText();
+        HideOwnToolTip();
         return;
     }
+    pointToolTip_ = CCoreTexts::Translate(text);
     QToolTip::showText(QCursor::pos(), pointToolTip_, this);
+}
+
+void CChartCanvas::HideOwnToolTip() {
+    // The tooltip is shared by every window: another's (the map's, a list's)
+    // stays open while the charts are redrawn.
+    if (!pointToolTip_.isEmpty() && QToolTip::isVisible() && QToolTip::text() == pointToolTip_) {
+        QToolTip::hideText();
+    }
+    pointToolTip_.clear();
 }
 
 bool CChartCanvas::viewportEvent(QEvent* event) {

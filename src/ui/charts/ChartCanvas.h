@@ -47,6 +47,8 @@ private:
     const CChart& Source() const;
     bool Zoomable() const;
     void ConnectHover();
+    // Closes the tooltip only while it shows this chart's point.
+    void HideOwnToolTip();
     // Argument units per pixel of the plot area.
     double ArgumentsPerPixel() const;
 

@@ -39,8 +39,8 @@ void CClaimsListPanel::SetUp() {
 }
 
 void CClaimsListPanel::ShowHeadings() {
-    const QString headings[] = {tr("Time"),    tr("Type"),      tr("Owner"),
-                                tr("Claimer"), tr("Objective"), tr("Tag")};
+    const QString headings[] = {tr("Time"),       tr("Type"),      tr("Owner"),
+                                tr("Claimed by"), tr("Objective"), tr("Tag")};
     for (int column = 0; column < static_cast<int>(std::size(headings)); ++column) {
         list_->SetHeading(column, headings[column]);
     }

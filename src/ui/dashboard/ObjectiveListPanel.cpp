@@ -16,20 +16,29 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array<std::array<const char16_t*, 6>, 4> kHeadings = {{
-    {u"Time", u"Type", u"Claimer", u"Objective", u"Tag", u"Guild"},
-    {u"Temps", u"Catégorie", u"Revendication", u"Objectif", u"Marque", u"Guilde"},
-    {u"Zeit", u"Typ", u"Beanspruchen", u"Objekt", u"Marke", u"Gilde"},
-    {u"Tiempo", u"Tipo", u"Reivindicar", u"Objetivo", u"Marbete", u"Clan"},
+constexpr int kColumnCount = 8;
+constexpr int kCapturesColumn = 6;
+constexpr int kMapColumn = IObjectiveListView::kMapColumn;
+// The map column stands beside the objective's name.
+constexpr int kMapPlace = 4;
+
+constexpr std::array<std::array<const char16_t*, kColumnCount>, 4> kHeadings = {{
+    {u"Time", u"Type", u"Claimed by", u"Objective", u"Tag", u"Guild", u"#", u"Map"},
+    {u"Temps", u"Catégorie", u"Revendiqué par", u"Objectif", u"Marque", u"Guilde", u"#", u"Carte"},
+    {u"Zeit", u"Typ", u"Beansprucht von", u"Objekt", u"Marke", u"Gilde", u"#", u"Karte"},
+    {u"Tiempo", u"Tipo", u"Reclamado por", u"Objetivo", u"Marbete", u"Clan", u"#", u"Mapa"},
 }};
 
-const std::array<const char16_t*, 6>& HeadingsOf(int language) {
+const std::array<const char16_t*, kColumnCount>& HeadingsOf(int language) {
     return kHeadings[static_cast<std::size_t>(language >= 0 && language <= 3 ? language : 0)];
 }
 
-// The widths of the template; the guild column gives back what longer
-// headings take.
-constexpr std::array<int, 7> kWidths = {75, 38, 65, 125, 50, 167, 37};
+// The widths of the template and the map column's; the guild column gives
+// back what longer headings take.
+constexpr std::array<int, kColumnCount> kWidths = {75, 38, 65, 125, 50, 167, 37, 42};
+constexpr std::array<Qt::Alignment, kColumnCount> kAlignments = {
+    Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignLeft,
+    Qt::AlignLeft, Qt::AlignLeft,    Qt::AlignLeft, Qt::AlignLeft};
 constexpr int kGuildColumn = 5;
 
 } // namespace
@@ -47,16 +56,20 @@ void CObjectiveListPanel::SetUp(int language) {
     // The type column shows only the objective's picture.
     list_->SortByImage(1, &CCountdownRules::TypeSortKey);
     const auto& headings = HeadingsOf(language);
-    list_->SetColumns({
-        {ToQt(headings[0]), kWidths[0], Qt::AlignLeft},
-        {ToQt(headings[1]), kWidths[1], Qt::AlignHCenter},
-        {ToQt(headings[2]), kWidths[2], Qt::AlignLeft},
-        {ToQt(headings[3]), kWidths[3], Qt::AlignLeft},
-        {ToQt(headings[4]), kWidths[4], Qt::AlignLeft},
-        {ToQt(headings[5]), kWidths[5], Qt::AlignLeft},
-        {"#", kWidths[6], Qt::AlignLeft},
-    });
+    std::vector<CClaimListCtrl::CColumn> columns;
+    for (std::size_t column = 0; column < kWidths.size(); ++column) {
+        columns.push_back({ToQt(headings[column]), kWidths[column], kAlignments[column]});
+    }
+    list_->SetColumns(columns);
+    list_->header()->moveSection(list_->header()->visualIndex(kMapColumn), kMapPlace);
     FitHeadings();
+    ShowToolTips();
+}
+
+void CObjectiveListPanel::ShowToolTips() {
+    list_->headerItem()->setToolTip(kCapturesColumn,
+                                    tr("Captures of the objective since tracking started"));
+    list_->headerItem()->setToolTip(kMapColumn, tr("The map the objective is on"));
 }
 
 // Whatever the language, no heading is cut.
@@ -67,7 +80,6 @@ void CObjectiveListPanel::FitHeadings() {
             headings[column].push_back(ToQt(language[column]));
         }
     }
-    headings.back().push_back("#");
     const std::vector<int> widths = CHeaderFit::Widths(
         *list_->header(), headings, std::vector<int>(kWidths.begin(), kWidths.end()), kGuildColumn,
         CHeaderFit::ESortArrow::Hidden);
@@ -78,7 +90,7 @@ void CObjectiveListPanel::FitHeadings() {
 
 void CObjectiveListPanel::Relabel(int language) {
     const auto& headings = HeadingsOf(language);
-    for (int column = 0; column < 6; ++column) {
+    for (int column = 0; column < kColumnCount; ++column) {
         list_->SetHeading(column, ToQt(headings[static_cast<std::size_t>(column)]));
     }
 }
@@ -116,12 +128,6 @@ void CObjectiveListPanel::SetObjectiveImage(int id, int column, int image) {
 int CObjectiveListPanel::ObjectiveImage(int id, int column) const {
     const QTreeWidgetItem* row = list_->FindRowByData(id);
     return row ? CClaimListCtrl::CellImage(row, column) : -1;
-}
-
-void CObjectiveListPanel::EnsureObjectiveVisible(int id) {
-    if (QTreeWidgetItem* row = list_->FindRowByData(id)) {
-        list_->scrollToItem(row);
-    }
 }
 
 } // namespace velmora

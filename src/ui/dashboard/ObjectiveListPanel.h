@@ -22,6 +22,8 @@ public:
     // List styles and the columns with the headings of the language.
     void SetUp(int language);
     void Relabel(int language);
+    // The headings' tooltips in the current language.
+    void ShowToolTips();
     void Clear();
     CClaimListCtrl* List() const { return list_; }
 
@@ -32,7 +34,6 @@ public:
     void SetObjectiveText(int id, int column, std::u16string_view text) override;
     void SetObjectiveImage(int id, int column, int image) override;
     int ObjectiveImage(int id, int column) const override;
-    void EnsureObjectiveVisible(int id) override;
 
 signals:
     void RowClicked(QTreeWidgetItem* row);

@@ -83,7 +83,7 @@ void CSelectionBar::SetUp() {
 
 void CSelectionBar::ShowTexts() {
     for (int team = kTeamGreen; team <= kTeamRed; ++team) {
-        HomeButton(team)->setText(SideText(team));
+        ShowHomeButton(team);
     }
     worldCombo_->setPlaceholderText(tr("Select Server"));
     HomeButton(kTeamGreen)->setToolTip(tr("Green Home"));
@@ -157,20 +157,22 @@ int CSelectionBar::SelectedMatch() const {
 
 void CSelectionBar::PressHomeButton(int side) {
     for (int team = kTeamGreen; team <= kTeamRed; ++team) {
-        QPushButton* button = HomeButton(team);
-        button->setChecked(team == side);
-        button->setIcon(team == side ? QIcon(CImageFactory::Button(CImageFactory::EButton::House))
-                                     : QIcon());
+        HomeButton(team)->setChecked(team == side);
+        ShowHomeButton(team);
     }
 }
 
 void CSelectionBar::ReleaseHomeButtons() {
-    for (int team = kTeamGreen; team <= kTeamRed; ++team) {
-        QPushButton* button = HomeButton(team);
-        button->setChecked(false);
-        button->setIcon(QIcon());
-        button->setText(SideText(team));
-    }
+    PressHomeButton(kTeamNone);
+}
+
+// The home side shows the house instead of its word: both do not fit the
+// button in any language; the face colour still tells the side.
+void CSelectionBar::ShowHomeButton(int side) {
+    QPushButton* button = HomeButton(side);
+    const bool home = button->isChecked();
+    button->setIcon(home ? QIcon(CImageFactory::Button(CImageFactory::EButton::House)) : QIcon());
+    button->setText(home ? QString() : SideText(side));
 }
 
 void CSelectionBar::SetWorldLabels(std::u16string_view green, std::u16string_view blue,

@@ -56,6 +56,7 @@ signals:
 
 private:
     QPushButton* HomeButton(int side) const;
+    void ShowHomeButton(int side);
     QString SideText(int side) const;
     void ShowMapNames();
 

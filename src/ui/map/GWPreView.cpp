@@ -1,8 +1,12 @@
 #include "ui/map/GWPreView.h"
 
+#include "core/catalogue/WordTables.h"
 #include "core/map/MapCanvas.h"
+#include "platform/CoreTexts.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace velmora {
 
@@ -24,6 +28,33 @@ bool CGWPreView::SetSource(QImage canvas) {
 
 void CGWPreView::SetRegionIndex(int index) {
     regionIndex_ = index;
+}
+
+QString CGWPreView::ToolTipAt(QPoint point) const {
+    // The picture stands inside a one-pixel border.
+    const auto canvas = CMapCanvas::MiniMapToCanvas(point.x() - 1, point.y() - 1, width() - 2,
+                                                    height() - 2, regionIndex_);
+    const int map = canvas ? CMapCanvas::MapAt(*canvas) : 0;
+    if (map == 0) {
+        return toolTip();
+    }
+    const QString name = CCoreTexts::Translate(MapName(map));
+    return toolTip().isEmpty() ? name : name + "\n" + toolTip();
+}
+
+bool CGWPreView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = ToolTipAt(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
 }
 
 void CGWPreView::paintEvent(QPaintEvent* /*event*/) {

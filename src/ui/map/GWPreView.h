@@ -21,9 +21,13 @@ public:
 
     bool HasSource() const { return !source_.isNull(); }
     int RegionIndex() const { return regionIndex_; }
+    // What the tooltip says at a point: the name of the map shown there above
+    // the widget's own tooltip, or that tooltip alone off every map.
+    QString ToolTipAt(QPoint point) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QImage source_;

@@ -14,6 +14,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 
 namespace velmora {
@@ -26,6 +27,10 @@ constexpr std::u16string_view kMapYKey = u"MapY";
 
 // The tooltip's values from the time since the last change on are durations.
 constexpr std::size_t kFirstDurationRow = 4;
+
+// Room for the window frame and title bar before the frame is known.
+constexpr int kFrameAllowanceX = 16;
+constexpr int kFrameAllowanceY = 40;
 
 constexpr int kPositionRadius = 4;
 constexpr int kTrailRadius = 3;
@@ -318,16 +323,38 @@ bool CWvWMapDlg::event(QEvent* event) {
 }
 
 void CWvWMapDlg::ToggleShown() {
+    if (isVisible() && !isMinimized()) {
+        hide();
+        return;
+    }
     if (isMinimized()) {
         showNormal();
-    } else if (isVisible()) {
-        hide();
     } else {
         if (IsNormalState()) {
-            resize(CMapSizing::kClientWidth, CMapSizing::kClientHeight);
+            FitInto(screen()->availableGeometry());
         }
         show();
     }
+    raise();
+    activateWindow();
+}
+
+void CWvWMapDlg::FitInto(const QRect& available) {
+    // Before the first show the frame is not known yet: room for a usual one.
+    const int frameWidth = std::max(sizing_.FrameWidth(), kFrameAllowanceX);
+    const int frameHeight = std::max(sizing_.FrameHeight(), kFrameAllowanceY);
+    const auto [width, height] =
+        CMapSizing(frameWidth, frameHeight).FittingWindow(available.width(), available.height());
+    resize(width - frameWidth, height - frameHeight);
+    // Never placed yet: the window manager chooses the place.
+    if (!testAttribute(Qt::WA_Moved)) {
+        return;
+    }
+    // The whole window inside the area where it fits; its top left corner at
+    // least.
+    const int x = std::max(available.left(), std::min(pos().x(), available.right() + 1 - width));
+    const int y = std::max(available.top(), std::min(pos().y(), available.bottom() + 1 - height));
+    move(x, y);
 }
 
 void CWvWMapDlg::RestorePosition(const IProfile& profile, const std::vector<CScreenArea>& screens) {

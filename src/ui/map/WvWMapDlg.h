@@ -85,8 +85,13 @@ public:
     CPositionTable& PositionTable() { return positionTable_; }
     CMapBackgrounds& Backgrounds() { return backgrounds_; }
 
-    // Minimised: restore; visible: hide; hidden: show at the default size.
+    // Minimised: restore; visible: hide; hidden: show at the default size,
+    // or the largest in proportion that its screen's area holds. Shown, it
+    // comes to the front over the window that asked for it.
     void ToggleShown();
+    // Sizes the window to the default size where it fits the screen area,
+    // else smaller in the same proportion, and moves it inside the area.
+    void FitInto(const QRect& available);
     // "MapX" and "MapY" of section "Screen": the window's normal position.
     // The map type and the toggles are never stored.
     // A stored place that shows on none of the screens is not used.

@@ -64,6 +64,8 @@ CRankingDlg::CRankingDlg(CRankingListCtrl::EContent content, const QString& serv
     setFont(dialogFont);
 
     list_ = Place(new CRankingListCtrl(this, content), kListId, 7, 7, 367, 184);
+    connect(list_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* row, int) { OnRowClicked(row); });
 
     struct CFlagButton {
         int id;
@@ -108,15 +110,41 @@ QWidget* CRankingDlg::Control(int id) const {
     return found == controls_.end() ? nullptr : found->second;
 }
 
+std::vector<CRankingRow> CRankingDlg::RowsOf(ERegion region) const {
+    return standings_ ? CStandingRows::RowsOfRegion(*standings_, region, teamName_)
+                      : CRankingRows::RowsOfRegion(records_, region);
+}
+
 void CRankingDlg::ShowRegion(ERegion region) {
-    std::vector<CRankingRow> rows =
-        standings_ ? CStandingRows::RowsOfRegion(*standings_, region, teamName_)
-                   : CRankingRows::RowsOfRegion(records_, region);
+    shownRegion_ = region;
+    std::vector<CRankingRow> rows = RowsOf(region);
     const bool none = rows.empty();
     list_->ShowRows(std::move(rows));
     if (none) {
         ShowUnavailable();
     }
+}
+
+void CRankingDlg::Refresh(const RatingSlots& records) {
+    records_ = records;
+    if (shownRegion_) {
+        list_->ShowRows(RowsOf(*shownRegion_));
+    }
+}
+
+void CRankingDlg::Refresh(std::vector<CTeamStanding> standings) {
+    standings_ = std::move(standings);
+    if (shownRegion_) {
+        list_->ShowRows(RowsOf(*shownRegion_));
+    }
+}
+
+void CRankingDlg::OnRowClicked(const QTreeWidgetItem* row) {
+    const int slot = CRankingListCtrl::RowSlot(row);
+    if (!standings_ || slot < 0 || static_cast<std::size_t>(slot) >= standings_->size()) {
+        return;
+    }
+    emit MatchClicked((*standings_)[static_cast<std::size_t>(slot)].matchId);
 }
 
 void CRankingDlg::ShowUnavailable() {

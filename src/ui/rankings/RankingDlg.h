@@ -10,9 +10,11 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QLabel;
+class QTreeWidgetItem;
 
 namespace velmora {
 
@@ -46,20 +48,32 @@ public:
     // Buttons 1093 and 1094: the region's worlds in slot order (or its teams
     // by tier); with none, a message box says the rankings are unavailable.
     void ShowRegion(ERegion region);
+    // The records of a fresh download: the region shown stays, without a
+    // message when it has nothing.
+    void Refresh(const RatingSlots& records);
+    void Refresh(std::vector<CTeamStanding> standings);
+    std::optional<ERegion> ShownRegion() const { return shownRegion_; }
 
     QWidget* Control(int id) const;
     CRankingListCtrl* List() const { return list_; }
+
+signals:
+    // A row of the standings was clicked: the match that team fights in.
+    void MatchClicked(const std::u16string& matchId);
 
 private:
     CRankingDlg(CRankingListCtrl::EContent content, const QString& serviceAddress, QWidget* parent);
     template <typename T> T* Place(T* widget, int id, int x, int y, int w, int h);
     void ShowUnavailable();
+    std::vector<CRankingRow> RowsOf(ERegion region) const;
+    void OnRowClicked(const QTreeWidgetItem* row);
 
     RatingSlots records_{};
     std::optional<std::vector<CTeamStanding>> standings_;
     CStandingRows::TeamNamer teamName_;
     std::map<int, QWidget*> controls_;
     CRankingListCtrl* list_ = nullptr;
+    std::optional<ERegion> shownRegion_;
 };
 
 } // namespace velmora

@@ -6,7 +6,10 @@ namespace velmora {
 
 CRankingsCommand::CRankingsCommand(IDocumentFetcher* fetcher, ShowStatusIcon showIcon,
                                    QWidget* windowParent)
-    : fetcher_(fetcher), showIcon_(std::move(showIcon)), windowParent_(windowParent) {
+    : fetcher_(fetcher), showIcon_(std::move(showIcon)), windowParent_(windowParent),
+      refreshTimer_(new QTimer(this)) {
+    refreshTimer_->setInterval(kRefreshMs);
+    connect(refreshTimer_, &QTimer::timeout, this, [this] { Refresh(); });
     if (fetcher_) {
         loader_ = std::make_unique<CRatingsLoader>(
             *fetcher_, [this](CRatingsDocument document) { OnDownloaded(document); });
@@ -32,8 +35,19 @@ bool CRankingsCommand::RunStandings(std::string matchesUrl, QString serviceAddre
     return Start({std::move(matchesUrl), doclimit::kV2AllMatches}, std::move(serviceAddress));
 }
 
+void CRankingsCommand::Refresh() {
+    if (!window_) {
+        refreshTimer_->stop();
+        return;
+    }
+    if (!IsRunning()) {
+        Start(request_, serviceAddress_);
+    }
+}
+
 bool CRankingsCommand::Start(CDocumentRequest request, QString serviceAddress) {
     serviceAddress_ = std::move(serviceAddress);
+    request_ = request;
     if (showIcon_) {
         showIcon_(CRatingsTable::kWorkingIcon);
     }
@@ -57,6 +71,14 @@ void CRankingsCommand::OnDownloaded(const CRatingsDocument& document) {
     if (icon != CRatingsTable::kDoneIcon) {
         return;
     }
+    if (window_) {
+        if (teamName_) {
+            window_->Refresh(standings_.Standings());
+        } else {
+            window_->Refresh(table_.Slots());
+        }
+        return;
+    }
     // The window keeps its own copy of the records.
     Show(teamName_
              ? new CRankingDlg(standings_.Standings(), *teamName_, serviceAddress_, windowParent_)
@@ -68,7 +90,11 @@ void CRankingsCommand::Show(CRankingDlg* window) {
     // when closed.
     window->setAttribute(Qt::WA_DeleteOnClose);
     window_ = window;
+    connect(window, &CRankingDlg::MatchClicked, this, &CRankingsCommand::MatchClicked);
     window->show();
+    window->ShowRegion(homeRegion_);
+    refreshTimer_->start();
+    emit WindowOpened(window);
 }
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -24,7 +25,9 @@ struct CRatingsDocument;
 // The rankings command of the dashboard (its rankings button): shows the working
 // icon, downloads the ratings document off the window thread, then shows
 // the done or failed icon and, after a successful download, opens the
-// rankings window (modal to the dashboard) over the freshly read records.
+// rankings window (modal to the dashboard) over the freshly read records, on
+// the home region. While it is open the records are fetched again every
+// minute and shown in it.
 class CRankingsCommand : public QObject {
     Q_OBJECT
 public:
@@ -42,11 +45,22 @@ public:
     bool RunStandings(std::string matchesUrl, QString serviceAddress,
                       CStandingRows::TeamNamer teamName);
     bool IsRunning() const;
+    // The region the window opens on.
+    void SetHomeRegion(ERegion region) { homeRegion_ = region; }
+    // The open window's records fetched again (the minute's refresh).
+    void Refresh();
+    static constexpr int kRefreshMs = 60'000;
 
     const CRatingsTable& Table() const { return table_; }
     const CStandingsTable& Standings() const { return standings_; }
     // The open rankings window, or null.
     CRankingDlg* Window() const { return window_; }
+
+signals:
+    // A rankings window has just been shown.
+    void WindowOpened(CRankingDlg* window);
+    // A standings row was clicked: the match of its team.
+    void MatchClicked(const std::u16string& matchId);
 
 private:
     void OnDownloaded(const CRatingsDocument& document);
@@ -63,6 +77,9 @@ private:
     std::optional<CStandingRows::TeamNamer> teamName_;
     std::unique_ptr<CRatingsLoader> loader_;
     QPointer<CRankingDlg> window_;
+    CDocumentRequest request_;
+    ERegion homeRegion_ = ERegion::NorthAmerica;
+    QTimer* refreshTimer_ = nullptr;
 };
 
 } // namespace velmora

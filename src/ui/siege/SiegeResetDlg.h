@@ -40,7 +40,7 @@ struct CSiegeWindowDeps {
     const CPositionTable* positions = nullptr;
 };
 
-// The siege timer window "Siege Rerfresh Timer": a list of places with the
+// The siege timer window "Siege Refresh Timer": a list of places with the
 // siege standing there and the time until it needs a refresh. The countdowns
 // live in the dashboard's siege table and run on while the window is
 // hidden; the window shows them, starts them and warns through the
@@ -67,7 +67,7 @@ public:
         1114, 1115, 1127, 1117, 1118, 1119, 1120, 1128, 1122, 1123};
 
     // Texts shown through tr() in the current language.
-    static constexpr const char* kCaption = QT_TR_NOOP("Siege Rerfresh Timer");
+    static constexpr const char* kCaption = QT_TR_NOOP("Siege Refresh Timer");
     static constexpr const char* kSelectLocation = QT_TR_NOOP("Select Location");
     static constexpr const char* kNewRowTime = QT_TR_NOOP("Reset !");
     static constexpr const char* kRemoveCaption = QT_TR_NOOP("Remove this Siege Timer ?");

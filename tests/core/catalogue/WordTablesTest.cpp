@@ -37,9 +37,11 @@ TEST(WordTables, DisplayLanguageFromTheChoiceOrTheSystem) {
     }
 }
 
-TEST(WordTables, MapNamesKeepTheirHistoricSpelling) {
+// The windows write the centre's name as the game does (the match log keeps
+// its historic spelling: the snapshot pass's log lines).
+TEST(WordTables, MapNamesOfTheWindows) {
     EXPECT_EQ(MapName(1), u"Green Borderland");
-    EXPECT_EQ(MapName(4), u"Eternal BattleGround");
+    EXPECT_EQ(MapName(4), u"Eternal Battlegrounds");
     EXPECT_EQ(MapName(0), u"Unknown Map");
     EXPECT_EQ(MapName(-1), u"Unknown Map");
 }
@@ -69,7 +71,9 @@ TEST(Labels, EachLanguageFillsAllTwentySlots) {
     EXPECT_EQ(LoadLabels(1).trackingOff, u"Suivi de");
     EXPECT_EQ(LoadLabels(3).trackingOff, u"Tracking OFF");
     EXPECT_EQ(LoadLabels(2).greenMap, u"Grün GL");
-    EXPECT_EQ(LoadLabels(3).trackingFormat, u"%D Día %H:%M:%S");
+    // Days in the plural's way of every language ("4 Día" was wrong Spanish).
+    EXPECT_EQ(LoadLabels(3).trackingFormat, u"%D Día(s) %H:%M:%S");
+    EXPECT_EQ(LoadLabels(3).countdownFormat, u"%D Día(s) %H:%M:%S");
     EXPECT_EQ(LoadLabels(9).allMaps, u"All Maps");
     const char16_t* noMatch[] = {u"No Match Active", u"Aucun match actif", u"Kein Spiel aktiv",
                                  u"Ningún partido activo"};

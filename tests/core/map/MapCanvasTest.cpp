@@ -60,6 +60,40 @@ INSTANTIATE_TEST_SUITE_P(
         return zoom < 0 ? std::string("ZoomMinus1") : "Zoom" + std::to_string(zoom);
     });
 
+// Which map lies under a mini map point: the middle of each map, the
+// overlaps of a borderland's region with the centre's, and the sea between.
+TEST(MapCanvasTest, EveryMiniMapPointNamesTheMapBelowIt) {
+    struct CCase {
+        CCanvasPoint point;
+        int map;
+    };
+    const CCase cases[] = {
+        {{334, 638}, 1},
+        {{1238, 558}, 2},
+        {{803, 317}, 3},
+        {{806, 789}, 4},
+        {{580, 650}, 1},  // in the green and the centre regions, nearer green's
+                          // middle
+        {{630, 840}, 4},  // the same overlap, nearer the centre's middle
+        {{1030, 640}, 2}, // in the blue and the centre regions, nearer blue's middle
+        {{1000, 700}, 4}, // the same overlap, nearer the centre's middle
+        {{100, 150}, 0},
+        {{1500, 1000}, 0},
+        {{-5, 500}, 0},
+    };
+    for (const CCase& c : cases) {
+        EXPECT_EQ(CMapCanvas::MapAt(c.point), c.map) << c.point.x << "," << c.point.y;
+    }
+}
+
+TEST(MapCanvasTest, MiniMapPointsStretchTheZoomRegion) {
+    // Zoom 1 shows the green borderland's region {33, 431, 636, 845}.
+    EXPECT_EQ(CMapCanvas::MiniMapToCanvas(0, 0, 300, 200, 1), (CCanvasPoint{33, 431}));
+    EXPECT_EQ(CMapCanvas::MiniMapToCanvas(150, 100, 300, 200, 1), (CCanvasPoint{334, 638}));
+    EXPECT_EQ(CMapCanvas::MapAt(*CMapCanvas::MiniMapToCanvas(150, 100, 300, 200, 4)), 4);
+    EXPECT_FALSE(CMapCanvas::MiniMapToCanvas(5, 5, 0, 200, 0).has_value());
+}
+
 TEST(MapCanvasTest, ContinentUnitsBecomeCanvasPixelsRoundingTowardZero) {
     // 10494 / 8 = 1311.75, 14334 / 8 = 1791.75.
     EXPECT_EQ(CMapCanvas::FromContinent(10494, 14334), (CCanvasPoint{799, 767}));

@@ -133,6 +133,29 @@ TEST(MapSizingLimitsTest, SmallestWindowHoldsTheSmallestClientAreaAndTheProporti
     EXPECT_EQ(corrected, (CWindowRect{0, 0, 660, 476}));
 }
 
+// A screen area too small for the default window (a 1366 x 768 laptop less
+// its panel) gets the largest window in the proportion that fits, which a
+// later drag does not correct again; the smallest window is the floor.
+TEST(MapSizingLimitsTest, TheOpeningWindowFitsTheScreenArea) {
+    const CMapSizing sizing(16, 39);
+    struct CCase {
+        int areaWidth;
+        int areaHeight;
+        std::pair<int, int> window;
+    };
+    const CCase cases[] = {
+        {1920, 1040, {1266, 914}}, // the default client size of 1250 x 875
+        {1366, 728, {1008, 727}},  {1366, 768, {1063, 767}}, {1000, 1040, {1000, 721}},
+        {800, 480, {664, 479}},    {600, 400, {660, 476}},
+    };
+    for (const CCase& c : cases) {
+        const auto window = sizing.FittingWindow(c.areaWidth, c.areaHeight);
+        EXPECT_EQ(window, c.window) << c.areaWidth << "x" << c.areaHeight;
+        const CWindowRect rect{0, 0, window.first, window.second};
+        EXPECT_EQ(sizing.Correct(ESizingEdge::BottomRight, rect), rect) << c.areaWidth;
+    }
+}
+
 TEST(MapSizingLimitsTest, ACorrectedSizeStaysWhateverEdgeIsReportedNext) {
     // A correction comes back as a new size change, which may look like a
     // drag of another edge: it must not move the window by another pixel.

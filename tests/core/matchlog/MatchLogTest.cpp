@@ -2,6 +2,7 @@
 
 #include "core/matchlog/MatchLog.h"
 #include "core/text/FileBytes.h"
+#include "core/text/TextOps.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -16,13 +17,9 @@
 namespace velmora::test {
 namespace {
 
-std::string Utf16Le(std::u16string_view text) {
-    std::string bytes;
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
+// What a log line is on disk: UTF-8, as every text tool here reads it.
+std::string Utf8(std::u16string_view text) {
+    return ToUtf8(text);
 }
 
 std::string Bytes(const std::filesystem::path& file) {
@@ -42,7 +39,7 @@ protected:
     std::filesystem::path dir = MakeTempDir("matchlog");
 };
 
-TEST_F(MatchLogTest, WritesUtf16LeLinesWithoutByteOrderMark) {
+TEST_F(MatchLogTest, WritesUtf8LinesWithoutByteOrderMark) {
     const auto file = dir / "a.log";
     {
         CMatchLog log;
@@ -51,14 +48,17 @@ TEST_F(MatchLogTest, WritesUtf16LeLinesWithoutByteOrderMark) {
         log.WriteMatchLogLine(u"line , with , commas;");
         // Flushed line by line: the bytes are there while the file is open.
         EXPECT_EQ(Bytes(file),
-                  Utf16Le(u"\r\n\r\nMatch : Xa , Yb , Zç ;\r\nline , with , commas;\r\n"));
+                  Utf8(u"\r\n\r\nMatch : Xa , Yb , Zç ;\r\nline , with , commas;\r\n"));
+        // No byte-order mark, and the "ç" as its two UTF-8 bytes.
+        EXPECT_EQ(Bytes(file).substr(0, 4), "\r\n\r\n");
+        EXPECT_NE(Bytes(file).find("Z\xC3\xA7 ;"), std::string::npos);
     }
     // Reopening appends two empty lines before the new lines.
     CMatchLog log;
     ASSERT_EQ(log.OpenMatchLog(Path(file)), u"");
     log.WriteMatchLogLine(u"x");
-    EXPECT_EQ(Bytes(file), Utf16Le(u"\r\n\r\nMatch : Xa , Yb , Zç ;\r\nline , with , commas;\r\n"
-                                   u"\r\n\r\nx\r\n"));
+    EXPECT_EQ(Bytes(file), Utf8(u"\r\n\r\nMatch : Xa , Yb , Zç ;\r\nline , with , commas;\r\n"
+                                u"\r\n\r\nx\r\n"));
 }
 
 TEST_F(MatchLogTest, EmptiesFilesThatReachedTheSizeLimit) {
@@ -69,7 +69,7 @@ TEST_F(MatchLogTest, EmptiesFilesThatReachedTheSizeLimit) {
         CMatchLog log;
         ASSERT_EQ(log.OpenMatchLog(Path(file)), u"");
         log.WriteMatchLogLine(u"z");
-        const auto expected = (emptied ? 0 : size) + Utf16Le(u"\r\n\r\nz\r\n").size();
+        const auto expected = (emptied ? 0 : size) + Utf8(u"\r\n\r\nz\r\n").size();
         EXPECT_EQ(std::filesystem::file_size(file), expected) << size;
     }
 }
@@ -154,7 +154,7 @@ TEST_F(MatchLogTest, AWriteThatFailsLosesItsLineOnlyAndTheLogGoesOn) {
     const auto file = dir / "full.log";
     CMatchLog log;
     ASSERT_EQ(log.OpenMatchLog(Path(file)), u"");
-    const std::string opening = Utf16Le(u"\r\n\r\n");
+    const std::string opening = Utf8(u"\r\n\r\n");
     {
         // Room for the opening lines and ten bytes more.
         const CFileSizeLimit limit(opening.size() + 10);
@@ -164,7 +164,8 @@ TEST_F(MatchLogTest, AWriteThatFailsLosesItsLineOnlyAndTheLogGoesOn) {
         EXPECT_TRUE(log.IsMatchLogOpen());
     }
     log.WriteMatchLogLine(u"after");
-    EXPECT_EQ(Bytes(file), opening + Utf16Le(u"a line").substr(0, 10) + Utf16Le(u"after\r\n"));
+    EXPECT_EQ(Bytes(file),
+              opening + Utf8(u"a line much longer").substr(0, 10) + Utf8(u"after\r\n"));
 }
 
 TEST_F(MatchLogTest, FileNameUsesWeekHourMinuteAndSafeWorldNames) {

@@ -32,7 +32,7 @@ TEST_F(PopupContentTest, ObjectiveEventsShowTheReferencedGuildAndMap) {
         EXPECT_EQ(content.tag, u"TAG") << code;
         EXPECT_EQ(content.name, u"The Guild") << code;
         EXPECT_EQ(content.message, u"Aldon's Ledge") << code;
-        EXPECT_EQ(content.lastLine, u"Eternal BattleGround") << code;
+        EXPECT_EQ(content.lastLine, u"Eternal Battlegrounds") << code;
         EXPECT_FALSE(content.linked) << code;
     }
 }
@@ -42,7 +42,7 @@ TEST_F(PopupContentTest, NewVersionLinksItsMessageAndTheUpdateHint) {
                                                 objectives.get(), places.get());
     EXPECT_TRUE(content.linked);
     EXPECT_EQ(content.message, u"New Version 1.8.0 available");
-    EXPECT_EQ(content.lastLine, u"Click here or use Update Utility");
+    EXPECT_EQ(content.lastLine, u"Click here for the release page");
     EXPECT_EQ(content.tag, u"");
     EXPECT_EQ(content.name, u"");
 }

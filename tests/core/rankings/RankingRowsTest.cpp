@@ -97,6 +97,18 @@ TEST(RankingRowsTest, RegionsSplitAtWorld2000AndKeepSlotOrder) {
 
 // Columns sort by their texts as strings: the padded ratings sort by value,
 // ranks by their two digits, the trend as text ("-2" < "0" < "10" < "9").
+// The rankings open on the home's region, a legacy world's or a team's.
+TEST(RankingRowsTest, TheHomeWorldOrTeamTellsTheRegion) {
+    const std::pair<int, ERegion> cases[] = {
+        {1020, ERegion::NorthAmerica}, {1001, ERegion::NorthAmerica},  {2104, ERegion::Europe},
+        {2301, ERegion::Europe},       {11005, ERegion::NorthAmerica}, {12006, ERegion::Europe},
+        {0, ERegion::NorthAmerica},
+    };
+    for (const auto& [id, region] : cases) {
+        EXPECT_EQ(CRankingRows::RegionOf(id), region) << id;
+    }
+}
+
 TEST(RankingRowsTest, SortsByColumnTextAsStrings) {
     std::vector<CRankingRow> rows = {
         CRankingRows::Row(0, World(1001, 3, 5, 987.25, 1, 0, u"b")),

@@ -406,6 +406,64 @@ TEST_F(MatchSelectionTest, TrackingThatWasOnFollowsTheNewSelection) {
     EXPECT_EQ(views.OfKind("match_id")[0].texts[0], u"2-3");
 }
 
+// A load for the names alone (a language change) renames the followed match
+// and lets its tracking go on; the same match in another week, or a load not
+// asked for its names, is a new selection.
+TEST_F(MatchSelectionTest, ARenamingLoadKeepsTheFollowedMatchTracked) {
+    struct CCase {
+        const char* what;
+        bool renameOnly;
+        bool laterWeek;
+        bool kept;
+    };
+    const CCase cases[] = {
+        {"names alone", true, false, true},
+        {"another week of the same match id", true, true, false},
+        {"an ordinary load", false, false, false},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRecordingViews caseViews;
+        CDashboardEngine caseEngine{clock, caseViews.Views()};
+        CPlainSelectionView caseControls;
+        CMatchSelection caseSelection{caseControls, caseEngine};
+        caseSelection.SetHomeWorldId(2201);
+        ASSERT_EQ(caseSelection.LoadMatchList(Fixture("matches-01.json"),
+                                              Fixture("world_names-en-01.json"),
+                                              MakeTempDir("sel")),
+                  17);
+        caseEngine.ToggleTracking();
+        const TimeSec since = caseEngine.State().trackingSince;
+        caseViews.ClearEvents();
+        clock.Advance(90);
+
+        // The first entry is 2-3; a later week ends seven days later.
+        std::string matches = ReadFixture("matches-01.json");
+        if (c.laterWeek) {
+            const std::string end = "\"end_time\":\"2014-06-27T18:00:00Z\"";
+            matches.replace(matches.find(end), end.size(), "\"end_time\":\"2014-07-04T18:00:00Z\"");
+        }
+        if (c.renameOnly) {
+            caseSelection.RenameAtNextLoad();
+        }
+        ASSERT_EQ(caseSelection.LoadMatchList(CUtf8Decoder::Decode(matches),
+                                              Fixture("world_names-fr-01.json"),
+                                              MakeTempDir("sel")),
+                  17);
+        EXPECT_EQ(caseEngine.CurrentMatchId(), u"2-3");
+        EXPECT_EQ(caseControls.match, 0);
+        // The names are the new language's either way.
+        EXPECT_EQ(caseSelection.WorldNameById(2104), caseControls.labels[2]);
+        EXPECT_NE(caseControls.labels[2], u"Vizunah Square [FR]");
+        EXPECT_EQ(caseEngine.State().working.redWorldName, caseControls.labels[2]);
+        EXPECT_EQ(caseViews.OfKind("claims_clear").empty(), c.kept);
+        EXPECT_EQ(caseViews.OfKind("poll_stop").empty(), c.kept);
+        EXPECT_TRUE(caseEngine.IsTracking());
+        EXPECT_EQ(caseEngine.State().trackingSince == since, c.kept);
+        EXPECT_EQ(caseEngine.HomeSide(), 2);
+    }
+}
+
 // The timeline gains a point every minute of tracking: a new match or home
 // world starts it afresh, so it never holds more than one selection's run.
 TEST(MatchSelectionChartsTest, ANewSelectionEmptiesTheTimeline) {

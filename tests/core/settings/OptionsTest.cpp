@@ -90,6 +90,44 @@ TEST(OptionsProfile, UnreadableValuesFallBackToTheDefaults) {
     EXPECT_EQ(options.sound, 0);
 }
 
+// A hand-edited or damaged settings file: the sliders get a position they
+// can show and the service is never polled faster than every 5 seconds.
+TEST(OptionsProfile, OutOfRangeValuesAreBroughtIntoTheirRanges) {
+    struct CCase {
+        std::u16string_view key;
+        int stored;
+        int COptions::*field;
+        int loaded;
+    };
+    const CCase cases[] = {
+        {u"Query Time", 1, &COptions::queryTime, 5},
+        {u"Query Time", 0, &COptions::queryTime, 5},
+        {u"Query Time", 3600, &COptions::queryTime, 30},
+        {u"Query Time", 30, &COptions::queryTime, 30},
+        {u"Notify Duration", 0, &COptions::notifyDuration, 1},
+        {u"Notify Duration", -4, &COptions::notifyDuration, 1},
+        {u"Notify Duration", 99, &COptions::notifyDuration, 20},
+        {u"Sound", 7, &COptions::sound, 2},
+        {u"Sound", -1, &COptions::sound, 0},
+        {u"Popup Message", 5, &COptions::popupMessage, 1},
+        {u"Log Match", -2, &COptions::logMatch, 0},
+        {u"Check Updates", 2, &COptions::checkUpdates, 1},
+        // A language that does not exist follows the system's again.
+        {u"Language", 9, &COptions::language, -1},
+        {u"Language", -7, &COptions::language, -1},
+        {u"Language", 3, &COptions::language, 3},
+        {u"Home Server", 2104, &COptions::homeWorld, 2104},
+    };
+    for (const CCase& c : cases) {
+        CMemoryProfile profile;
+        profile.SetInt(u"General", c.key, c.stored);
+        COptions options;
+        options.LoadFromProfile(profile, kShared, kDocuments);
+        EXPECT_EQ(options.*c.field, c.loaded)
+            << std::string(c.key.begin(), c.key.end()) << " " << c.stored;
+    }
+}
+
 TEST(OptionsProfile, ProtocolIsReadFromItsStoredName) {
     struct CCase {
         std::u16string_view stored;

@@ -1,8 +1,10 @@
 #include "EngineHarness.h"
 
+#include "core/catalogue/MapShortLabel.h"
 #include "core/emblems/Guild.h"
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
+#include "core/tracking/ObjectiveListView.h"
 
 #include <gmock/gmock.h>
 
@@ -98,8 +100,8 @@ TEST_F(EngineOperationsTest, CatalogueLoadCopiesToThePreviousTableAndNamesOnlyKe
     EXPECT_TRUE(engine.DamagedDataFiles().empty());
 }
 
-// After a language change the owner words of the objectives list follow it;
-// before the first snapshot since a reset the rows stay empty.
+// After a language change the owner words and map labels of the objectives
+// list follow it; before the first snapshot since a reset the rows stay empty.
 TEST_F(EngineOperationsTest, OwnerWordsFollowALanguageChange) {
     Start(kTeamGreen);
     engine.RewordOwners();
@@ -115,9 +117,13 @@ TEST_F(EngineOperationsTest, OwnerWordsFollowALanguageChange) {
         views.ClearEvents();
         engine.RewordOwners();
         EXPECT_EQ(views.OfKind("objective_text").size(),
-                  static_cast<std::size_t>(kLastObjectiveId));
+                  2 * static_cast<std::size_t>(kLastObjectiveId));
+        const CLabels labels = LoadLabels(language);
         for (int id = kFirstObjectiveId; id <= kLastObjectiveId; ++id) {
             EXPECT_EQ(views.objectiveTexts[id][2], words[Objective(id).owner])
+                << "objective " << id << " language " << language;
+            EXPECT_EQ(views.objectiveTexts[id][IObjectiveListView::kMapColumn],
+                      MapShortLabel(labels, Objective(id).map))
                 << "objective " << id << " language " << language;
         }
     }

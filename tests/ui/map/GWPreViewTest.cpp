@@ -95,6 +95,37 @@ INSTANTIATE_TEST_SUITE_P(
                    {103, 67, kYellow}}}),
     [](const auto& info) { return "Zoom" + std::to_string(info.param.zoom); });
 
+// The tooltip names the map under the mouse: on the whole view each map
+// where it lies, zoomed in the map shown; the general text stays below.
+TEST(MiniMapTest, TheTooltipNamesTheMapUnderTheMouse) {
+    test::EnsureApp();
+    CGWPreView miniMap;
+    miniMap.resize(202, 129);
+    miniMap.setToolTip("The map of the zoom position");
+    struct CCase {
+        int zoom;
+        QPoint at;
+        QString map;
+    };
+    // The whole view (zoom 0) shows canvas {198, 104, 1409, 950} on 200 x 127.
+    const CCase cases[] = {
+        {0, {21, 83}, "Green Borderland"},
+        {0, {172, 69}, "Blue Borderland"},
+        {0, {101, 31}, "Red Borderland"},
+        {0, {101, 109}, "Eternal Battlegrounds"},
+        {3, {5, 5}, "Red Borderland"},
+        {4, {190, 120}, "Eternal Battlegrounds"},
+        {0, {3, 3}, ""},
+    };
+    for (const CCase& c : cases) {
+        miniMap.SetRegionIndex(c.zoom);
+        const QString expected =
+            c.map.isEmpty() ? miniMap.toolTip() : c.map + "\n" + miniMap.toolTip();
+        EXPECT_EQ(miniMap.ToolTipAt(c.at), expected)
+            << c.zoom << " " << c.at.x() << "," << c.at.y();
+    }
+}
+
 TEST(MiniMapTest, NothingIsDrawnBeforeTheFirstPicture) {
     test::EnsureApp();
     CGWPreView miniMap;

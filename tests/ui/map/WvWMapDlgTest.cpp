@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -345,11 +346,41 @@ TEST_F(WvWMapDlgTest, ThePositionIsStoredTheToggleStatesAreNot) {
     EXPECT_EQ(fresh->pos(), QPoint(2000, 100));
 }
 
+// Screens from large to a laptop's 1366 x 768 (less its panel): the default
+// client size where the window fits, else the largest in proportion; a
+// stored place that would reach past the area moves inside it.
+TEST_F(WvWMapDlgTest, TheWindowFitsTheScreenArea) {
+    struct CCase {
+        QRect available;
+        QSize client;
+    };
+    const CCase cases[] = {
+        {QRect(0, 0, 1920, 1040), QSize(1250, 875)},
+        {QRect(0, 0, 1366, 728), QSize(991, 687)},
+        {QRect(1920, 0, 1366, 768), QSize(1046, 727)},
+    };
+    for (const CCase& c : cases) {
+        auto map = MakeWindow();
+        map->move(c.available.topLeft() + QPoint(500, 300));
+        map->FitInto(c.available);
+        EXPECT_EQ(map->size(), c.client) << c.available.width() << "x" << c.available.height();
+        const QRect window(map->pos(), map->size() + QSize(16, 40));
+        EXPECT_TRUE(c.available.contains(window)) << c.available.width();
+        // In the kept proportion: a drag of its corner leaves it as it is.
+        const CMapSizing sizing(16, 40);
+        const CWindowRect rect{0, 0, window.width(), window.height()};
+        EXPECT_EQ(sizing.Correct(ESizingEdge::BottomRight, rect), rect);
+    }
+}
+
 TEST_F(WvWMapDlgTest, TheMapButtonShowsHidesAndRestores) {
     auto map = MakeWindow();
     map->ToggleShown();
     EXPECT_TRUE(map->isVisible());
-    EXPECT_EQ(map->size(), QSize(1250, 875));
+    // The test screen (800 x 600) holds less than the default size.
+    const QRect area = map->screen()->availableGeometry();
+    EXPECT_LE(map->width(), area.width());
+    EXPECT_LE(map->height(), area.height());
     EXPECT_EQ(map->windowTitle(), "Velmora Map");
     map->ToggleShown();
     EXPECT_FALSE(map->isVisible());

@@ -131,7 +131,7 @@ protected:
 
 TEST_F(SiegeResetDlgTest, OpensWithItsCaptionControlsColumnsAndEveryPlaceInTheBox) {
     auto window = MakeWindow();
-    EXPECT_EQ(window->windowTitle(), "Siege Rerfresh Timer");
+    EXPECT_EQ(window->windowTitle(), "Siege Refresh Timer");
     const std::pair<int, const char*> tooltips[] = {{1124, "Add Siege Timer"},
                                                     {1125, "Remove Siege Timer"},
                                                     {1126, "Refresh Siege Timer"},

@@ -77,7 +77,7 @@ TEST_F(SiegeWiringTest, TheWindowCountsDownInTheDashboardsSiegeTable) {
     auto window = MakeWindow();
     CSiegeResetDlg& siege = *window->SiegeWindow();
     EXPECT_FALSE(siege.isVisible());
-    EXPECT_EQ(siege.windowTitle(), "Siege Rerfresh Timer");
+    EXPECT_EQ(siege.windowTitle(), "Siege Refresh Timer");
     // The catalogue's places, fixed places included.
     EXPECT_EQ(siege.LocationBox()->itemText(kStonemist), "Stonemist Castle");
     EXPECT_EQ(siege.LocationBox()->itemText(80), "Citadel (Blue)");
