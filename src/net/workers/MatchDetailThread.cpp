@@ -244,7 +244,8 @@ CMatchDetailThread::GuildRegistryFactory(std::filesystem::path layersFolder) {
             folders.downloadedLayers = CGuildFolders::DownloadedLayersOf(folders.emblems);
         }
         return std::make_unique<CGuildRegistry>(fetcher, owner, clock, std::move(folders),
-                                                settings.apiHost, settings.protocol);
+                                                settings.apiHost, settings.protocol,
+                                                settings.emblemLayerHosts);
     };
 }
 
