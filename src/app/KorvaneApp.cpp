@@ -4,6 +4,7 @@
 #include "app/WorkerSet.h"
 #include "core/catalogue/WordTables.h"
 #include "core/files/DataFolder.h"
+#include "core/files/TemporaryFiles.h"
 #include "core/map/PositionLinkName.h"
 #include "core/messages/MessageCodes.h"
 #include "core/version/VersionInfo.h"
@@ -76,6 +77,18 @@ CProductTexts ReadProductTexts(int primaryLanguage) {
     return texts;
 }
 
+// Temporary files of atomic writes a killed run left behind, in the folders
+// Velmora writes its caches to.
+void RemoveLeftoverTemporaries(const COptions& settings, const std::u16string& sharedDataFolder) {
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const std::u16string* folder : {&sharedDataFolder, &settings.guildsFolder,
+                                         &settings.emblemsFolder, &settings.coloursFolder}) {
+        if (!folder->empty()) {
+            CTemporaryFiles::RemoveLeftovers(std::filesystem::path(*folder), now);
+        }
+    }
+}
+
 } // namespace
 
 CKorvaneApp::CKorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
@@ -136,6 +149,7 @@ int CKorvaneApp::InitInstance() {
     COptions settings;
     settings.LoadFromProfile(*profile_, sharedDataFolder_, documentsFolder_);
     ApplyCommandLine(settings);
+    RemoveLeftoverTemporaries(settings, sharedDataFolder_);
     // The splash already speaks the language the dashboard will.
     translator_.Apply(DisplayLanguage(settings.language, userLanguage_));
 

@@ -1,6 +1,7 @@
 // velmora: the dashboard for World versus World matches.
 #include "app/CommandLine.h"
 #include "app/KorvaneApp.h"
+#include "core/files/FileSizeSignal.h"
 
 #include <iostream>
 
@@ -27,6 +28,7 @@ void KeepLargeBlocksOutOfTheHeap() {
 
 int main(int argc, char** argv) {
     KeepLargeBlocksOutOfTheHeap();
+    velmora::CFileSizeSignal::Ignore();
     // --help and --version are answered before the application object opens
     // a display, so they work in a terminal without one.
     QStringList arguments;

@@ -50,6 +50,10 @@ constexpr std::array kSources = {
     // The status picture and the match log.
     QT_TRANSLATE_NOOP("CoreTexts", "No change from the service since %1"),
     QT_TRANSLATE_NOOP("CoreTexts", "The data file could not be opened Error: %1"),
+    QT_TRANSLATE_NOOP("CoreTexts", "The match log cannot be written: its lines are left out"),
+    QT_TRANSLATE_NOOP(
+        "CoreTexts",
+        "The service asked for a pause of more than 10 minutes; polling again in %1 s"),
     // Chart tooltips.
     QT_TRANSLATE_NOOP("CoreTexts", "Score %1"),
     QT_TRANSLATE_NOOP("CoreTexts", "PPT Score %1 (%2%)"),

@@ -233,6 +233,12 @@ void CRecordingViews::SetActivityIcon(int iconId) {
 void CRecordingViews::SetStaleNotice(std::u16string_view text) {
     Add("stale_notice", {}, {Text(text)});
 }
+void CRecordingViews::SetLogNotice(std::u16string_view text) {
+    Add("log_notice", {}, {Text(text)});
+}
+void CRecordingViews::SetPauseNotice(std::u16string_view text) {
+    Add("pause_notice", {}, {Text(text)});
+}
 void CRecordingViews::SetResponseTime(std::u16string_view text, CRgb colour) {
     Add("response_time", {colour.r, colour.g, colour.b}, {Text(text)});
 }

@@ -35,8 +35,8 @@ struct CViewEvent {
 //   timeline_point (green, blue, red)
 //   ppt_texts (; g, b, r)  score_texts (; g, b, r)  time_left (; text)
 //   tracked (; text)  next_tick (; text)  bloodlust_icons (a, b, c)
-//   activity_icon (id)  stale_notice (; text)  response_time (r, g, b; text)  tracking_button (on)
-//   update_link ()  message (; text)
+//   activity_icon (id)  stale_notice (; text)  log_notice (; text)  pause_notice (; text)
+//   response_time (r, g, b; text)  tracking_button (on) update_link ()  message (; text)
 //   timer_start (id, ms)  timer_stop (id)
 //   match_id (; id)  poll_period (seconds)  poll_start ()  poll_stop ()
 //   colours (build)  sound (id)
@@ -73,6 +73,7 @@ public:
     std::map<int, std::map<int, int>> objectiveImages;
     std::map<int, std::map<int, std::u16string>> objectiveTexts;
     bool logOpen = false;
+    bool logFailing = false;
 
     // IObjectiveListView
     void SetObjectiveText(int id, int column, std::u16string_view text) override;
@@ -131,6 +132,8 @@ public:
     void SetHomeBloodlustIcons(const std::array<int, 3>& icons) override;
     void SetActivityIcon(int iconId) override;
     void SetStaleNotice(std::u16string_view text) override;
+    void SetLogNotice(std::u16string_view text) override;
+    void SetPauseNotice(std::u16string_view text) override;
     void SetResponseTime(std::u16string_view text, CRgb colour) override;
     void SetTrackingButton(bool on) override;
     void ShowUpdateLink() override;
@@ -151,6 +154,7 @@ public:
     void WriteMatchLogLine(std::u16string_view text) override;
     void CloseMatchLog() override;
     bool IsMatchLogOpen() const override { return logOpen; }
+    bool IsMatchLogFailing() const override { return logFailing; }
 
 private:
     void Add(std::string kind, std::vector<std::int64_t> numbers = {},

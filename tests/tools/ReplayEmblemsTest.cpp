@@ -92,7 +92,9 @@ TEST_F(ReplayEmblems, AGuildsEmblemIsComposedFromLayersDownloadedFromTheService)
     // More than a full set, every file readable.
     EXPECT_TRUE(CReferenceDownloads::HoldsReadableSet(folders.colours));
 
-    CGuildRegistry registry(fetcher, nullptr, clock_, folders, host_, EServiceProtocol::V2);
+    // The simulated service keeps its layers on loopback over http: allowed
+    // by name, as a user would allow a local service.
+    CGuildRegistry registry(fetcher, nullptr, clock_, folders, host_, EServiceProtocol::V2, host_);
     const std::u16string id(guildId.begin(), guildId.end());
     const CResolvedGuild resolved = registry.ResolveGuild(id);
     ASSERT_FALSE(resolved.name.empty());

@@ -44,6 +44,7 @@ public:
         file_.CloseMatchLog();
     }
     bool IsMatchLogOpen() const override { return file_.IsMatchLogOpen(); }
+    bool IsMatchLogFailing() const override { return file_.IsMatchLogFailing(); }
 
 private:
     CMatchLog& file_;

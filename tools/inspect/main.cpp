@@ -56,8 +56,9 @@ const CCommand kCommands[] = {
     {"archive", RunArchive, "archive FILE"},
     {"emblem", RunEmblem, "emblem --guild FILE --colours DIR --out PNG [--layers DIR]"},
     {"position", RunPosition,
-     "position [--name NAME]\n      (reads the game's position block once; default name "
-     "MumbleLink)"},
+     "position [--name NAME] [--watch SECONDS]\n      (reads the game's position block once; "
+     "default name MumbleLink; --watch reads it\n      every 10 ms for that long and prints "
+     "{\"reads\": N, \"positions\": M, \"last\": {...} or null})"},
     {"ratings", RunRatings, "ratings FILE"},
     {"standings", RunStandings, "standings FILE [--lang N] [--dir DIR]"},
     {"siege", RunSiege,

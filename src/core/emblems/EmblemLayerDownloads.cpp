@@ -21,15 +21,13 @@ std::filesystem::path LayerFile(const std::filesystem::path& folder, const char*
     return folder / name;
 }
 
-bool IsWebAddress(std::string_view address) {
-    return address.starts_with("https://") || address.starts_with("http://");
-}
-
 } // namespace
 
 CEmblemLayerDownloads::CEmblemLayerDownloads(IDocumentFetcher& fetcher, std::string apiHost,
-                                             std::filesystem::path folder)
-    : fetcher_(fetcher), endpoints_(std::move(apiHost), "", ""), folder_(std::move(folder)) {}
+                                             std::filesystem::path folder,
+                                             CLayerAddressRule layerRule)
+    : fetcher_(fetcher), endpoints_(std::move(apiHost), "", ""), folder_(std::move(folder)),
+      layerRule_(std::move(layerRule)) {}
 
 std::filesystem::path CEmblemLayerDownloads::BackgroundFile(const std::filesystem::path& folder,
                                                             int id) {
@@ -120,7 +118,9 @@ void CEmblemLayerDownloads::DownloadParts(EPart part, const std::vector<int>& id
 
 std::string CEmblemLayerDownloads::FetchLayer(const std::string& address) {
     std::string bytes;
-    if (!IsWebAddress(address) ||
+    // The address comes from the service's document: never a blind request
+    // to wherever it points.
+    if (!layerRule_.Allows(address) ||
         !IsFetchSuccess(fetcher_.FetchBytes({address, kMaxLayerBytes}, bytes), bytes) ||
         !IsAcceptableLayer(bytes)) {
         return {};

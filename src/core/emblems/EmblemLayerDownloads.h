@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/emblems/LayerAddressRule.h"
 #include "core/fetch/DocumentFetcher.h"
 #include "core/fetch/Endpoints.h"
 #include "core/time/Clock.h"
@@ -31,8 +32,10 @@ public:
     static constexpr std::size_t kForegroundLayers = 3;
     static constexpr TimeSec kRetrySeconds = 3600;
 
+    // Layer pictures are fetched only from addresses the rule allows.
     CEmblemLayerDownloads(IDocumentFetcher& fetcher, std::string apiHost,
-                          std::filesystem::path folder);
+                          std::filesystem::path folder,
+                          CLayerAddressRule layerRule = CLayerAddressRule());
 
     // Fetches the parts among the ids that the folder does not hold yet.
     void Download(const std::vector<int>& backgroundIds, const std::vector<int>& foregroundIds,
@@ -61,6 +64,7 @@ private:
     IDocumentFetcher& fetcher_;
     CEndpoints endpoints_;
     std::filesystem::path folder_;
+    CLayerAddressRule layerRule_;
     // When a part last failed.
     std::map<std::pair<EPart, int>, TimeSec> failed_;
 };

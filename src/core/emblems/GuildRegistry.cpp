@@ -13,12 +13,13 @@ constexpr TimeSec kFreshHours = 24;
 
 CGuildRegistry::CGuildRegistry(IDocumentFetcher& fetcher, IReportSink* sink, const IClock& clock,
                                CGuildFolders folders, std::string apiHost,
-                               EServiceProtocol protocol)
+                               EServiceProtocol protocol, std::string_view layerHosts)
     : fetcher_(fetcher), sink_(sink), clock_(clock), folders_(std::move(folders)),
       endpoints_(apiHost, "", ""), protocol_(protocol),
       layerDownloads_(fetcher, apiHost,
                       protocol == EServiceProtocol::V2 ? folders_.downloadedLayers
-                                                       : std::filesystem::path()) {}
+                                                       : std::filesystem::path(),
+                      CLayerAddressRule(layerHosts)) {}
 
 // Only this guild's document is read: an error page, an empty answer or
 // another guild's record never touches the cache or the registry.

@@ -29,10 +29,12 @@ namespace velmora {
 class CGuildRegistry final : public IGuildResolver {
 public:
     // sink may be null; apiHost is the web service's address, e.g.
-    // "https://api.guildwars2.com".
+    // "https://api.guildwars2.com"; layerHosts where emblem layers may come
+    // from (the rule of CLayerAddressRule).
     CGuildRegistry(IDocumentFetcher& fetcher, IReportSink* sink, const IClock& clock,
                    CGuildFolders folders, std::string apiHost,
-                   EServiceProtocol protocol = EServiceProtocol::V1);
+                   EServiceProtocol protocol = EServiceProtocol::V1,
+                   std::string_view layerHosts = CLayerAddressRule::kDefaultHosts);
 
     CResolvedGuild ResolveGuild(std::u16string_view guildId) override;
 

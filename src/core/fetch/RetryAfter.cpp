@@ -133,10 +133,19 @@ std::optional<TimeSec> CRetryAfter::ParseValue(std::string_view value, TimeSec n
     }
     value = Trimmed(value);
     if (!value.empty() && std::all_of(value.begin(), value.end(), IsDigit)) {
+        // Too many digits: longer than any wait, which is cut.
         const int seconds = Number(value, kMaxDeltaDigits);
-        return now + (seconds < 0 ? kMaxSeconds : seconds);
+        return now + (seconds < 0 ? kMaxSeconds + 1 : seconds);
     }
     return ParseHttpDate(value);
+}
+
+bool CRetryAfter::IsCut(std::optional<std::string_view> value, TimeSec now) {
+    if (!value) {
+        return false;
+    }
+    const std::optional<TimeSec> until = ParseValue(*value, now);
+    return until && *until - now > kMaxSeconds;
 }
 
 TimeSec CRetryAfter::WaitSeconds(std::optional<std::string_view> value, TimeSec now) {

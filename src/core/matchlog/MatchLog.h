@@ -10,8 +10,9 @@
 namespace velmora {
 
 // The per-match log: UTF-8 without a byte-order mark, CRLF line ends, one
-// file open at most, every line written straight through. A file that has
-// reached 5,000,000 bytes is emptied when it is opened again.
+// file open at most, every line written straight through, whole or not at
+// all. A file that has reached 5,000,000 bytes is emptied when it is opened
+// again.
 class CMatchLog final : public IMatchLogWriter {
 public:
     static constexpr std::int64_t kSizeLimit = 5'000'000;
@@ -22,7 +23,8 @@ public:
     CMatchLog& operator=(const CMatchLog&) = delete;
 
     // "<folder>/<%U%H%M of start>_<green>-<blue>-<red>.log" with the world
-    // names made safe for a file name.
+    // names made safe for a file name; a name over 255 bytes keeps its start
+    // and ends in "~" and a hash of the whole before ".log".
     static std::u16string FileName(std::u16string_view folder, TimeSec start,
                                    std::u16string_view green, std::u16string_view blue,
                                    std::u16string_view red);
@@ -39,11 +41,22 @@ public:
     void WriteMatchLogLine(std::u16string_view text) override;
     void CloseMatchLog() override;
     bool IsMatchLogOpen() const override { return descriptor_ >= 0; }
+    bool IsMatchLogFailing() const override { return failing_; }
+
+    // The text with every control character and line break replaced.
+    static std::u16string PlainLine(std::u16string_view text);
 
 private:
+    static constexpr char16_t kReplacement = u'\uFFFD';
+
+    static bool IsLineBreaking(char16_t c);
     void WriteText(std::u16string_view text);
+    // Writes all of bytes or, when the file takes only part, cuts the file
+    // back to where it ended before; false when nothing was written.
+    bool WriteWhole(std::string_view bytes);
 
     int descriptor_ = -1;
+    bool failing_ = false;
 };
 
 } // namespace velmora

@@ -16,6 +16,9 @@ public:
     virtual void WriteMatchLogLine(std::u16string_view text) = 0;
     virtual void CloseMatchLog() = 0;
     virtual bool IsMatchLogOpen() const = 0;
+    // Whether the last line could not be written (a full disk, a file-size
+    // limit); false again once a line is written or the log is closed.
+    virtual bool IsMatchLogFailing() const = 0;
 };
 
 } // namespace velmora

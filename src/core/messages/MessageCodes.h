@@ -26,6 +26,9 @@ inline constexpr int kMapEmblems = 57;
 inline constexpr int kMapPosition = 58;
 inline constexpr int kSiegeWarning = 59;
 inline constexpr int kPlaySound = 60;
+// The service asked for a pause longer than Velmora waits (value: the
+// seconds it waits instead).
+inline constexpr int kServicePause = 61;
 // The current web service's battle map rectangles (CReport::battleMaps).
 inline constexpr int kBattleMaps = 70;
 } // namespace report

@@ -84,6 +84,7 @@ constexpr CHostSetting kHostSettings[] = {
     {u"RatingsHost", &COptions::ratingsHost},
     {u"UpdateHost", &COptions::updateHost},
     {u"CAFile", &COptions::caFile},
+    {u"EmblemLayerHosts", &COptions::emblemLayerHosts},
 };
 
 std::u16string JoinFolder(std::u16string_view base, std::u16string_view name) {

@@ -51,6 +51,9 @@ public:
     std::string ratingsHost = "http://gw2stats.net";
     std::string updateHost; // empty: no update check
     std::string caFile;     // extra certificate authority file, optional
+    // Hosts emblem layer pictures are fetched from ("EmblemLayerHosts"; the
+    // rule of CLayerAddressRule).
+    std::string emblemLayerHosts = "render.guildwars2.com";
 };
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 #include "core/text/FileBytes.h"
 
-#include <atomic>
+#include "core/files/TemporaryFiles.h"
+
 #include <fstream>
-#include <thread>
 
 namespace velmora {
 
@@ -28,14 +28,11 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    static std::atomic<unsigned> counter{0};
     std::error_code error;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), error);
     }
-    const auto id = std::hash<std::thread::id>{}(std::this_thread::get_id());
-    std::filesystem::path temporary = path;
-    temporary += ".tmp" + std::to_string(id % 100000) + "-" + std::to_string(counter++);
+    const std::filesystem::path temporary = CTemporaryFiles::NameFor(path);
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         if (!file) {

@@ -91,6 +91,11 @@ void CDashboardEngine::OnMatchSnapshot(std::unique_ptr<CWvWMatch> snapshot) {
     if (!snapshot) {
         return;
     }
+    // A snapshot means polling goes on: a cut pause is over.
+    if (pauseNoticeShown_) {
+        pauseNoticeShown_ = false;
+        views_.fields->SetPauseNotice(u"");
+    }
     snapshot->endTime = matchEndTime_;
     snapshot->CopyObjectiveStatus(state_.objectives);
     if (!state_.tracking) {
@@ -105,6 +110,16 @@ void CDashboardEngine::OnMatchSnapshot(std::unique_ptr<CWvWMatch> snapshot) {
     snapshot.reset();
     views_.fields->SetActivityIcon(stale_.IsStale() ? icon::kStale : icon::kDone);
     ShowStaleNotice();
+    ShowLogNotice();
+}
+
+void CDashboardEngine::ShowLogNotice() {
+    const bool failing = views_.log && views_.log->IsMatchLogFailing();
+    if (failing != logFailing_) {
+        logFailing_ = failing;
+        views_.fields->SetLogNotice(
+            failing ? u"The match log cannot be written: its lines are left out" : u"");
+    }
 }
 
 void CDashboardEngine::ShowStaleNotice() {
@@ -218,6 +233,7 @@ void CDashboardEngine::CloseMatchLog() {
     if (views_.log->IsMatchLogOpen()) {
         views_.log->CloseMatchLog();
     }
+    ShowLogNotice();
 }
 
 void CDashboardEngine::ToggleTracking() {
@@ -227,6 +243,7 @@ void CDashboardEngine::ToggleTracking() {
     if (views_.log->IsMatchLogOpen()) {
         views_.log->CloseMatchLog();
     }
+    ShowLogNotice();
     if (state_.tracking) {
         views_.fields->SetTrackingButton(false);
         state_.tracking = false;
@@ -248,6 +265,7 @@ void CDashboardEngine::ToggleTracking() {
             return;
         }
         views_.log->WriteMatchLogLine(CMatchLog::HeaderLine(greenName_, blueName_, redName_));
+        ShowLogNotice();
     }
 }
 
@@ -359,6 +377,12 @@ void CDashboardEngine::HandleReport(CReport report) {
         break;
     case report::kPlaySound:
         RequestSound(static_cast<int>(report.value));
+        break;
+    case report::kServicePause:
+        pauseNoticeShown_ = true;
+        views_.fields->SetPauseNotice(
+            u"The service asked for a pause of more than 10 minutes; polling again in " +
+            Printf("%lld s", static_cast<long long>(report.value)));
         break;
     default:
         break;

@@ -130,6 +130,9 @@ private:
     void RefreshHomeBloodlust();
     // The stale-data notice of the fields, when it changed.
     void ShowStaleNotice();
+    // The failing match log's notice of the fields, once when the log starts
+    // failing and once when it writes again.
+    void ShowLogNotice();
 
     const IClock& clock_;
     CNullViews nullViews_;
@@ -150,6 +153,8 @@ private:
     CHourlyWindow hourly_;
     CStaleDataRule stale_;
     std::u16string staleNotice_; // as the fields show it
+    bool logFailing_ = false;    // as the fields show it
+    bool pauseNoticeShown_ = false;
     std::int64_t gameBuild_ = 0;
     std::vector<std::string> damagedDataFiles_;
     std::vector<std::unique_ptr<CGWColor>> colours_;

@@ -37,6 +37,12 @@ public:
     // While the service's data is stale, "No change from the service since
     // HH:MM" as the indicator's tooltip; an empty text ends the notice.
     virtual void SetStaleNotice(std::u16string_view text) = 0;
+    // While the match log cannot be written, a line saying so below the
+    // status picture's tooltip; an empty text ends the notice.
+    virtual void SetLogNotice(std::u16string_view text) = 0;
+    // While polling waits out a pause the service asked for that was cut
+    // short, a line saying so; an empty text ends the notice.
+    virtual void SetPauseNotice(std::u16string_view text) = 0;
     // The response time field: "%d ms" in its colour.
     virtual void SetResponseTime(std::u16string_view text, CRgb colour) = 0;
     // The tracking button: running picture (219) when on, stopped (220) when off.

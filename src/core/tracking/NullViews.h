@@ -75,6 +75,8 @@ public:
     void SetHomeBloodlustIcons(const std::array<int, 3>&) override {}
     void SetActivityIcon(int) override {}
     void SetStaleNotice(std::u16string_view) override {}
+    void SetLogNotice(std::u16string_view) override {}
+    void SetPauseNotice(std::u16string_view) override {}
     void SetResponseTime(std::u16string_view, CRgb) override {}
     void SetTrackingButton(bool) override {}
     void ShowUpdateLink() override {}
@@ -95,6 +97,7 @@ public:
     void WriteMatchLogLine(std::u16string_view) override {}
     void CloseMatchLog() override {}
     bool IsMatchLogOpen() const override { return false; }
+    bool IsMatchLogFailing() const override { return false; }
 };
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -129,6 +130,7 @@ struct CTransfer {
     bool decided = false; // whether the status has been looked at
     bool keep = false;    // a status of 200..299: the body or bytes are filled
     bool tooLarge = false;
+    bool holdsZero = false; // a text answer with a zero byte: no document
     // The Retry-After header of the last answer (a longer one is kept cut,
     // which the rule then refuses).
     std::optional<std::string> retryAfter;
@@ -184,6 +186,11 @@ std::size_t OnBodyBytes(char* data, std::size_t size, std::size_t count, void* u
     transfer.received += bytes;
     if (transfer.bytes != nullptr) {
         transfer.bytes->append(data, bytes);
+    } else if (std::memchr(data, 0, bytes) != nullptr) {
+        // Documents never carry one; decoding around it would splice two
+        // parts of the answer together.
+        transfer.holdsZero = true;
+        return 0;
     } else {
         transfer.decoder.Feed(data, bytes, *transfer.body);
     }
@@ -415,7 +422,7 @@ int Get(const std::string& url, std::u16string* body, std::string* raw,
             clear();
             return ToResult(status);
         }
-        if (transfer.tooLarge) {
+        if (transfer.tooLarge || transfer.holdsZero) {
             clear();
             return -1;
         }
@@ -427,8 +434,9 @@ int Get(const std::string& url, std::u16string* body, std::string* raw,
         const bool shortRead =
             announced > 0 && static_cast<curl_off_t>(transfer.received) < announced;
         // A transfer that broke off after the status is a short read too, even
-        // when no length was announced.
+        // when no length was announced; its part of a body is no document.
         if (shortRead || code != CURLE_OK) {
+            clear();
             return -1;
         }
         return ToResult(status);

@@ -143,6 +143,9 @@ private:
     void Wait(IWorkerContext& context) {
         const TimeSec asked = CRetryAfter::WaitSeconds(fetcher_->RetryAfter(), clock_->Now());
         const TimeSec seconds = std::max<TimeSec>({asked, period_, 1});
+        if (context.HasOwner() && CRetryAfter::IsCut(fetcher_->RetryAfter(), clock_->Now())) {
+            context.Post(CReport::Value(report::kServicePause, seconds));
+        }
         if (timer_ != 0) {
             context.KillTimer(timer_);
             timer_ = 0;
@@ -241,7 +244,8 @@ CMatchDetailThread::GuildRegistryFactory(std::filesystem::path layersFolder) {
             folders.downloadedLayers = CGuildFolders::DownloadedLayersOf(folders.emblems);
         }
         return std::make_unique<CGuildRegistry>(fetcher, owner, clock, std::move(folders),
-                                                settings.apiHost, settings.protocol);
+                                                settings.apiHost, settings.protocol,
+                                                settings.emblemLayerHosts);
     };
 }
 

@@ -10,6 +10,8 @@
 #endif
 #include <windows.h>
 #else
+#include "platform/position/SharedBlockUsers.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -31,11 +33,11 @@ CPositionLink::~CPositionLink() {
     ClosePositionLink();
 }
 
+#ifdef _WIN32
+
 bool CPositionLink::IsOpen() const {
     return view_ != nullptr;
 }
-
-#ifdef _WIN32
 
 std::string CPositionLink::SystemName(std::string_view name) {
     return std::string(name);
@@ -99,17 +101,18 @@ std::string CPositionLink::SystemName(std::string_view name) {
 
 namespace {
 
-// The size of the object behind descriptor; -1 when it cannot be learnt or
-// is no shared memory object.
-off_t ObjectSize(int descriptor) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return -1;
-    }
-    return status.st_size;
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+
+// Opening never waits (a named pipe planted under the name would hold the
+// start for ever) and never follows a link.
+int OpenBlock(const std::string& systemName, int flags) {
+    return shm_open(systemName.c_str(), flags | O_NONBLOCK | O_NOCTTY, kOwnerOnly);
 }
 
-constexpr off_t kBlockSize = static_cast<off_t>(CPositionBlock::kSize);
+bool IsRegularFile(int descriptor) {
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
 
 } // namespace
 
@@ -119,63 +122,72 @@ int CPositionLink::OpenPositionLink(std::string_view name, EOpen mode) {
         return -1;
     }
     const std::string systemName = SystemName(name);
-    int descriptor = shm_open(systemName.c_str(), O_RDONLY, 0);
+    int descriptor = OpenBlock(systemName, O_RDONLY);
     bool created = false;
     if (descriptor < 0 && errno == ENOENT && mode == EOpen::OpenOrCreate) {
-        descriptor = shm_open(systemName.c_str(), O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+        descriptor = OpenBlock(systemName, O_RDWR | O_CREAT | O_EXCL);
         if (descriptor >= 0) {
             created = true;
             // The new object grows filled with zeros.
-            if (ftruncate(descriptor, kBlockSize) != 0) {
+            if (ftruncate(descriptor, static_cast<off_t>(CPositionBlock::kSize)) != 0) {
                 close(descriptor);
                 shm_unlink(systemName.c_str());
                 return -1;
             }
         } else if (errno == EEXIST) {
             // The game made it in the meantime.
-            descriptor = shm_open(systemName.c_str(), O_RDONLY, 0);
+            descriptor = OpenBlock(systemName, O_RDONLY);
         }
     }
     if (descriptor < 0) {
         return -1;
     }
-    // Reading past the end of a mapped object raises SIGBUS: a short object is no link.
-    if (ObjectSize(descriptor) < kBlockSize) {
-        close(descriptor);
-        return -1;
-    }
-    void* view = mmap(nullptr, CPositionBlock::kSize, PROT_READ, MAP_SHARED, descriptor, 0);
-    if (view == MAP_FAILED) {
+    // Only a plain shared memory object is a block: no pipe, device or socket.
+    if (!IsRegularFile(descriptor)) {
         close(descriptor);
         return -1;
     }
     descriptor_ = descriptor;
-    view_ = view;
+    systemName_ = systemName;
     created_ = created;
     return 0;
 }
 
 void CPositionLink::ClosePositionLink() {
-    if (view_) {
-        munmap(const_cast<void*>(view_), CPositionBlock::kSize);
-        view_ = nullptr;
+    if (descriptor_ < 0) {
+        return;
     }
-    if (descriptor_ >= 0) {
-        close(descriptor_);
-        descriptor_ = -1;
+    if (created_ && CSharedBlockUsers::IsUnusedOutside(descriptor_, systemName_)) {
+        shm_unlink(systemName_.c_str());
     }
+    close(descriptor_);
+    descriptor_ = -1;
+    systemName_.clear();
     created_ = false;
 }
 
+bool CPositionLink::IsOpen() const {
+    return descriptor_ >= 0;
+}
+
 bool CPositionLink::CopyBlock(CPositionBlock::Bytes& out) const {
-    if (!view_) {
+    if (descriptor_ < 0) {
         return false;
     }
-    // Another process may have shrunk the object since it was mapped.
-    if (ObjectSize(descriptor_) < kBlockSize) {
-        return false;
+    // Read, not mapped: another process may shrink the object at any moment,
+    // and a mapping would fault past its end. A short read is no position.
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t got =
+            pread(descriptor_, out.data() + done, out.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(got);
     }
-    std::memcpy(out.data(), view_, out.size());
     return true;
 }
 

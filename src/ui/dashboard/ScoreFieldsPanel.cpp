@@ -147,7 +147,8 @@ void CScoreFieldsPanel::SetDataNotice(const QString& text) {
 }
 
 // The problem first, then a frozen service's notice, else what the picture
-// is; a note about damaged data files on a line below.
+// is; notes about damaged data files, a cut pause and a failing match log on
+// lines below.
 void CScoreFieldsPanel::ShowStatusToolTip() {
     QString text;
     if (!problem_.isEmpty()) {
@@ -159,6 +160,11 @@ void CScoreFieldsPanel::ShowStatusToolTip() {
     }
     if (!dataNotice_.isEmpty()) {
         text += '\n' + dataNotice_;
+    }
+    for (const std::u16string* notice : {&pauseNotice_, &logNotice_}) {
+        if (!notice->empty()) {
+            text += '\n' + CCoreTexts::Translate(*notice);
+        }
     }
     statusPicture_->setToolTip(text);
 }
@@ -229,6 +235,16 @@ void CScoreFieldsPanel::SetActivityIcon(int iconId) {
 
 void CScoreFieldsPanel::SetStaleNotice(std::u16string_view text) {
     staleNotice_ = text;
+    ShowStatusToolTip();
+}
+
+void CScoreFieldsPanel::SetLogNotice(std::u16string_view text) {
+    logNotice_ = text;
+    ShowStatusToolTip();
+}
+
+void CScoreFieldsPanel::SetPauseNotice(std::u16string_view text) {
+    pauseNotice_ = text;
     ShowStatusToolTip();
 }
 

@@ -47,6 +47,8 @@ public:
     void SetHomeBloodlustIcons(const std::array<int, 3>& icons) override;
     void SetActivityIcon(int iconId) override;
     void SetStaleNotice(std::u16string_view text) override;
+    void SetLogNotice(std::u16string_view text) override;
+    void SetPauseNotice(std::u16string_view text) override;
     void SetResponseTime(std::u16string_view text, CRgb colour) override;
     void SetTrackingButton(bool on) override;
     void ShowUpdateLink() override;
@@ -70,6 +72,8 @@ private:
     QString problem_;
     // As the core words it; shown in the current language.
     std::u16string staleNotice_;
+    std::u16string logNotice_;
+    std::u16string pauseNotice_;
     QString dataNotice_;
     int statusIcon_ = 0;
     bool clocksShown_ = false;

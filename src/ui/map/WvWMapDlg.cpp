@@ -252,10 +252,8 @@ CTrailPass CWvWMapDlg::PersonalPosition() {
         return {};
     }
     std::optional<CCanvasPoint> point;
-    if (deps_.positionLink->CopyBlock(block_)) {
-        if (const std::optional<CLinkPosition> position = CPositionBlock::Read(block_)) {
-            point = positionTable_.ToCanvas(*position);
-        }
+    if (const auto reading = positionReader_.Read(*deps_.positionLink, positionTable_)) {
+        point = reading->canvas;
     }
     return trail_->Pass(point);
 }

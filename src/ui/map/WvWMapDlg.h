@@ -3,6 +3,7 @@
 #include "core/map/MapSizing.h"
 #include "core/map/MapWindowState.h"
 #include "core/map/PositionBlockSource.h"
+#include "core/map/PositionReader.h"
 #include "core/map/PositionTable.h"
 #include "core/map/PositionTrail.h"
 #include "core/model/WvWMatch.h"
@@ -138,7 +139,7 @@ private:
     CMapBackgrounds backgrounds_;
     CPositionTable positionTable_ = CPositionTable::Standard();
     std::unique_ptr<CPositionTrail> trail_;
-    CPositionBlock::Bytes block_{};
+    CPositionReader positionReader_;
     std::unique_ptr<CMapPainter> matchPainter_;
     IMapLayerPainter* layers_ = nullptr;
     QImage canvas_;

@@ -135,7 +135,8 @@ protected:
     }
 
     CGuildRegistry MakeRegistry() {
-        return CGuildRegistry(web_, &sink_, clock_, folders_, kHost, EServiceProtocol::V2);
+        return CGuildRegistry(web_, &sink_, clock_, folders_, kHost, EServiceProtocol::V2,
+                              "render.test");
     }
 
     std::optional<CBitmapEx> Emblem(std::u16string_view id = kId) const {
@@ -310,12 +311,84 @@ TEST(EmblemLayerDownloads, OnlyWholePartsOfTheIdsAskedForAreStored) {
     web.Bytes("https://r.test/a.png", good);
     web.Bytes("https://r.test/b.png", good);
     web.Bytes("ftp://r.test/a.png", good);
-    CEmblemLayerDownloads downloads(web, kHost, folder);
+    CEmblemLayerDownloads downloads(web, kHost, folder, CLayerAddressRule("r.test"));
     downloads.Download({}, {3, 4}, kNow);
     // 3 lists two layers only, 9 was not asked for, 4's first address is not
     // a web address.
     EXPECT_FALSE(std::filesystem::exists(folder / "GM"));
     EXPECT_EQ(std::count(web.urls.begin(), web.urls.end(), "ftp://r.test/a.png"), 0);
+}
+
+// Layer addresses come from the service's documents: only https from the
+// listed hosts is fetched, never a local or private address.
+TEST(EmblemLayerDownloads, LayersComeOnlyOverHttpsFromTheListedHosts) {
+    const CLayerAddressRule standard;
+    const CLayerAddressRule local("render.test, 10.1.2.3 localhost http://127.0.0.1:8123");
+    const struct {
+        const char* address;
+        bool standard;
+        bool local;
+    } cases[] = {
+        {"https://render.guildwars2.com/file/AB/1.png", true, false},
+        {"HTTPS://Render.GuildWars2.com./file/AB/1.png", true, false},
+        {"https://render.guildwars2.com:443/file/AB/1.png", true, false},
+        {"https://render.guildwars2.com:8443/file/AB/1.png", false, false},
+        {"http://render.guildwars2.com/file/AB/1.png", false, false},
+        {"https://render.guildwars2.com@127.0.0.1/file/AB/1.png", false, false},
+        {"https://render.guildwars2.com.evil.test/file/AB/1.png", false, false},
+        {"https://render.test/1.png", false, true},
+        {"ftp://render.test/1.png", false, false},
+        // Listed, but local or private: never.
+        {"https://10.1.2.3/1.png", false, false},
+        {"https://localhost/1.png", false, false},
+        // Named as an origin with its scheme: exactly that origin.
+        {"http://127.0.0.1:8123/1.png", false, true},
+        {"http://127.0.0.1:8124/1.png", false, false},
+        {"https://127.0.0.1:8123/1.png", false, false},
+        {"not an address", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(standard.Allows(c.address), c.standard) << c.address;
+        EXPECT_EQ(local.Allows(c.address), c.local) << c.address;
+    }
+    const std::pair<const char*, bool> hosts[] = {
+        {"localhost", true},
+        {"a.b.localhost", true},
+        {"127.0.0.1", true},
+        {"127.1", true},
+        {"2130706433", true},
+        {"0x7f000001", true},
+        {"0.0.0.0", true},
+        {"10.0.0.1", true},
+        {"172.16.0.1", true},
+        {"172.32.0.1", false},
+        {"192.168.1.1", true},
+        {"169.254.169.254", true},
+        {"100.64.0.1", true},
+        {"224.0.0.1", true},
+        {"8.8.8.8", false},
+        {"::1", true},
+        {"::", true},
+        {"fd00::1", true},
+        {"fe80::1", true},
+        {"::ffff:127.0.0.1", true},
+        {"::ffff:8.8.8.8", false},
+        {"2001:db8::1", false},
+        {"render.guildwars2.com", false},
+    };
+    for (const auto& [host, local] : hosts) {
+        EXPECT_EQ(CLayerAddressRule::IsLocalOrPrivateHost(host), local) << host;
+    }
+
+    // A document naming a loopback server: nothing is asked of it.
+    CLayerWeb web;
+    const auto folder = test::MakeTempDir("layer-hosts");
+    web.Text(kHost + "/v2/emblem/backgrounds?ids=5",
+             R"([{"id":5,"layers":["http://127.0.0.1:9/x.png"]},)"
+             R"({"id":6,"layers":["https://[::1]/x.png"]}])");
+    CEmblemLayerDownloads downloads(web, kHost, folder);
+    downloads.Download({5, 6}, {}, kNow);
+    EXPECT_EQ(web.urls, std::vector<std::string>{kHost + "/v2/emblem/backgrounds?ids=5,6"});
 }
 
 TEST(CurrentServiceReferenceDownloads, BuildRecordsAndColourDocuments) {

@@ -51,8 +51,10 @@ TEST(RetryAfter, SecondsAndDatesGiveTheWaitFromNow) {
         {"120", 120},
         {" 30 ", 30},
         {"0", 0},
-        {"3600", 3600},
-        // Longer waits are cut to an hour.
+        {"600", 600},
+        // Longer waits are cut to ten minutes.
+        {"601", 600},
+        {"3600", 600},
         {"86400", CRetryAfter::kMaxSeconds},
         {"99999999999999999999", CRetryAfter::kMaxSeconds},
         // The three forms of an HTTP date, 90 seconds from now.
@@ -79,6 +81,23 @@ TEST(RetryAfter, SecondsAndDatesGiveTheWaitFromNow) {
     }
     const std::string huge(CRetryAfter::kMaxValueBytes + 1, '1');
     EXPECT_EQ(CRetryAfter::WaitSeconds(huge, kNow), CRetryAfter::kDefaultSeconds);
+}
+
+TEST(RetryAfter, OnlyALongerPauseThanTenMinutesIsCut) {
+    const std::pair<std::optional<std::string_view>, bool> cases[] = {
+        {"600", false},
+        {"601", true},
+        {"3600", true},
+        {"99999999999999999999", true},
+        {"Sat, 20 Jul 2024 12:10:00 GMT", false},
+        {"Sat, 20 Jul 2024 12:10:01 GMT", true},
+        {std::nullopt, false},
+        {"soon", false},
+    };
+    for (const auto& [value, cut] : cases) {
+        EXPECT_EQ(CRetryAfter::IsCut(value, kNow), cut)
+            << (value ? std::string(*value) : std::string("(none)"));
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace velmora::test {
 namespace {
@@ -164,8 +165,56 @@ TEST_F(MatchLogTest, AWriteThatFailsLosesItsLineOnlyAndTheLogGoesOn) {
         EXPECT_TRUE(log.IsMatchLogOpen());
     }
     log.WriteMatchLogLine(u"after");
-    EXPECT_EQ(Bytes(file),
-              opening + Utf8(u"a line much longer").substr(0, 10) + Utf8(u"after\r\n"));
+    // The line that did not fit is left out whole: nothing of it runs into the next.
+    EXPECT_EQ(Bytes(file), opening + Utf8(u"after\r\n"));
+    EXPECT_FALSE(log.IsMatchLogFailing());
+}
+
+// A full disk: lines go on being offered, the file keeps only whole lines and
+// the log says it is failing for as long as lines are lost.
+TEST_F(MatchLogTest, AFullFileKeepsOnlyWholeLinesAndSaysItFails) {
+    const auto file = dir / "disk-full.log";
+    CMatchLog log;
+    ASSERT_EQ(log.OpenMatchLog(Path(file)), u"");
+    const std::u16string line =
+        u"140608 200500 , Eternal BattleGround , Overlook , 1 , Red , Green , TAG , Guild;";
+    const std::string whole = Utf8(line + u"\r\n");
+    std::string expected = Utf8(u"\r\n\r\n");
+    {
+        // Room for two lines and a half.
+        const CFileSizeLimit limit(expected.size() + 2 * whole.size() + whole.size() / 2);
+        ASSERT_TRUE(limit.Ok());
+        std::vector<bool> failing;
+        for (int n = 0; n < 4; ++n) {
+            log.WriteMatchLogLine(line);
+            failing.push_back(log.IsMatchLogFailing());
+        }
+        EXPECT_EQ(failing, (std::vector<bool>{false, false, true, true}));
+    }
+    expected += whole + whole;
+    EXPECT_EQ(Bytes(file), expected);
+    log.CloseMatchLog();
+    EXPECT_FALSE(log.IsMatchLogFailing());
+}
+
+TEST_F(MatchLogTest, ControlCharactersInServiceTextNeverMakeALine) {
+    const auto file = dir / "forged.log";
+    CMatchLog log;
+    ASSERT_EQ(log.OpenMatchLog(Path(file)), u"");
+    const std::pair<std::u16string, std::u16string> cases[] = {
+        {u"Guild\r\n140608 200500 , Forged , line;",
+         u"Guild\uFFFD\uFFFD140608 200500 , Forged , line;"},
+        {u"Tab\there\x1b[31m", u"Tab\uFFFDhere\uFFFD[31m"},
+        {u"Del\x7f Next\x85 Sep\u2028Par\u2029", u"Del\uFFFD Next\uFFFD Sep\uFFFDPar\uFFFD"},
+        {u"K\u00e4se [\u00c9T]", u"K\u00e4se [\u00c9T]"},
+    };
+    std::u16string expected = u"\r\n\r\n";
+    for (const auto& [text, plain] : cases) {
+        EXPECT_EQ(CMatchLog::PlainLine(text), plain);
+        log.WriteMatchLogLine(text);
+        expected += plain + u"\r\n";
+    }
+    EXPECT_EQ(Bytes(file), Utf8(expected));
 }
 
 TEST_F(MatchLogTest, FileNameUsesWeekHourMinuteAndSafeWorldNames) {
@@ -184,6 +233,40 @@ TEST_F(MatchLogTest, FileNameUsesWeekHourMinuteAndSafeWorldNames) {
     for (const auto& [name, safe] : names) {
         EXPECT_EQ(CMatchLog::SafeNamePart(name), safe);
     }
+}
+
+// World names of the original service can be long; a name the file system
+// refuses would give no log at all.
+TEST_F(MatchLogTest, OverlongNamesAreShortenedWithAHashAndStillOpen) {
+    const TimeSec start = 1402257900;
+    const std::u16string longName(120, u'W');
+    const std::u16string umlauts(120, u'\u00e4'); // two bytes each in UTF-8
+    const std::u16string emoji = [] {
+        std::u16string text;
+        for (int n = 0; n < 70; ++n) {
+            text += u"\U0001F600"; // four bytes, two UTF-16 units
+        }
+        return text;
+    }();
+    const std::u16string folder = Path(dir);
+    const std::u16string a = CMatchLog::FileName(folder, start, longName, longName, longName);
+    const std::u16string b =
+        CMatchLog::FileName(folder, start, longName, longName, longName + u"x");
+    const std::u16string c = CMatchLog::FileName(folder, start, umlauts, emoji, u"Zc");
+    EXPECT_EQ(a, CMatchLog::FileName(folder, start, longName, longName, longName));
+    EXPECT_NE(a, b) << "names that differ only past the cut get different files";
+    for (const std::u16string& name : {a, b, c}) {
+        const std::filesystem::path file(ToUtf8(name));
+        EXPECT_LE(file.filename().string().size(), 255u) << file;
+        EXPECT_EQ(file.extension(), ".log");
+        EXPECT_EQ(file.filename().string().rfind("232005_", 0), 0u);
+        EXPECT_EQ(FromUtf8(ToUtf8(name)), name) << "no code point is cut in half";
+        CMatchLog log;
+        EXPECT_EQ(log.OpenMatchLog(name), u"") << file;
+        EXPECT_TRUE(std::filesystem::exists(file));
+    }
+    EXPECT_EQ(CMatchLog::FileName(folder, start, u"Xa", u"Yb", u"Zc"),
+              folder + u"/232005_Xa-Yb-Zc.log");
 }
 
 } // namespace

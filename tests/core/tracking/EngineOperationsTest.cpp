@@ -70,6 +70,47 @@ TEST_F(EngineOperationsTest, EngineWithoutViewsComputesWhatAViewedEngineComputes
     EXPECT_FALSE(bare.IsTracking());
 }
 
+// A log that stops taking lines is said once, and the notice ends once it
+// writes again or is closed.
+TEST_F(EngineOperationsTest, AFailingMatchLogIsSaidOnceInTheStatus) {
+    Start(kTeamGreen, 1, true, false, true);
+    std::vector<std::u16string> notices;
+    const auto feed = [&](bool failing) {
+        views.logFailing = failing;
+        Feed(Next());
+        for (const auto& event : views.OfKind("log_notice")) {
+            notices.push_back(event.texts.at(0));
+        }
+    };
+    feed(false);
+    feed(true);
+    feed(true);
+    feed(true);
+    feed(false);
+    feed(true);
+    EXPECT_THAT(notices, ::testing::ElementsAre(
+                             u"The match log cannot be written: its lines are left out", u"",
+                             u"The match log cannot be written: its lines are left out"));
+    views.ClearEvents();
+    views.logFailing = false;
+    engine.CloseMatchLog();
+    ASSERT_EQ(views.OfKind("log_notice").size(), 1u);
+    EXPECT_EQ(views.OfKind("log_notice")[0].texts.at(0), u"");
+}
+
+TEST_F(EngineOperationsTest, ACutPauseIsSaidUntilTheNextSnapshot) {
+    Start(kTeamGreen);
+    engine.HandleReport(CReport::Value(report::kServicePause, 600));
+    ASSERT_EQ(views.OfKind("pause_notice").size(), 1u);
+    EXPECT_EQ(views.OfKind("pause_notice")[0].texts.at(0),
+              u"The service asked for a pause of more than 10 minutes; polling again in 600 s");
+    Feed(Next());
+    ASSERT_EQ(views.OfKind("pause_notice").size(), 1u);
+    EXPECT_EQ(views.OfKind("pause_notice")[0].texts.at(0), u"");
+    Feed(Next());
+    EXPECT_TRUE(views.OfKind("pause_notice").empty()) << "said once, ended once";
+}
+
 // One load fills the table and the previous table alike; a names-only load
 // renames without touching what the objectives hold.
 TEST_F(EngineOperationsTest, CatalogueLoadCopiesToThePreviousTableAndNamesOnlyKeepsState) {

@@ -246,7 +246,7 @@ TEST(GetURLSite, ResultFollowsStatusAndLength) {
         std::u16string body = u"previous";
         EXPECT_EQ(CUrlUtil::GetURLSite(server.Url(c.object), body, options), c.result);
         if (c.result != 200) {
-            EXPECT_TRUE(body.empty() || c.result == -1);
+            EXPECT_TRUE(body.empty()) << "a broken-off answer hands back nothing";
         }
         // Pictures, kept byte for byte, follow the same rules.
         std::string bytes = "previous";
@@ -254,7 +254,7 @@ TEST(GetURLSite, ResultFollowsStatusAndLength) {
         if (c.result == 200) {
             EXPECT_EQ(bytes, std::string(3000, 'y'));
         } else {
-            EXPECT_TRUE(bytes.empty() || c.result == -1);
+            EXPECT_TRUE(bytes.empty());
         }
     }
 }
@@ -298,13 +298,20 @@ TEST(GetURLSite, MisbehavingPeers) {
         {"/no-content", "HTTP/1.1 204 No Content\r\n\r\n", 204},
         // Looks whole at this level; the reader's document check refuses it.
         {"/cut-without-length", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n{\"match", 200},
+        // A zero byte makes the whole answer no document, wherever it stands.
+        {"/zero", std::string("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n{\"a\":\0\"b\"}", 49),
+         -1},
+        {"/zero-late",
+         "HTTP/1.1 200 OK\r\nContent-Length: 12005\r\n\r\n[\"" + std::string(11000, 'x') +
+             std::string(1, '\0') + std::string(1000, 'y') + "\"]",
+         -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
         test::CRawServer server([&c](const std::string&) { return c.reply; }, true);
         std::u16string body = u"previous";
         EXPECT_EQ(CUrlUtil::GetURLSite(server.Url(c.object), body), c.result);
-        if (c.result != 299 && c.result != -1 && c.result != 200) {
+        if (c.result != 299 && c.result != 200) {
             EXPECT_TRUE(body.empty());
         }
     }

@@ -239,6 +239,22 @@ TEST_F(CurrentServiceWorkerTest, WaitsWithoutAReadableRetryAfterAreAMinuteAndAlw
     }
 }
 
+// One absurd Retry-After does not stop polling for an hour: ten minutes,
+// and the window is told the pause was cut.
+TEST_F(CurrentServiceWorkerTest, APauseLongerThanTenMinutesIsCutAndSaidSo) {
+    Start(true, "3600");
+    EXPECT_EQ(MatchReads(), 1);
+    const std::vector<std::string> texts = test::ReportTexts(bridge_.Drain());
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "61:600"), 1);
+    server_->SetLimited(false);
+    MoveTicksTo(599999);
+    EXPECT_EQ(MatchReads(), 1);
+    MoveTicksTo(600000);
+    EXPECT_EQ(MatchReads(), 2);
+    const std::vector<std::string> after = test::ReportTexts(bridge_.Drain());
+    EXPECT_EQ(std::count(after.begin(), after.end(), "61:600"), 0);
+}
+
 TEST_F(CurrentServiceWorkerTest, ReadsTheMatchWithTheCatalogueFetchedOnceAndKept) {
     Start(false);
     std::vector<CReport> reports = bridge_.Drain();
