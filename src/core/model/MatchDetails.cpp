@@ -30,6 +30,23 @@ CMatchDetails::CMatchDetails(std::unique_ptr<IGuildResolver> guilds) {
     SetGuildResolver(std::move(guilds));
 }
 
+void CMatchDetails::SetMatchId(std::u16string matchId) {
+    if (matchId != matchId_) {
+        answers_.Reset();
+    }
+    matchId_ = std::move(matchId);
+}
+
+int CMatchDetails::Deliver(std::unique_ptr<CWvWMatch> snapshot, CMatchAnswerRule::CMatchTimes times,
+                           IReportSink* owner) {
+    if (answers_.Judge(*snapshot, matchId_, times) != CMatchAnswerRule::EVerdict::kAccepted) {
+        PostIcon(owner, icon::kFailed);
+        return kFalseAlarm;
+    }
+    PostSnapshot(owner, std::move(snapshot));
+    return kOk;
+}
+
 void CMatchDetails::SetGuildResolver(std::unique_ptr<IGuildResolver> guilds) {
     guilds_ = guilds ? std::move(guilds) : std::make_unique<CIdOnlyGuildResolver>();
 }
@@ -69,8 +86,8 @@ int CMatchDetails::ReadV1(const COptions& settings, IDocumentFetcher& fetcher, I
         return kUnreadable;
     }
 
-    PostSnapshot(owner, CMatchDetailsReader::ReadDocument(std::move(text), clock.Now(), *guilds_));
-    return kOk;
+    return Deliver(CMatchDetailsReader::ReadDocument(std::move(text), clock.Now(), *guilds_), {},
+                   owner);
 }
 
 int CMatchDetails::ReadV2(const COptions& settings, IDocumentFetcher& fetcher, IReportSink* owner,
@@ -96,8 +113,7 @@ int CMatchDetails::ReadV2(const COptions& settings, IDocumentFetcher& fetcher, I
         PostIcon(owner, icon::kFailed);
         return kUnreadable;
     }
-    PostSnapshot(owner, std::move(read.snapshot));
-    return kOk;
+    return Deliver(std::move(read.snapshot), {read.startTime, read.endTime}, owner);
 }
 
 } // namespace velmora
