@@ -4,6 +4,8 @@
 #include "core/text/TextOps.h"
 #include "core/v2/V2GuildReader.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -25,15 +27,17 @@ CGuildRegistry::CGuildRegistry(IDocumentFetcher& fetcher, IReportSink* sink, con
 bool CGuildRegistry::Refresh(std::u16string_view guildId, CGuild& working) {
     std::u16string body;
     if (protocol_ == EServiceProtocol::V1) {
-        const int result =
-            fetcher_.Fetch({endpoints_.GuildDetails(guildId), doclimit::kGuildDetails}, body);
+        const int result = fetcher_.Fetch(
+            {endpoints_.GuildDetails(guildId), doclimit::kGuildDetails, nullptr, kLookupDeadline},
+            body);
         if (!IsFetchSuccess(result, body) || !CGuild::IsGuildDetails(body, guildId)) {
             return false;
         }
         working.ParseDetails(body, folders_, clock_.Now());
         return true;
     }
-    const int result = fetcher_.Fetch({endpoints_.V2Guild(guildId), doclimit::kV2Guild}, body);
+    const int result = fetcher_.Fetch(
+        {endpoints_.V2Guild(guildId), doclimit::kV2Guild, nullptr, kLookupDeadline}, body);
     if (!IsFetchSuccess(result, body) ||
         CV2GuildReader::Read(ToUtf8(body), guildId, working) != CV2GuildReader::EResult::kRead) {
         return false;
@@ -62,32 +66,52 @@ void CGuildRegistry::PostStatusIcon(int icon) {
 }
 
 CResolvedGuild CGuildRegistry::ResolveGuild(std::u16string_view guildId) {
-    CGuild working;
     std::shared_ptr<CGuild> entry = Find(guildId);
-    if (entry) {
-        working.CopyFrom(*entry);
-    } else {
-        working.id.assign(guildId);
-        working.LoadFromCache(folders_.guilds);
-        entry = std::make_shared<CGuild>(working);
+    if (!entry) {
+        entry = std::make_shared<CGuild>();
+        entry->id.assign(guildId);
+        entry->LoadFromCache(folders_.guilds);
         entries_.emplace(std::u16string(guildId), entry);
         entry->LoadEmblem(folders_.emblems);
     }
+    return {entry, entry->name, entry->tag};
+}
 
-    // An id not of the service's form is shown as it is, never downloaded.
-    const bool refresh = CGuild::IsStorableId(guildId) &&
-                         (working.name.empty() || IsStale(working.lastUpdate, clock_.Now()));
-    if (refresh) {
-        PostStatusIcon(icon::kWorking);
-        if (Refresh(guildId, working)) {
-            entry->LoadEmblem(folders_.emblems);
-            if (!working.name.empty()) {
-                entry->CopyFrom(working);
-            }
-            PostStatusIcon(icon::kWorking);
-        }
+bool CGuildRegistry::IsResting(std::u16string_view guildId) const {
+    const auto rest = resting_.find(guildId);
+    return rest != resting_.end() && clock_.Now() < rest->second.until;
+}
+
+void CGuildRegistry::LookUpDue(const std::vector<std::u16string>& guildIds) {
+    for (const std::u16string& id : guildIds) {
+        LookUp(id);
     }
-    return {entry, working.name, working.tag};
+}
+
+CResolvedGuild CGuildRegistry::LookUp(std::u16string_view guildId) {
+    CResolvedGuild resolved = ResolveGuild(guildId);
+    CGuild working(*resolved.record);
+    // An id not of the service's form is shown as it is, never downloaded.
+    const bool due = CGuild::IsStorableId(guildId) &&
+                     (working.name.empty() || IsStale(working.lastUpdate, clock_.Now()));
+    if (!due || IsResting(guildId)) {
+        return resolved;
+    }
+    PostStatusIcon(icon::kWorking);
+    if (!Refresh(guildId, working)) {
+        const auto rest = resting_.find(guildId);
+        const TimeSec length =
+            rest == resting_.end() ? kFirstRest : std::min(rest->second.length * 2, kLongestRest);
+        resting_[std::u16string(guildId)] = {length, clock_.Now() + length};
+        return resolved;
+    }
+    resting_.erase(std::u16string(guildId));
+    resolved.record->LoadEmblem(folders_.emblems);
+    if (!working.name.empty()) {
+        resolved.record->CopyFrom(working);
+    }
+    PostStatusIcon(icon::kWorking);
+    return {resolved.record, working.name, working.tag};
 }
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 #include "core/settings/ServiceProtocol.h"
 #include "core/time/Clock.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,8 +19,11 @@
 namespace velmora {
 
 // The guilds the match-details worker has met, by id. A guild is taken from
-// its cache file, and downloaded again (cache file and emblem rewritten) when
-// it has no name or is at least 25 whole hours old.
+// its cache file; ResolveGuild never asks the web service, so a snapshot is
+// never held by a lookup. LookUp downloads the record again (cache file and
+// emblem rewritten) when it has no name or is at least 25 whole hours old;
+// each request may take kLookupDeadline. A guild whose lookup failed rests
+// (kFirstRest, doubling up to kLongestRest) before it is asked again.
 //
 // With the current web service (v2) the record comes from "/v2/guild/{id}"
 // (a record of another id is refused like a failed download), and before the
@@ -34,7 +38,16 @@ public:
                    CGuildFolders folders, std::string apiHost,
                    EServiceProtocol protocol = EServiceProtocol::V1);
 
+    static constexpr std::chrono::milliseconds kLookupDeadline{10000};
+    static constexpr TimeSec kFirstRest = 5 * 60;
+    static constexpr TimeSec kLongestRest = 60 * 60;
+
     CResolvedGuild ResolveGuild(std::u16string_view guildId) override;
+    void LookUpDue(const std::vector<std::u16string>& guildIds) override;
+    // Resolves the guild and downloads its record when it is due and not resting.
+    CResolvedGuild LookUp(std::u16string_view guildId);
+    // Whether a failed lookup keeps the guild from being asked now.
+    bool IsResting(std::u16string_view guildId) const;
 
     std::shared_ptr<CGuild> Find(std::u16string_view guildId) const;
     std::size_t Size() const { return entries_.size(); }
@@ -56,6 +69,12 @@ private:
     CEndpoints endpoints_;
     EServiceProtocol protocol_;
     CEmblemLayerDownloads layerDownloads_;
+    // Guilds whose last lookup failed: how long they rest and until when.
+    struct CRest {
+        TimeSec length = 0;
+        TimeSec until = 0;
+    };
+    std::map<std::u16string, CRest, std::less<>> resting_;
     std::map<std::u16string, std::shared_ptr<CGuild>, std::less<>> entries_;
 };
 

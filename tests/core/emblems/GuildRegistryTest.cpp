@@ -63,7 +63,7 @@ protected:
 
 TEST_F(GuildRegistryTest, FirstSightingDownloadsSavesAndComposes) {
     CGuildRegistry registry = MakeRegistry();
-    const CResolvedGuild resolved = registry.ResolveGuild(kId);
+    const CResolvedGuild resolved = registry.LookUp(kId);
 
     EXPECT_EQ(fetcher_.Urls(), std::vector<std::string>{Url()});
     EXPECT_EQ(resolved.name, u"Valour Of The Forsaken");
@@ -82,7 +82,7 @@ TEST_F(GuildRegistryTest, FirstSightingDownloadsSavesAndComposes) {
                                         "Guild-E27EB3AA-EAFA-4C1B-BA7A-5202A519E291.png"));
 
     // Fresh now: the same entry comes back without a download.
-    const CResolvedGuild again = registry.ResolveGuild(kId);
+    const CResolvedGuild again = registry.LookUp(kId);
     EXPECT_EQ(again.record, resolved.record);
     EXPECT_EQ(again.tag, u"VOTF");
     EXPECT_EQ(fetcher_.Urls().size(), 1u);
@@ -105,32 +105,58 @@ TEST_F(GuildRegistryTest, CacheAgeDecidesTheRefresh) {
         WriteCache(c.cachedName, kNow - c.age);
         fetcher_.ClearUrls();
         CGuildRegistry registry = MakeRegistry();
-        const CResolvedGuild resolved = registry.ResolveGuild(kId);
+        const CResolvedGuild resolved = registry.LookUp(kId);
         EXPECT_EQ(fetcher_.Urls().size(), c.downloads ? 1u : 0u) << c.what;
         EXPECT_EQ(resolved.tag, c.downloads ? u"VOTF" : u"OLD") << c.what;
     }
 }
 
-TEST_F(GuildRegistryTest, FailedDownloadChangesNothingAndIsRetried) {
+// A failed lookup changes nothing and rests the guild: five minutes, then
+// twice as long after each further failure, at most an hour.
+TEST_F(GuildRegistryTest, FailedDownloadChangesNothingAndRests) {
     WriteCache(u"Cached", kNow - 30 * kHour);
     for (int status : {404, 500, -1, -2}) {
         fetcher_.Answer(Url(), {status, RecordedGuild()});
         fetcher_.ClearUrls();
         sink_.reports.clear();
+        clock_.Set(kNow);
         CGuildRegistry registry = MakeRegistry();
-        const CResolvedGuild first = registry.ResolveGuild(kId);
-        const CResolvedGuild second = registry.ResolveGuild(kId);
-        EXPECT_EQ(fetcher_.Urls().size(), 2u) << status;
+        const CResolvedGuild first = registry.LookUp(kId);
+        const CResolvedGuild second = registry.LookUp(kId);
+        EXPECT_EQ(fetcher_.Urls().size(), 1u) << status;
+        EXPECT_TRUE(registry.IsResting(kId)) << status;
         EXPECT_EQ(first.name, u"Cached") << status;
+        EXPECT_EQ(second.name, u"Cached") << status;
         EXPECT_EQ(second.record->lastUpdate, kNow - 30 * kHour) << status;
-        EXPECT_EQ(sink_.StatusIcons(), (std::vector<int>{132, 132})) << status;
+        EXPECT_EQ(sink_.StatusIcons(), (std::vector<int>{132})) << status;
         EXPECT_FALSE(std::filesystem::exists(folders_.emblems)) << status;
+
+        // Asked again once each rest is over: 5, 10, 20, 40, 60, 60 minutes.
+        TimeSec at = kNow;
+        for (const TimeSec rest : {5, 10, 20, 40, 60, 60}) {
+            clock_.Set(at + rest * 60 - 1);
+            registry.LookUp(kId);
+            const std::size_t asked = fetcher_.Urls().size();
+            clock_.Set(at + rest * 60);
+            registry.LookUp(kId);
+            EXPECT_EQ(fetcher_.Urls().size(), asked + 1) << status << " after " << rest;
+            at += rest * 60;
+        }
     }
+    // A success ends the rest.
+    CGuildRegistry registry = MakeRegistry();
+    clock_.Set(kNow);
+    fetcher_.Answer(Url(), {500, u""});
+    registry.LookUp(kId);
+    fetcher_.Answer(Url(), {200, RecordedGuild()});
+    clock_.Set(kNow + 5 * 60);
+    EXPECT_NE(registry.LookUp(kId).name, u"Cached");
+    EXPECT_FALSE(registry.IsResting(kId));
 }
 
 // Answers that are not this guild's document are never read: the cache file,
 // the emblem and the registry entry stay as they were, the objective shows the
-// cached name and tag, and the next snapshot asks again.
+// cached name and tag, and the guild is asked again once its rest is over.
 TEST_F(GuildRegistryTest, AnAnswerThatIsNotThisGuildsDocumentChangesNothing) {
     const std::u16string recorded = RecordedGuild();
     const std::u16string other = u"{\"guild_id\":\"0000AAAA-EAFA-4C1B-BA7A-5202A519E291\"" +
@@ -160,7 +186,7 @@ TEST_F(GuildRegistryTest, AnAnswerThatIsNotThisGuildsDocumentChangesNothing) {
         fetcher_.ClearUrls();
         sink_.reports.clear();
         CGuildRegistry registry = MakeRegistry();
-        const CResolvedGuild resolved = registry.ResolveGuild(kId);
+        const CResolvedGuild resolved = registry.LookUp(kId);
         EXPECT_EQ(resolved.name, u"Cached");
         EXPECT_EQ(resolved.tag, u"OLD");
         EXPECT_EQ(resolved.record->name, u"Cached");
@@ -170,8 +196,12 @@ TEST_F(GuildRegistryTest, AnAnswerThatIsNotThisGuildsDocumentChangesNothing) {
         EXPECT_EQ(cached.name, u"Cached");
         EXPECT_EQ(cached.lastUpdate, kNow - 30 * kHour);
         EXPECT_FALSE(std::filesystem::exists(folders_.emblems));
-        registry.ResolveGuild(kId);
+        registry.LookUp(kId);
+        EXPECT_EQ(fetcher_.Urls().size(), 1u);
+        clock_.Set(kNow + CGuildRegistry::kFirstRest);
+        registry.LookUp(kId);
         EXPECT_EQ(fetcher_.Urls().size(), 2u);
+        clock_.Set(kNow);
     }
 }
 
@@ -196,16 +226,16 @@ TEST_F(GuildRegistryTest, TheGuildsOwnDocumentIsAcceptedWhateverTheLetterCaseOfI
 TEST_F(GuildRegistryTest, RefreshKeepsTheEntryAndItsIcon) {
     WriteCache(u"Cached", kNow);
     CGuildRegistry registry = MakeRegistry();
-    const auto entry = registry.ResolveGuild(kId).record;
+    const auto entry = registry.LookUp(kId).record;
     EXPECT_EQ(entry->IconIfReady(), nullptr); // no emblem file yet
     clock_.Advance(25 * kHour);
-    const CResolvedGuild refreshed = registry.ResolveGuild(kId);
+    const CResolvedGuild refreshed = registry.LookUp(kId);
     EXPECT_EQ(refreshed.record, entry);
     EXPECT_EQ(entry->name, u"Valour Of The Forsaken");
     const CBitmapEx* icon = entry->IconIfReady();
     ASSERT_NE(icon, nullptr);
     clock_.Advance(25 * kHour);
-    registry.ResolveGuild(kId);
+    registry.LookUp(kId);
     EXPECT_EQ(entry->IconIfReady(), icon);
     EXPECT_EQ(registry.Size(), 1u);
 }
@@ -213,7 +243,7 @@ TEST_F(GuildRegistryTest, RefreshKeepsTheEntryAndItsIcon) {
 TEST_F(GuildRegistryTest, IdsNotOfTheServiceFormAreShownButNeverFetchedOrStored) {
     CGuildRegistry registry = MakeRegistry();
     for (const char16_t* id : {u"../../secret", u" \"ABC", u""}) {
-        const CResolvedGuild resolved = registry.ResolveGuild(id);
+        const CResolvedGuild resolved = registry.LookUp(id);
         ASSERT_NE(resolved.record, nullptr);
         EXPECT_EQ(resolved.record->id, id);
         EXPECT_EQ(resolved.name, u"");
@@ -235,8 +265,20 @@ TEST_F(GuildRegistryTest, SnapshotsCarryTheNamesOfClaimingGuilds) {
                           "\"foreground_secondary_color_id\":0}}");
     });
     CGuildRegistry registry = MakeRegistry();
-    const auto snapshot = CMatchDetailsReader::ReadDocument(
-        CUtf8Decoder::Decode(test::ReadFixture("match_details-02.json")), kNow, registry);
+    const std::u16string document =
+        CUtf8Decoder::Decode(test::ReadFixture("match_details-02.json"));
+    // Reading never asks the service: the guilds are not known yet.
+    const auto unnamed = CMatchDetailsReader::ReadDocument(document, kNow, registry);
+    EXPECT_TRUE(fetcher_.Urls().empty());
+    std::vector<std::u16string> ids;
+    for (const CWvWObjective& objective : unnamed->objectives) {
+        EXPECT_TRUE(objective.guildName.empty());
+        if (!objective.guildId.empty()) {
+            ids.push_back(objective.guildId);
+        }
+    }
+    registry.LookUpDue(ids);
+    const auto snapshot = CMatchDetailsReader::ReadDocument(document, kNow, registry);
     int claimed = 0;
     for (const CWvWObjective& objective : snapshot->objectives) {
         if (objective.guildId.empty()) {
