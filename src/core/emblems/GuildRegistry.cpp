@@ -5,6 +5,8 @@
 #include "core/v2/V2GuildReader.h"
 
 #include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace velmora {
 
@@ -20,7 +22,9 @@ CGuildRegistry::CGuildRegistry(IDocumentFetcher& fetcher, IReportSink* sink, con
       endpoints_(apiHost, "", ""), protocol_(protocol),
       layerDownloads_(fetcher, apiHost,
                       protocol == EServiceProtocol::V2 ? folders_.downloadedLayers
-                                                       : std::filesystem::path()) {}
+                                                       : std::filesystem::path()) {
+    PruneCache(folders_, clock_.Now());
+}
 
 // Only this guild's document is read: an error page, an empty answer or
 // another guild's record never touches the cache or the registry.
@@ -54,9 +58,71 @@ bool CGuildRegistry::IsStale(TimeSec lastUpdate, TimeSec now) {
     return age >= 0 && age / kSecondsPerHour > kFreshHours;
 }
 
+CGuildRegistry::CEntry* CGuildRegistry::FindEntry(std::u16string_view guildId) {
+    const auto found = entries_.find(guildId);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
 std::shared_ptr<CGuild> CGuildRegistry::Find(std::u16string_view guildId) const {
     const auto found = entries_.find(guildId);
-    return found == entries_.end() ? nullptr : found->second;
+    return found == entries_.end() ? nullptr : found->second.guild;
+}
+
+std::size_t CGuildRegistry::RestingCount() const {
+    std::size_t count = 0;
+    for (const auto& [id, entry] : entries_) {
+        count += entry.restLength > 0 ? 1 : 0;
+    }
+    return count;
+}
+
+void CGuildRegistry::Evict() {
+    while (entries_.size() >= kMaxEntries) {
+        auto oldest = entries_.begin();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->second.lastUse < oldest->second.lastUse) {
+                oldest = it;
+            }
+        }
+        entries_.erase(oldest);
+    }
+}
+
+void CGuildRegistry::PruneCache(const CGuildFolders& folders, TimeSec now) {
+    namespace fs = std::filesystem;
+    using std::chrono::seconds;
+    const auto cutoff = std::chrono::file_clock::from_sys(
+        std::chrono::sys_seconds(seconds(now - kCacheUnusedSeconds)));
+    std::vector<std::pair<fs::file_time_type, fs::path>> kept;
+    std::error_code error;
+    const auto remove = [&folders](const fs::path& record) {
+        std::error_code ignored;
+        fs::remove(record, ignored);
+        const std::u16string id = record.stem().u16string();
+        if (CGuild::IsStorableId(id)) {
+            fs::remove(folders.emblems / (u"Guild-" + id + u".png"), ignored);
+        }
+    };
+    for (fs::directory_iterator it(folders.guilds, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code bad;
+        if (it->path().extension() != ".gld" || !it->is_regular_file(bad)) {
+            continue;
+        }
+        const fs::file_time_type used = it->last_write_time(bad);
+        if (bad || used < cutoff) {
+            remove(it->path());
+        } else {
+            kept.emplace_back(used, it->path());
+        }
+    }
+    if (kept.size() > kMaxCacheFiles) {
+        const auto excess = static_cast<std::ptrdiff_t>(kept.size() - kMaxCacheFiles);
+        std::nth_element(kept.begin(), kept.begin() + excess, kept.end());
+        for (auto it = kept.begin(); it != kept.begin() + excess; ++it) {
+            remove(it->second);
+        }
+    }
 }
 
 void CGuildRegistry::PostStatusIcon(int icon) {
@@ -66,20 +132,29 @@ void CGuildRegistry::PostStatusIcon(int icon) {
 }
 
 CResolvedGuild CGuildRegistry::ResolveGuild(std::u16string_view guildId) {
-    std::shared_ptr<CGuild> entry = Find(guildId);
-    if (!entry) {
-        entry = std::make_shared<CGuild>();
-        entry->id.assign(guildId);
-        entry->LoadFromCache(folders_.guilds);
-        entries_.emplace(std::u16string(guildId), entry);
-        entry->LoadEmblem(folders_.emblems);
+    CEntry* entry = FindEntry(guildId);
+    if (entry == nullptr) {
+        Evict();
+        auto guild = std::make_shared<CGuild>();
+        guild->id.assign(guildId);
+        guild->LoadFromCache(folders_.guilds);
+        guild->LoadEmblem(folders_.emblems);
+        if (guild->lastUpdate != 0) {
+            // Used again: the start-up pruning keeps it.
+            std::error_code ignored;
+            std::filesystem::last_write_time(guild->CachePath(folders_.guilds),
+                                             std::filesystem::file_time_type::clock::now(),
+                                             ignored);
+        }
+        entry = &entries_.emplace(std::u16string(guildId), CEntry{std::move(guild)}).first->second;
     }
-    return {entry, entry->name, entry->tag};
+    entry->lastUse = ++uses_;
+    return {entry->guild, entry->guild->name, entry->guild->tag};
 }
 
 bool CGuildRegistry::IsResting(std::u16string_view guildId) const {
-    const auto rest = resting_.find(guildId);
-    return rest != resting_.end() && clock_.Now() < rest->second.until;
+    const auto found = entries_.find(guildId);
+    return found != entries_.end() && clock_.Now() < found->second.restUntil;
 }
 
 void CGuildRegistry::LookUpDue(const std::vector<std::u16string>& guildIds) {
@@ -98,14 +173,15 @@ CResolvedGuild CGuildRegistry::LookUp(std::u16string_view guildId) {
         return resolved;
     }
     PostStatusIcon(icon::kWorking);
+    CEntry* entry = FindEntry(guildId);
     if (!Refresh(guildId, working)) {
-        const auto rest = resting_.find(guildId);
-        const TimeSec length =
-            rest == resting_.end() ? kFirstRest : std::min(rest->second.length * 2, kLongestRest);
-        resting_[std::u16string(guildId)] = {length, clock_.Now() + length};
+        entry->restLength =
+            entry->restLength == 0 ? kFirstRest : std::min(entry->restLength * 2, kLongestRest);
+        entry->restUntil = clock_.Now() + entry->restLength;
         return resolved;
     }
-    resting_.erase(std::u16string(guildId));
+    entry->restLength = 0;
+    entry->restUntil = 0;
     resolved.record->LoadEmblem(folders_.emblems);
     if (!working.name.empty()) {
         resolved.record->CopyFrom(working);

@@ -41,6 +41,15 @@ public:
     static constexpr std::chrono::milliseconds kLookupDeadline{10000};
     static constexpr TimeSec kFirstRest = 5 * 60;
     static constexpr TimeSec kLongestRest = 60 * 60;
+    // Guilds kept in memory; the least recently named go first.
+    static constexpr std::size_t kMaxEntries = 2000;
+    // Cache files (record and emblem) not used for this long are removed at
+    // start, and the oldest beyond kMaxCacheFiles records.
+    static constexpr TimeSec kCacheUnusedSeconds = 30 * 24 * 3600;
+    static constexpr std::size_t kMaxCacheFiles = 10000;
+
+    // Removes the guild folder's old records with their emblem pictures.
+    static void PruneCache(const CGuildFolders& folders, TimeSec now);
 
     CResolvedGuild ResolveGuild(std::u16string_view guildId) override;
     void LookUpDue(const std::vector<std::u16string>& guildIds) override;
@@ -51,6 +60,7 @@ public:
 
     std::shared_ptr<CGuild> Find(std::u16string_view guildId) const;
     std::size_t Size() const { return entries_.size(); }
+    std::size_t RestingCount() const;
 
     // Whole hours since the record was stamped above 24; a record stamped in
     // the future is never stale.
@@ -69,13 +79,19 @@ private:
     CEndpoints endpoints_;
     EServiceProtocol protocol_;
     CEmblemLayerDownloads layerDownloads_;
-    // Guilds whose last lookup failed: how long they rest and until when.
-    struct CRest {
-        TimeSec length = 0;
-        TimeSec until = 0;
+    struct CEntry {
+        std::shared_ptr<CGuild> guild;
+        std::uint64_t lastUse = 0;
+        // A failed lookup: how long the guild rests and until when.
+        TimeSec restLength = 0;
+        TimeSec restUntil = 0;
     };
-    std::map<std::u16string, CRest, std::less<>> resting_;
-    std::map<std::u16string, std::shared_ptr<CGuild>, std::less<>> entries_;
+    CEntry* FindEntry(std::u16string_view guildId);
+    // Makes room for one more entry by dropping the least recently used.
+    void Evict();
+
+    std::map<std::u16string, CEntry, std::less<>> entries_;
+    std::uint64_t uses_ = 0;
 };
 
 } // namespace velmora

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+
 namespace velmora {
 namespace {
 
@@ -293,6 +296,78 @@ TEST_F(GuildRegistryTest, SnapshotsCarryTheNamesOfClaimingGuilds) {
     }
     EXPECT_GT(claimed, 0);
     EXPECT_EQ(registry.Size(), fetcher_.Urls().size());
+}
+
+// A service naming a new guild on every claim: memory keeps the 2,000 most
+// recently named guilds, and the ones named again stay.
+TEST_F(GuildRegistryTest, AGuildFloodKeepsTheMostRecentlyNamedGuilds) {
+    CGuildRegistry registry = MakeRegistry();
+    const auto id = [](std::size_t n) {
+        std::string hex = "00000000";
+        for (std::size_t i = 0; i < hex.size(); ++i) {
+            hex[hex.size() - 1 - i] = "0123456789ABCDEF"[(n >> (4 * i)) & 0xF];
+        }
+        return FromLatin1(hex);
+    };
+    const std::u16string regular = id(0);
+    for (std::size_t n = 1; n <= 3 * CGuildRegistry::kMaxEntries; ++n) {
+        registry.ResolveGuild(id(n));
+        if (n % 100 == 0) {
+            registry.ResolveGuild(regular);
+        }
+        ASSERT_LE(registry.Size(), CGuildRegistry::kMaxEntries);
+    }
+    EXPECT_EQ(registry.Size(), CGuildRegistry::kMaxEntries);
+    EXPECT_NE(registry.Find(regular), nullptr);
+    EXPECT_NE(registry.Find(id(3 * CGuildRegistry::kMaxEntries)), nullptr);
+    EXPECT_EQ(registry.Find(id(1)), nullptr);
+}
+
+// At start, cache files not used for 30 days go with their emblems, and of
+// the rest only the newest 10,000 records stay.
+TEST_F(GuildRegistryTest, OldAndSurplusCacheFilesArePrunedAtStart) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folders_.guilds);
+    fs::create_directories(folders_.emblems);
+    const auto at = [](TimeSec time) {
+        return std::chrono::file_clock::from_sys(
+            std::chrono::sys_seconds(std::chrono::seconds(time)));
+    };
+    const auto write = [&](const std::string& name, TimeSec used) {
+        const fs::path record = folders_.guilds / (name + ".gld");
+        const fs::path emblem = folders_.emblems / ("Guild-" + name + ".png");
+        for (const fs::path& path : {record, emblem}) {
+            std::ofstream(path) << "x";
+            fs::last_write_time(path, at(used));
+        }
+    };
+    const TimeSec day = 24 * kHour;
+    write("AAAA", kNow - 31 * day);
+    write("BBBB", kNow - 29 * day);
+    std::ofstream(folders_.guilds / "notes.txt") << "kept";
+    fs::last_write_time(folders_.guilds / "notes.txt", at(kNow - 90 * day));
+    for (std::size_t n = 0; n < CGuildRegistry::kMaxCacheFiles; ++n) {
+        std::ofstream(folders_.guilds / ("C" + std::to_string(n) + ".gld")) << "x";
+    }
+    MakeRegistry();
+    EXPECT_FALSE(fs::exists(folders_.guilds / "AAAA.gld"));
+    EXPECT_FALSE(fs::exists(folders_.emblems / "Guild-AAAA.png"));
+    // The oldest beyond the limit: BBBB is older than every C file.
+    EXPECT_FALSE(fs::exists(folders_.guilds / "BBBB.gld"));
+    EXPECT_FALSE(fs::exists(folders_.emblems / "Guild-BBBB.png"));
+    EXPECT_TRUE(fs::exists(folders_.guilds / "notes.txt"));
+    std::size_t records = 0;
+    for (const auto& entry : fs::directory_iterator(folders_.guilds)) {
+        records += entry.path().extension() == ".gld" ? 1 : 0;
+    }
+    EXPECT_EQ(records, CGuildRegistry::kMaxCacheFiles);
+
+    // A record younger than 30 days under the limit stays.
+    write("DDDD", kNow - 29 * day);
+    fs::remove(folders_.guilds / "C0.gld");
+    MakeRegistry();
+    EXPECT_TRUE(fs::exists(folders_.guilds / "DDDD.gld"));
+    EXPECT_TRUE(fs::exists(folders_.emblems / "Guild-DDDD.png"));
 }
 
 } // namespace
