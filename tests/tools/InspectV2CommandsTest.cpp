@@ -2,6 +2,7 @@
 #include "support/Fixtures.h"
 #include "support/V2Expectations.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -102,6 +103,51 @@ TEST(InspectV2Commands, MatchesPrintsWhatTheOldMatchesPrints) {
     EXPECT_EQ(now.at("chosen_match").at("match_id"), "2-1");
     EXPECT_EQ(now.at("matches")[0].at("red"), 2012);
     EXPECT_EQ(now.at("matches")[0].at("end"), UtcSeconds("2020-12-25T17:58:00Z"));
+}
+
+// A run of the current service's documents: an older copy of the match, a
+// document that is no match, a map all neutral and the match of the week
+// before are refused (no events, no snapshot counted); the match itself is read.
+TEST(InspectV2CommandsTest, TrackReadsCurrentServiceRunsAndRefusesFalseAlarms) {
+    const auto dir = MakeTempDir("track-v2");
+    const std::string match = (FixturesV2Dir() / "match-01.json").string();
+    const auto edited = [&dir](const std::string& name, const auto& change) {
+        nlohmann::json json = nlohmann::json::parse(ReadV2Fixture("match-01.json"));
+        change(json);
+        const std::string path = (dir / name).string();
+        std::ofstream(path) << json.dump();
+        return path;
+    };
+    const std::string older = edited("older.json", [](nlohmann::json& j) {
+        j["maps"][0]["objectives"][3]["last_flipped"] = "2025-04-11T19:00:00Z";
+    });
+    const std::string neutral = edited("neutral.json", [](nlohmann::json& j) {
+        for (auto& objective : j["maps"][1]["objectives"]) {
+            objective["owner"] = "Neutral";
+        }
+    });
+    const std::string later = edited("later.json", [](nlohmann::json& j) {
+        j["scores"]["red"] = j["scores"]["red"].get<int>() + 5;
+    });
+    const std::string junk = (dir / "junk.json").string();
+    std::ofstream(junk) << "{\"text\":\"no such id\"}";
+    // During the recorded match (2025-04-11 18:00 to 04-18 17:58 UTC).
+    const std::string output = RunInspect(
+        "track --v2 --home-side 1 --start 1744990000 --step 30 " + match + " " + older + " " +
+        junk + " " + neutral + " " + (FixturesV2Dir() / "match-03.json").string() + " " + later);
+    const auto snapshots = JsonLines(output);
+    ASSERT_EQ(snapshots.size(), 6u);
+    EXPECT_FALSE(snapshots[0].contains("refused"));
+    EXPECT_FALSE(snapshots[0]["events"].empty());
+    EXPECT_EQ(snapshots[0]["stats"]["score"]["total"]["green"], 617761);
+    for (const std::size_t refused : {1u, 2u, 3u, 4u}) {
+        EXPECT_EQ(snapshots[refused]["refused"], true) << refused;
+        EXPECT_TRUE(snapshots[refused]["events"].empty()) << refused;
+        EXPECT_EQ(snapshots[refused]["stats"]["snapshot_count"], 1) << refused;
+    }
+    EXPECT_FALSE(snapshots[5].contains("refused"));
+    EXPECT_EQ(snapshots[5]["stats"]["snapshot_count"], 2);
+    EXPECT_EQ(snapshots[5]["stats"]["score"]["total"]["red"], 243326);
 }
 
 } // namespace

@@ -58,6 +58,7 @@ CTrackingRun::CTrackingRun(const std::string& command, const CArgs& args)
     step_ = args.IntOption("step", interval_);
     language_ = static_cast<int>(args.IntOption("lang", 0));
     logDir_ = args.Option("log");
+    v2_ = args.Flag("v2");
 
     options_.language = language_;
     options_.sound = static_cast<int>(args.IntOption("sound", 1));
@@ -93,14 +94,54 @@ void CTrackingRun::Start() {
                   << "' beside the executable is missing or damaged; the built-in copy is used\n";
     }
 
+    if (v2_) {
+        auto slots = CObjectiveSlotRule::Load(DataFolder());
+        if (!slots) {
+            std::cerr << "velmora-inspect " << command_ << ": cannot read '"
+                      << (DataFolder() / CObjectiveSlotRule::kFileName).string()
+                      << "'; every document is refused\n";
+        } else {
+            v2Reader_ = std::make_unique<CV2MatchReader>(std::move(*slots));
+        }
+    }
+
     // No match list: the log is named and headed with empty world names.
     engine_->SetHomeSide(static_cast<int>(args_.IntOption("home-side", 0)));
     engine_->ToggleTracking();
 }
 
+// As the match-details worker takes it: null for a document it refuses.
+std::unique_ptr<CWvWMatch> CTrackingRun::Read(std::u16string text, TimeSec time) {
+    CIdOnlyGuildResolver guilds;
+    std::u16string matchId;
+    std::unique_ptr<CWvWMatch> snapshot;
+    CMatchRunningTime running;
+    if (v2_) {
+        if (!v2Reader_) {
+            return nullptr;
+        }
+        CV2MatchReader::CResult read = v2Reader_->ReadDocument(text, time, guilds);
+        if (!read.snapshot || read.matchId.empty() || read.objectives == 0) {
+            return nullptr;
+        }
+        matchId = FromUtf8(read.matchId);
+        snapshot = std::move(read.snapshot);
+        running = {read.startTime, read.endTime};
+    } else {
+        matchId = MatchIdOf(text);
+        if (!CMatchDetailsReader::IsMatchDetails(text, matchId)) {
+            return nullptr;
+        }
+        snapshot = CMatchDetailsReader::ReadDocument(std::move(text), time, guilds);
+    }
+    if (answers_.Judge(*snapshot, matchId, running) != CMatchAnswerRule::EVerdict::kAccepted) {
+        return nullptr;
+    }
+    return snapshot;
+}
+
 int CTrackingRun::Feed(const std::function<void(TimeSec)>& before,
                        const std::function<void(int, TimeSec)>& after) {
-    CIdOnlyGuildResolver guilds;
     int index = 0;
     for (const auto& path : args_.Positional()) {
         auto text = ReadDocumentText(command_, path, kMaxDocumentBytes);
@@ -112,10 +153,10 @@ int CTrackingRun::Feed(const std::function<void(TimeSec)>& before,
         if (before) {
             before(time);
         }
-        lastRefused_ = !CMatchDetailsReader::IsMatchDetails(*text, MatchIdOf(*text));
-        if (!lastRefused_) {
-            engine_->OnMatchSnapshot(
-                CMatchDetailsReader::ReadDocument(std::move(*text), time, guilds));
+        std::unique_ptr<CWvWMatch> snapshot = Read(std::move(*text), time);
+        lastRefused_ = snapshot == nullptr;
+        if (snapshot) {
+            engine_->OnMatchSnapshot(std::move(snapshot));
         }
         if (after) {
             after(index, time);

@@ -31,19 +31,21 @@ const CCommand kCommands[] = {
     {"catalogue", RunCatalogue, "catalogue [--lang N] [--dir DIR]"},
     {"fetch", RunFetch, "fetch URL [--ca FILE]"},
     {"poll", RunPoll, "poll --api URL --match ID [--protocol v1|v2] [--interval S] [--count N]"},
-    {"track", RunTrack,
+    {"track",
+     RunTrack,
      "track [--home-side N] [--sound N] [--popups 0|1] [--ruins 0|1] [--log DIR] [--lang N] "
-     "[--interval S] [--start T] [--step S] FILE...\n"
+     "[--interval S] [--start T] [--step S] [--v2] FILE...\n"
      "      (defaults: home side 0, sound 1, popups 1, ruins 0, language 0, interval 10,\n"
      "      start 1400000000, step = interval; no log file without --log; local times are\n"
-     "      printed in UTC)"},
+     "      printed in UTC; --v2: the current service's match documents)",
+     {"v2"}},
     {"charts",
      RunCharts,
      "charts [the options of track] [--split-hourly] FILE...\n"
      "      (one line per snapshot with the seven charts; --split-hourly shows the split\n"
      "      score of the last hour; the timeline gets one point per 60 s of the clock from\n"
      "      --start on, added before the snapshot read at or after that time)",
-     {"split-hourly"}},
+     {"split-hourly", "v2"}},
     {"matches",
      RunMatches,
      "matches MATCHES_FILE WORLD_NAMES_FILE [--home ID]\n"
@@ -64,7 +66,8 @@ const CCommand kCommands[] = {
     {"siege", RunSiege,
      "siege --now T [--entry ID:RESET[:KINDS]]... [--dir DIR]\n"
      "      (each entry refreshed at its RESET time, then one tick at T)"},
-    {"lcd", RunLcd,
+    {"lcd",
+     RunLcd,
      "lcd [the options of track] FILE... --out DIR [--press BUTTON@SNAPSHOT]...\n"
      "      (both keyboard displays after the last snapshot: every page as DIR/mono-N.png\n"
      "      (160 x 43, one bit) and DIR/colour-N.png (320 x 240, 32 bits), and the texts\n"
@@ -73,7 +76,8 @@ const CCommand kCommands[] = {
      "      The protection countdowns run once after each snapshot. BUTTON is mono1..mono4\n"
      "      or left, right, up, down, ok, cancel, menu; it is pressed after snapshot\n"
      "      SNAPSHOT (0 is the first file): one button poll with it down, one after its\n"
-     "      release, in the order given. The map page shows the map background)"},
+     "      release, in the order given. The map page shows the map background)",
+     {"v2"}},
 };
 
 int Usage(std::ostream& out) {

@@ -3,6 +3,7 @@
 #include "core/fetch/DocumentLimits.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -16,6 +17,8 @@ struct CDocumentRequest {
     // When set and it becomes true, the fetch ends promptly with result 0.
     // A worker's fetcher uses the worker's own flag instead.
     const std::atomic<bool>* cancel = nullptr;
+    // How long the whole fetch may take; zero: the fetcher's own limit.
+    std::chrono::milliseconds deadline{0};
 };
 
 // Fetches one text document. The result follows the HTTP fetcher: the HTTP

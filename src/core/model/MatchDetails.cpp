@@ -5,6 +5,8 @@
 #include "core/model/MatchDetailsReader.h"
 #include "core/text/TextOps.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -24,10 +26,49 @@ void PostSnapshot(IReportSink* owner, std::unique_ptr<CWvWMatch> snapshot) {
     }
 }
 
+// Gives each claimed objective what is known of its guild; the guild ids,
+// each once.
+std::vector<std::u16string> NameGuilds(CWvWMatch& snapshot, IGuildResolver& guilds) {
+    std::vector<std::u16string> ids;
+    for (CWvWObjective& objective : snapshot.objectives) {
+        if (objective.guildId.empty()) {
+            continue;
+        }
+        CResolvedGuild guild = guilds.ResolveGuild(objective.guildId);
+        objective.guild = std::move(guild.record);
+        objective.guildName = std::move(guild.name);
+        objective.guildTag = std::move(guild.tag);
+        if (std::find(ids.begin(), ids.end(), objective.guildId) == ids.end()) {
+            ids.push_back(objective.guildId);
+        }
+    }
+    return ids;
+}
+
 } // namespace
 
 CMatchDetails::CMatchDetails(std::unique_ptr<IGuildResolver> guilds) {
     SetGuildResolver(std::move(guilds));
+}
+
+void CMatchDetails::SetMatchId(std::u16string matchId) {
+    if (matchId != matchId_) {
+        answers_.Reset();
+    }
+    matchId_ = std::move(matchId);
+}
+
+int CMatchDetails::Deliver(std::unique_ptr<CWvWMatch> snapshot, CMatchAnswerRule::CMatchTimes times,
+                           IReportSink* owner) {
+    if (answers_.Judge(*snapshot, matchId_, times) != CMatchAnswerRule::EVerdict::kAccepted) {
+        PostIcon(owner, icon::kFailed);
+        return kFalseAlarm;
+    }
+    const std::vector<std::u16string> guildIds = NameGuilds(*snapshot, *guilds_);
+    PostSnapshot(owner, std::move(snapshot));
+    // The window has the snapshot with the names known; now the missing ones.
+    guilds_->LookUpDue(guildIds);
+    return kOk;
 }
 
 void CMatchDetails::SetGuildResolver(std::unique_ptr<IGuildResolver> guilds) {
@@ -69,8 +110,10 @@ int CMatchDetails::ReadV1(const COptions& settings, IDocumentFetcher& fetcher, I
         return kUnreadable;
     }
 
-    PostSnapshot(owner, CMatchDetailsReader::ReadDocument(std::move(text), clock.Now(), *guilds_));
-    return kOk;
+    // Guilds are named only once the document is accepted for this match.
+    CIdOnlyGuildResolver idsOnly;
+    return Deliver(CMatchDetailsReader::ReadDocument(std::move(text), clock.Now(), idsOnly), {},
+                   owner);
 }
 
 int CMatchDetails::ReadV2(const COptions& settings, IDocumentFetcher& fetcher, IReportSink* owner,
@@ -89,15 +132,15 @@ int CMatchDetails::ReadV2(const COptions& settings, IDocumentFetcher& fetcher, I
         PostIcon(owner, icon::kFailed);
         return text.empty() ? kNoSettingsOrText : kUnreadable;
     }
+    CIdOnlyGuildResolver idsOnly;
     CV2MatchReader::CResult read =
-        v2Reader_->ReadDocument(text, clock.Now(), *guilds_, v2Catalogue_.get());
+        v2Reader_->ReadDocument(text, clock.Now(), idsOnly, v2Catalogue_.get());
     // Another match, or one without objectives, is no snapshot of this one.
     if (!read.snapshot || read.matchId != ToUtf8(matchId_) || read.objectives == 0) {
         PostIcon(owner, icon::kFailed);
         return kUnreadable;
     }
-    PostSnapshot(owner, std::move(read.snapshot));
-    return kOk;
+    return Deliver(std::move(read.snapshot), {read.startTime, read.endTime}, owner);
 }
 
 } // namespace velmora

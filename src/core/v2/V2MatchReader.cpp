@@ -331,6 +331,12 @@ bool ReadMatch(element root, CRead& read) {
             if (CJsonFields::Text(field.value, id)) {
                 read.result.matchId.assign(id);
             }
+        } else if (field.key == "start_time" || field.key == "end_time") {
+            std::string_view text;
+            if (CJsonFields::Text(field.value, text)) {
+                const TimeSec time = CServiceTime::ParseUtc(text).value_or(0);
+                (field.key == "start_time" ? read.result.startTime : read.result.endTime) = time;
+            }
         } else if (field.key == "scores") {
             haveScores = CJsonFields::TeamTriple(field.value, total.redScore, total.blueScore,
                                                  total.greenScore);

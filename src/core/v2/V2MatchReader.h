@@ -41,6 +41,9 @@ public:
         // the objectives of its maps, counted whether placed in a slot or not.
         std::string matchId;
         std::size_t objectives = 0;
+        // The match's "start_time" and "end_time" (0 when absent or not a time).
+        TimeSec startTime = 0;
+        TimeSec endTime = 0;
     };
 
     explicit CV2MatchReader(CObjectiveSlotRule slots);

@@ -2,6 +2,8 @@
 
 #include "core/messages/MessageCodes.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 FetchFunction DefaultFetchFunction() {
@@ -25,6 +27,9 @@ int CWorkerFetcher::Fetch(const CDocumentRequest& request, std::u16string& body)
     options.caFile = caFile_;
     options.cancel = cancel_ != nullptr ? cancel_ : request.cancel;
     options.maxBodyBytes = request.maxBytes;
+    if (request.deadline.count() > 0) {
+        options.deadline = std::min(options.deadline, request.deadline);
+    }
     if (latencySink_ != nullptr) {
         IReportSink* sink = latencySink_;
         options.onLatency = [sink](int milliseconds) {
@@ -45,6 +50,9 @@ int CWorkerFetcher::FetchBytes(const CDocumentRequest& request, std::string& byt
     options.caFile = caFile_;
     options.cancel = cancel_ != nullptr ? cancel_ : request.cancel;
     options.maxBodyBytes = request.maxBytes;
+    if (request.deadline.count() > 0) {
+        options.deadline = std::min(options.deadline, request.deadline);
+    }
     options.onRetryAfter = [this](std::string_view value) { retryAfter_ = std::string(value); };
     return CUrlUtil::GetURLBytes(request.url, bytes, options);
 }

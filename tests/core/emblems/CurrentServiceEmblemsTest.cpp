@@ -156,7 +156,7 @@ protected:
 
 TEST_F(CurrentServiceEmblems, TheGuildsEmblemIsComposedFromTheDownloadedLayers) {
     CGuildRegistry registry = MakeRegistry();
-    const CResolvedGuild resolved = registry.ResolveGuild(kId);
+    const CResolvedGuild resolved = registry.LookUp(kId);
     EXPECT_EQ(resolved.name, u"Lantern Wardens");
     EXPECT_EQ(resolved.tag, u"LW");
     ASSERT_NE(resolved.record, nullptr);
@@ -192,7 +192,7 @@ TEST_F(CurrentServiceEmblems, TheGuildsEmblemIsComposedFromTheDownloadedLayers) 
     constexpr char16_t kOther[] = u"4E1B2C3D-0000-4000-8000-00000000ABCE";
     ServeGuild(kOther, 1, 2);
     web_.urls.clear();
-    registry.ResolveGuild(kOther);
+    registry.LookUp(kOther);
     EXPECT_EQ(web_.urls, std::vector<std::string>{kHost + "/v2/guild/" + ToUtf8(kOther)});
     ASSERT_TRUE(Emblem(kOther));
     EXPECT_EQ(Emblem(kOther)->Pixels(), emblem->Pixels());
@@ -218,7 +218,7 @@ TEST_F(CurrentServiceEmblems, UnusableLayersLeaveThePartToTheShippedOnes) {
         std::filesystem::remove_all(folders_.guilds);
         web_.Bytes(LayerAddress("fg2a"), c.answer, c.status);
         CGuildRegistry registry = MakeRegistry();
-        const CResolvedGuild resolved = registry.ResolveGuild(kId);
+        const CResolvedGuild resolved = registry.LookUp(kId);
         EXPECT_EQ(resolved.name, u"Lantern Wardens");
         // The background came; none of the foreground's layers was kept.
         EXPECT_TRUE(std::filesystem::exists(folders_.downloadedLayers / "GMb/01.png"));
@@ -239,13 +239,16 @@ TEST_F(CurrentServiceEmblems, ARecordOfAnotherGuildIsRefused) {
     web_.Text(kHost + "/v2/guild/" + ToUtf8(kId),
               ReadFileBytes(test::FixturesV2Dir() / "guild-01.json", 1 << 16).value());
     CGuildRegistry registry = MakeRegistry();
-    const CResolvedGuild resolved = registry.ResolveGuild(kId);
+    const CResolvedGuild resolved = registry.LookUp(kId);
     EXPECT_EQ(resolved.name, u"");
     EXPECT_EQ(web_.urls.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(folders_.guilds));
     EXPECT_FALSE(Emblem());
-    // Tried again with the next snapshot.
-    registry.ResolveGuild(kId);
+    // Tried again once its rest is over.
+    registry.LookUp(kId);
+    EXPECT_EQ(web_.urls.size(), 1u);
+    clock_.Set(kNow + CGuildRegistry::kFirstRest);
+    registry.LookUp(kId);
     EXPECT_EQ(web_.urls.size(), 2u);
 }
 
@@ -253,7 +256,7 @@ TEST_F(CurrentServiceEmblems, AGuildWithoutEmblemIsKeptWithoutPicture) {
     web_.Text(kHost + "/v2/guild/" + ToUtf8(kId),
               R"({"id":")" + ToUtf8(kId) + R"(","name":"Plain","tag":"PL"})");
     CGuildRegistry registry = MakeRegistry();
-    EXPECT_EQ(registry.ResolveGuild(kId).tag, u"PL");
+    EXPECT_EQ(registry.LookUp(kId).tag, u"PL");
     EXPECT_EQ(web_.urls.size(), 1u);
     CGuild cached;
     EXPECT_EQ(cached.LoadCached(folders_.guilds, kId), CGuild::kLoaded);

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+
 namespace velmora {
 namespace {
 
@@ -63,7 +66,7 @@ protected:
 
 TEST_F(GuildRegistryTest, FirstSightingDownloadsSavesAndComposes) {
     CGuildRegistry registry = MakeRegistry();
-    const CResolvedGuild resolved = registry.ResolveGuild(kId);
+    const CResolvedGuild resolved = registry.LookUp(kId);
 
     EXPECT_EQ(fetcher_.Urls(), std::vector<std::string>{Url()});
     EXPECT_EQ(resolved.name, u"Valour Of The Forsaken");
@@ -82,7 +85,7 @@ TEST_F(GuildRegistryTest, FirstSightingDownloadsSavesAndComposes) {
                                         "Guild-E27EB3AA-EAFA-4C1B-BA7A-5202A519E291.png"));
 
     // Fresh now: the same entry comes back without a download.
-    const CResolvedGuild again = registry.ResolveGuild(kId);
+    const CResolvedGuild again = registry.LookUp(kId);
     EXPECT_EQ(again.record, resolved.record);
     EXPECT_EQ(again.tag, u"VOTF");
     EXPECT_EQ(fetcher_.Urls().size(), 1u);
@@ -105,32 +108,58 @@ TEST_F(GuildRegistryTest, CacheAgeDecidesTheRefresh) {
         WriteCache(c.cachedName, kNow - c.age);
         fetcher_.ClearUrls();
         CGuildRegistry registry = MakeRegistry();
-        const CResolvedGuild resolved = registry.ResolveGuild(kId);
+        const CResolvedGuild resolved = registry.LookUp(kId);
         EXPECT_EQ(fetcher_.Urls().size(), c.downloads ? 1u : 0u) << c.what;
         EXPECT_EQ(resolved.tag, c.downloads ? u"VOTF" : u"OLD") << c.what;
     }
 }
 
-TEST_F(GuildRegistryTest, FailedDownloadChangesNothingAndIsRetried) {
+// A failed lookup changes nothing and rests the guild: five minutes, then
+// twice as long after each further failure, at most an hour.
+TEST_F(GuildRegistryTest, FailedDownloadChangesNothingAndRests) {
     WriteCache(u"Cached", kNow - 30 * kHour);
     for (int status : {404, 500, -1, -2}) {
         fetcher_.Answer(Url(), {status, RecordedGuild()});
         fetcher_.ClearUrls();
         sink_.reports.clear();
+        clock_.Set(kNow);
         CGuildRegistry registry = MakeRegistry();
-        const CResolvedGuild first = registry.ResolveGuild(kId);
-        const CResolvedGuild second = registry.ResolveGuild(kId);
-        EXPECT_EQ(fetcher_.Urls().size(), 2u) << status;
+        const CResolvedGuild first = registry.LookUp(kId);
+        const CResolvedGuild second = registry.LookUp(kId);
+        EXPECT_EQ(fetcher_.Urls().size(), 1u) << status;
+        EXPECT_TRUE(registry.IsResting(kId)) << status;
         EXPECT_EQ(first.name, u"Cached") << status;
+        EXPECT_EQ(second.name, u"Cached") << status;
         EXPECT_EQ(second.record->lastUpdate, kNow - 30 * kHour) << status;
-        EXPECT_EQ(sink_.StatusIcons(), (std::vector<int>{132, 132})) << status;
+        EXPECT_EQ(sink_.StatusIcons(), (std::vector<int>{132})) << status;
         EXPECT_FALSE(std::filesystem::exists(folders_.emblems)) << status;
+
+        // Asked again once each rest is over: 5, 10, 20, 40, 60, 60 minutes.
+        TimeSec at = kNow;
+        for (const TimeSec rest : {5, 10, 20, 40, 60, 60}) {
+            clock_.Set(at + rest * 60 - 1);
+            registry.LookUp(kId);
+            const std::size_t asked = fetcher_.Urls().size();
+            clock_.Set(at + rest * 60);
+            registry.LookUp(kId);
+            EXPECT_EQ(fetcher_.Urls().size(), asked + 1) << status << " after " << rest;
+            at += rest * 60;
+        }
     }
+    // A success ends the rest.
+    CGuildRegistry registry = MakeRegistry();
+    clock_.Set(kNow);
+    fetcher_.Answer(Url(), {500, u""});
+    registry.LookUp(kId);
+    fetcher_.Answer(Url(), {200, RecordedGuild()});
+    clock_.Set(kNow + 5 * 60);
+    EXPECT_NE(registry.LookUp(kId).name, u"Cached");
+    EXPECT_FALSE(registry.IsResting(kId));
 }
 
 // Answers that are not this guild's document are never read: the cache file,
 // the emblem and the registry entry stay as they were, the objective shows the
-// cached name and tag, and the next snapshot asks again.
+// cached name and tag, and the guild is asked again once its rest is over.
 TEST_F(GuildRegistryTest, AnAnswerThatIsNotThisGuildsDocumentChangesNothing) {
     const std::u16string recorded = RecordedGuild();
     const std::u16string other = u"{\"guild_id\":\"0000AAAA-EAFA-4C1B-BA7A-5202A519E291\"" +
@@ -160,7 +189,7 @@ TEST_F(GuildRegistryTest, AnAnswerThatIsNotThisGuildsDocumentChangesNothing) {
         fetcher_.ClearUrls();
         sink_.reports.clear();
         CGuildRegistry registry = MakeRegistry();
-        const CResolvedGuild resolved = registry.ResolveGuild(kId);
+        const CResolvedGuild resolved = registry.LookUp(kId);
         EXPECT_EQ(resolved.name, u"Cached");
         EXPECT_EQ(resolved.tag, u"OLD");
         EXPECT_EQ(resolved.record->name, u"Cached");
@@ -170,8 +199,12 @@ TEST_F(GuildRegistryTest, AnAnswerThatIsNotThisGuildsDocumentChangesNothing) {
         EXPECT_EQ(cached.name, u"Cached");
         EXPECT_EQ(cached.lastUpdate, kNow - 30 * kHour);
         EXPECT_FALSE(std::filesystem::exists(folders_.emblems));
-        registry.ResolveGuild(kId);
+        registry.LookUp(kId);
+        EXPECT_EQ(fetcher_.Urls().size(), 1u);
+        clock_.Set(kNow + CGuildRegistry::kFirstRest);
+        registry.LookUp(kId);
         EXPECT_EQ(fetcher_.Urls().size(), 2u);
+        clock_.Set(kNow);
     }
 }
 
@@ -196,16 +229,16 @@ TEST_F(GuildRegistryTest, TheGuildsOwnDocumentIsAcceptedWhateverTheLetterCaseOfI
 TEST_F(GuildRegistryTest, RefreshKeepsTheEntryAndItsIcon) {
     WriteCache(u"Cached", kNow);
     CGuildRegistry registry = MakeRegistry();
-    const auto entry = registry.ResolveGuild(kId).record;
+    const auto entry = registry.LookUp(kId).record;
     EXPECT_EQ(entry->IconIfReady(), nullptr); // no emblem file yet
     clock_.Advance(25 * kHour);
-    const CResolvedGuild refreshed = registry.ResolveGuild(kId);
+    const CResolvedGuild refreshed = registry.LookUp(kId);
     EXPECT_EQ(refreshed.record, entry);
     EXPECT_EQ(entry->name, u"Valour Of The Forsaken");
     const CBitmapEx* icon = entry->IconIfReady();
     ASSERT_NE(icon, nullptr);
     clock_.Advance(25 * kHour);
-    registry.ResolveGuild(kId);
+    registry.LookUp(kId);
     EXPECT_EQ(entry->IconIfReady(), icon);
     EXPECT_EQ(registry.Size(), 1u);
 }
@@ -213,7 +246,7 @@ TEST_F(GuildRegistryTest, RefreshKeepsTheEntryAndItsIcon) {
 TEST_F(GuildRegistryTest, IdsNotOfTheServiceFormAreShownButNeverFetchedOrStored) {
     CGuildRegistry registry = MakeRegistry();
     for (const char16_t* id : {u"../../secret", u" \"ABC", u""}) {
-        const CResolvedGuild resolved = registry.ResolveGuild(id);
+        const CResolvedGuild resolved = registry.LookUp(id);
         ASSERT_NE(resolved.record, nullptr);
         EXPECT_EQ(resolved.record->id, id);
         EXPECT_EQ(resolved.name, u"");
@@ -235,8 +268,20 @@ TEST_F(GuildRegistryTest, SnapshotsCarryTheNamesOfClaimingGuilds) {
                           "\"foreground_secondary_color_id\":0}}");
     });
     CGuildRegistry registry = MakeRegistry();
-    const auto snapshot = CMatchDetailsReader::ReadDocument(
-        CUtf8Decoder::Decode(test::ReadFixture("match_details-02.json")), kNow, registry);
+    const std::u16string document =
+        CUtf8Decoder::Decode(test::ReadFixture("match_details-02.json"));
+    // Reading never asks the service: the guilds are not known yet.
+    const auto unnamed = CMatchDetailsReader::ReadDocument(document, kNow, registry);
+    EXPECT_TRUE(fetcher_.Urls().empty());
+    std::vector<std::u16string> ids;
+    for (const CWvWObjective& objective : unnamed->objectives) {
+        EXPECT_TRUE(objective.guildName.empty());
+        if (!objective.guildId.empty()) {
+            ids.push_back(objective.guildId);
+        }
+    }
+    registry.LookUpDue(ids);
+    const auto snapshot = CMatchDetailsReader::ReadDocument(document, kNow, registry);
     int claimed = 0;
     for (const CWvWObjective& objective : snapshot->objectives) {
         if (objective.guildId.empty()) {
@@ -251,6 +296,78 @@ TEST_F(GuildRegistryTest, SnapshotsCarryTheNamesOfClaimingGuilds) {
     }
     EXPECT_GT(claimed, 0);
     EXPECT_EQ(registry.Size(), fetcher_.Urls().size());
+}
+
+// A service naming a new guild on every claim: memory keeps the 2,000 most
+// recently named guilds, and the ones named again stay.
+TEST_F(GuildRegistryTest, AGuildFloodKeepsTheMostRecentlyNamedGuilds) {
+    CGuildRegistry registry = MakeRegistry();
+    const auto id = [](std::size_t n) {
+        std::string hex = "00000000";
+        for (std::size_t i = 0; i < hex.size(); ++i) {
+            hex[hex.size() - 1 - i] = "0123456789ABCDEF"[(n >> (4 * i)) & 0xF];
+        }
+        return FromLatin1(hex);
+    };
+    const std::u16string regular = id(0);
+    for (std::size_t n = 1; n <= 3 * CGuildRegistry::kMaxEntries; ++n) {
+        registry.ResolveGuild(id(n));
+        if (n % 100 == 0) {
+            registry.ResolveGuild(regular);
+        }
+        ASSERT_LE(registry.Size(), CGuildRegistry::kMaxEntries);
+    }
+    EXPECT_EQ(registry.Size(), CGuildRegistry::kMaxEntries);
+    EXPECT_NE(registry.Find(regular), nullptr);
+    EXPECT_NE(registry.Find(id(3 * CGuildRegistry::kMaxEntries)), nullptr);
+    EXPECT_EQ(registry.Find(id(1)), nullptr);
+}
+
+// At start, cache files not used for 30 days go with their emblems, and of
+// the rest only the newest 10,000 records stay.
+TEST_F(GuildRegistryTest, OldAndSurplusCacheFilesArePrunedAtStart) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folders_.guilds);
+    fs::create_directories(folders_.emblems);
+    const auto at = [](TimeSec time) {
+        return std::chrono::file_clock::from_sys(
+            std::chrono::sys_seconds(std::chrono::seconds(time)));
+    };
+    const auto write = [&](const std::string& name, TimeSec used) {
+        const fs::path record = folders_.guilds / (name + ".gld");
+        const fs::path emblem = folders_.emblems / ("Guild-" + name + ".png");
+        for (const fs::path& path : {record, emblem}) {
+            std::ofstream(path) << "x";
+            fs::last_write_time(path, at(used));
+        }
+    };
+    const TimeSec day = 24 * kHour;
+    write("AAAA", kNow - 31 * day);
+    write("BBBB", kNow - 29 * day);
+    std::ofstream(folders_.guilds / "notes.txt") << "kept";
+    fs::last_write_time(folders_.guilds / "notes.txt", at(kNow - 90 * day));
+    for (std::size_t n = 0; n < CGuildRegistry::kMaxCacheFiles; ++n) {
+        std::ofstream(folders_.guilds / ("C" + std::to_string(n) + ".gld")) << "x";
+    }
+    MakeRegistry();
+    EXPECT_FALSE(fs::exists(folders_.guilds / "AAAA.gld"));
+    EXPECT_FALSE(fs::exists(folders_.emblems / "Guild-AAAA.png"));
+    // The oldest beyond the limit: BBBB is older than every C file.
+    EXPECT_FALSE(fs::exists(folders_.guilds / "BBBB.gld"));
+    EXPECT_FALSE(fs::exists(folders_.emblems / "Guild-BBBB.png"));
+    EXPECT_TRUE(fs::exists(folders_.guilds / "notes.txt"));
+    std::size_t records = 0;
+    for (const auto& entry : fs::directory_iterator(folders_.guilds)) {
+        records += entry.path().extension() == ".gld" ? 1 : 0;
+    }
+    EXPECT_EQ(records, CGuildRegistry::kMaxCacheFiles);
+
+    // A record younger than 30 days under the limit stays.
+    write("DDDD", kNow - 29 * day);
+    fs::remove(folders_.guilds / "C0.gld");
+    MakeRegistry();
+    EXPECT_TRUE(fs::exists(folders_.guilds / "DDDD.gld"));
+    EXPECT_TRUE(fs::exists(folders_.emblems / "Guild-DDDD.png"));
 }
 
 } // namespace

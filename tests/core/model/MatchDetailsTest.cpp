@@ -7,6 +7,7 @@
 #include "support/RecordingSink.h"
 #include "support/ReportText.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -250,6 +251,120 @@ TEST(MatchDetails, CurrentServiceReadsAndFailures) {
                   std::vector<std::string>{"https://api.example/v2/wvw/matches/2-1"});
         EXPECT_EQ(fetcher.Limits(), std::vector<std::size_t>{doclimit::kV2Match});
     }
+}
+
+// Runs of whole documents of the asked match: an older copy, a map with every
+// objective neutral and a garbled guild id raise no alarm. Each refused one
+// posts the failure icon and no snapshot and is counted.
+TEST(MatchDetails, DocumentsThatWouldOnlyRaiseFalseAlarmsAreRefused) {
+    const std::string v1 = test::ReadFixture("match_details-01.json");
+    const std::string v2 = test::ReadV2Fixture("match-01.json");
+    const auto edit = [](const std::string& bytes,
+                         const std::function<void(nlohmann::ordered_json&)>& f) {
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(bytes);
+        f(json);
+        return json.dump();
+    };
+    const std::string v1Older =
+        edit(v1, [](nlohmann::ordered_json& j) { j["scores"][0] = 142001; });
+    const std::string v1Neutral = edit(v1, [](nlohmann::ordered_json& j) {
+        for (auto& objective : j["maps"][0]["objectives"]) {
+            objective["owner"] = "Neutral";
+        }
+    });
+    const std::string v2Older = edit(v2, [](nlohmann::ordered_json& j) {
+        j["maps"][0]["objectives"][3]["last_flipped"] = "2025-04-11T18:00:00Z";
+    });
+    const std::string v2LowerScore =
+        edit(v2, [](nlohmann::ordered_json& j) { j["maps"][1]["scores"]["green"] = 1; });
+    const std::string v2Neutral = edit(v2, [](nlohmann::ordered_json& j) {
+        for (auto& objective : j["maps"][2]["objectives"]) {
+            objective["owner"] = "Neutral";
+        }
+    });
+    struct Case {
+        const char* name;
+        EServiceProtocol protocol;
+        std::vector<std::string> documents;
+        std::vector<int> results;
+    };
+    constexpr int kRefused = CMatchDetails::kFalseAlarm;
+    const Case cases[] = {
+        {"old service, older copy between two new ones",
+         EServiceProtocol::V1,
+         {v1, v1Older, v1},
+         {0, kRefused, 0}},
+        {"old service, a map all neutral", EServiceProtocol::V1, {v1Neutral, v1}, {kRefused, 0}},
+        {"current service, a flip time goes back",
+         EServiceProtocol::V2,
+         {v2, v2Older, v2},
+         {0, kRefused, 0}},
+        {"current service, a map score goes down",
+         EServiceProtocol::V2,
+         {v2, v2LowerScore},
+         {0, kRefused}},
+        {"current service, a map all neutral",
+         EServiceProtocol::V2,
+         {v2, v2Neutral},
+         {0, kRefused}},
+    };
+    auto slots = CObjectiveSlotRule::Load(test::DataDir() / "objectives");
+    ASSERT_TRUE(slots);
+    // During the recorded match, which ran from 2025-04-11 18:00 to 04-18 17:58 UTC.
+    CManualClock clock(1744990000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        COptions settings;
+        settings.protocol = c.protocol;
+        CMatchDetails details;
+        details.SetV2Reader(std::make_unique<CV2MatchReader>(*slots));
+        details.SetMatchId(c.protocol == EServiceProtocol::V1 ? u"1-5" : u"2-1");
+        int refused = 0;
+        for (std::size_t i = 0; i < c.documents.size(); ++i) {
+            test::CFakeFetcher fetcher(200, CUtf8Decoder::Decode(c.documents[i]));
+            test::CRecordingSink sink;
+            EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), c.results[i])
+                << "document " << i;
+            const bool wasRefused = c.results[i] == kRefused;
+            refused += wasRefused ? 1 : 0;
+            EXPECT_EQ(ReportTexts(sink.reports).back(), wasRefused ? "3:138" : "4:snapshot")
+                << "document " << i;
+            clock.Advance(10);
+        }
+        EXPECT_EQ(details.FalseAlarms(), refused);
+    }
+}
+
+// A claiming guild id that cannot be one (bytes that are no UTF-8) keeps the
+// guild the objective had: no claim change reaches the window.
+TEST(MatchDetails, AGarbledGuildIdIsNoClaimChange) {
+    const std::string good = test::ReadFixture("match_details-01.json");
+    const std::string id = "C9A2F9CA-0371-4AFB-AF7A-2E75FDDA77C6"; // objective 23
+    std::string garbled = good;
+    garbled.replace(garbled.find(id), id.size(), "\xC3\x28\xFF\xFE");
+    COptions settings;
+    settings.protocol = EServiceProtocol::V1;
+    CManualClock clock(1700000000);
+    CMatchDetails details;
+    details.SetMatchId(u"1-5");
+    std::vector<std::u16string> guilds;
+    for (const std::string& document : {good, garbled}) {
+        test::CFakeFetcher fetcher(200, CUtf8Decoder::Decode(document));
+        test::CRecordingSink sink;
+        ASSERT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), 0);
+        guilds.push_back(sink.reports.back().snapshot->objectives[23].guildId);
+    }
+    EXPECT_EQ(guilds[0], CUtf8Decoder::Decode(id));
+    EXPECT_EQ(guilds[1], guilds[0]);
+    EXPECT_EQ(details.FalseAlarms(), 0);
+
+    // Without an earlier answer the objective is simply unclaimed.
+    CMatchDetails fresh;
+    fresh.SetMatchId(u"1-5");
+    test::CFakeFetcher fetcher(200, CUtf8Decoder::Decode(garbled));
+    test::CRecordingSink sink;
+    ASSERT_EQ(fresh.ReadMatchDetails(&settings, fetcher, &sink, clock), 0);
+    EXPECT_TRUE(sink.reports.back().snapshot->objectives[23].guildId.empty());
 }
 
 } // namespace
