@@ -96,7 +96,7 @@ TEST_F(ReplayEmblems, AGuildsEmblemIsComposedFromLayersDownloadedFromTheService)
     // by name, as a user would allow a local service.
     CGuildRegistry registry(fetcher, nullptr, clock_, folders, host_, EServiceProtocol::V2, host_);
     const std::u16string id(guildId.begin(), guildId.end());
-    const CResolvedGuild resolved = registry.ResolveGuild(id);
+    const CResolvedGuild resolved = registry.LookUp(id);
     ASSERT_FALSE(resolved.name.empty());
     ASSERT_NE(resolved.record, nullptr);
     EXPECT_NE(resolved.record->IconIfReady(), nullptr);

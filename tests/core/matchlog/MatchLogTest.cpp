@@ -161,7 +161,7 @@ TEST_F(MatchLogTest, AWriteThatFailsLosesItsLineOnlyAndTheLogGoesOn) {
         const CFileSizeLimit limit(opening.size() + 10);
         ASSERT_TRUE(limit.Ok());
         log.WriteMatchLogLine(u"a line much longer than the room left");
-        log.WriteMatchLogLine(u"lost too");
+        log.WriteMatchLogLine(u"lost as well");
         EXPECT_TRUE(log.IsMatchLogOpen());
     }
     log.WriteMatchLogLine(u"after");
