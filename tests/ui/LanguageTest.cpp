@@ -34,6 +34,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -48,6 +49,7 @@
 #include <ctime>
 #include <map>
 #include <set>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -486,6 +488,69 @@ TEST_F(LanguageTest, EveryTextOfTheCoreHasItsGermanWording) {
         } else {
             EXPECT_EQ(worded, german) << original;
         }
+    }
+}
+
+// The texts the status line, the home chooser and the core word in each
+// language: none is left in English except the few a language writes alike.
+TEST_F(LanguageTest, TheStatusHomeChooserAndCoreTextsHaveTheirWordingInEveryLanguage) {
+    struct CText {
+        const char* context;
+        const char* source;
+    };
+    std::vector<CText> texts = {
+        {"velmora::CKorvaneDlg", "Updated %1 s ago"},
+        {"velmora::CKorvaneDlg", "Waiting for the new matchup"},
+        {"velmora::CKorvaneDlg", "%1; retrying in %2 s"},
+        {"velmora::CKorvaneDlg", "Cannot reach %1"},
+        {"velmora::CKorvaneDlg", "The answer from %1 broke off"},
+        {"velmora::CKorvaneDlg", "%1 answered %2"},
+        {"velmora::CKorvaneDlg", "The answer from %1 was no match list"},
+        {"velmora::CKorvaneDlg", "%1 asks for fewer requests (429)"},
+        {"velmora::CKorvaneDlg", "The match list from %1 is incomplete"},
+        {"velmora::CHomeChooserDlg", "Choose your home"},
+        {"velmora::CHomeChooserDlg", "Search a team or world"},
+        {"velmora::CHomeChooserDlg", "North America"},
+        {"velmora::CHomeChooserDlg", "Europe"},
+        {"velmora::CHomeChooserDlg", "Other"},
+    };
+    for (const char* source : CCoreTexts::Sources()) {
+        texts.push_back({CCoreTexts::kContext, source});
+    }
+    struct CCase {
+        int language;
+        std::set<std::string> sameAsEnglish;
+        const char* source;
+        const char* known;
+    };
+    const CCase cases[] = {
+        {kLanguageFrench,
+         {"Europe", "Score %1"},
+         "Waiting for the new matchup",
+         "En attente du nouvel affrontement"},
+        {kLanguageGerman, {"Name"}, "Updated %1 s ago", "Vor %1 s aktualisiert"},
+        {kLanguageSpanish, {}, "Cannot reach %1", "No se puede contactar con %1"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.language);
+        CLanguageTranslator translator;
+        ASSERT_TRUE(translator.Apply(c.language));
+        for (const CText& text : texts) {
+            const QString worded = QCoreApplication::translate(text.context, text.source);
+            EXPECT_FALSE(worded.isEmpty()) << text.source;
+            if (c.sameAsEnglish.count(text.source) != 0) {
+                EXPECT_EQ(worded, text.source);
+            } else {
+                EXPECT_NE(worded, text.source) << text.source << " is still English";
+            }
+            // A pattern keeps every value it is given.
+            for (const char* value : {"%1", "%2"}) {
+                EXPECT_EQ(worded.contains(value), QString(text.source).contains(value))
+                    << text.source << " / " << worded.toStdString();
+            }
+        }
+        EXPECT_EQ(QCoreApplication::translate("velmora::CKorvaneDlg", c.source),
+                  QString::fromUtf8(c.known));
     }
 }
 
