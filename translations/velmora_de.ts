@@ -427,6 +427,14 @@ Copyright (C) Lumenfold</translation>
         <source>Search a team or world</source>
         <translation>Team oder Welt suchen</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CKorvaneDlg</name>

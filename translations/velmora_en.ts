@@ -426,6 +426,14 @@ Copyright (C) Lumenfold</source>
         <source>Search a team or world</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::CKorvaneDlg</name>

@@ -427,6 +427,14 @@ Copyright (C) Lumenfold</translation>
         <source>Search a team or world</source>
         <translation>Buscar un equipo o un mundo</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CKorvaneDlg</name>

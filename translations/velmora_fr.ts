@@ -427,6 +427,14 @@ Copyright (C) Lumenfold</translation>
         <source>Search a team or world</source>
         <translation>Rechercher une équipe ou un monde</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CKorvaneDlg</name>

@@ -6,6 +6,7 @@
 #include "support/FakeFetcher.h"
 #include "support/Fixtures.h"
 #include "ui/ClaimListCtrl.h"
+#include "ui/HomeChooserDlg.h"
 #include "ui/KorvaneDlg.h"
 #include "ui/OptionsDlg.h"
 #include "ui/dashboard/ControlIds.h"
@@ -38,6 +39,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSettings>
@@ -551,6 +553,52 @@ TEST_F(LanguageTest, TheStatusHomeChooserAndCoreTextsHaveTheirWordingInEveryLang
         }
         EXPECT_EQ(QCoreApplication::translate("velmora::CKorvaneDlg", c.source),
                   QString::fromUtf8(c.known));
+    }
+}
+
+// The home chooser of a first start: title, search field, region groups and
+// buttons in the chosen language, whether or not Qt's own translations are there.
+TEST_F(LanguageTest, TheHomeChooserSpeaksTheChosenLanguage) {
+    const std::vector<CWorldEntry> homes = {{1001, u"Anvil Rock"}, {2104, u"Vabbi"}};
+    struct CTexts {
+        TextTable table;
+        QString search;
+        QStringList regions;
+    };
+    const auto texts = [&homes](int language) {
+        CLanguageTranslator translator;
+        EXPECT_TRUE(translator.Apply(language));
+        CHomeChooserDlg chooser(homes);
+        CTexts found{Collect(chooser), chooser.findChild<QLineEdit*>()->placeholderText(), {}};
+        for (int i = 0; i < chooser.List()->topLevelItemCount(); ++i) {
+            found.regions << chooser.List()->topLevelItem(i)->text(0);
+        }
+        return found;
+    };
+    const CTexts english = texts(kLanguageEnglish);
+    EXPECT_EQ(english.table.at("homeChooser#title"), "Choose your home");
+    EXPECT_EQ(english.table.at("homeCancel#text"), "Cancel");
+    EXPECT_EQ(english.regions, QStringList({"North America", "Europe"}));
+    struct CCase {
+        int language;
+        std::set<QString> same;
+        const char* cancel;
+        const char* europe;
+    };
+    const CCase cases[] = {
+        {kLanguageFrench, {"homeOk#text"}, "Annuler", "Europe"},
+        {kLanguageGerman, {"homeOk#text"}, "Abbrechen", "Europa"},
+        {kLanguageSpanish, {}, "Cancelar", "Europa"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.language);
+        const CTexts translated = texts(c.language);
+        ExpectNoEnglishLeft(english.table, translated.table, c.same);
+        EXPECT_NE(translated.search, english.search);
+        EXPECT_EQ(translated.table.at("homeCancel#text"), QString::fromUtf8(c.cancel));
+        ASSERT_EQ(translated.regions.size(), 2);
+        EXPECT_NE(translated.regions[0], english.regions[0]);
+        EXPECT_EQ(translated.regions[1], QString::fromUtf8(c.europe));
     }
 }
 
