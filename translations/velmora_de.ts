@@ -219,6 +219,14 @@
         <source>%1 Day(s) %2</source>
         <translation>%1 Tag(e) %2</translation>
     </message>
+    <message>
+        <source>The match log cannot be written: its lines are left out</source>
+        <translation>Das Spielprotokoll kann nicht geschrieben werden: seine Zeilen entfallen</translation>
+    </message>
+    <message>
+        <source>The service asked for a pause of more than 10 minutes; polling again in %1 s</source>
+        <translation>Der Dienst bat um eine Pause von mehr als 10 Minuten; nächste Abfrage in %1 s</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CAboutDlg</name>
@@ -398,6 +406,37 @@ Copyright (C) Lumenfold</translation>
     </message>
 </context>
 <context>
+    <name>velmora::CHomeChooserDlg</name>
+    <message>
+        <source>North America</source>
+        <translation>Nordamerika</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Choose your home</source>
+        <translation>Heimat wählen</translation>
+    </message>
+    <message>
+        <source>Search a team or world</source>
+        <translation>Team oder Welt suchen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>velmora::CKorvaneDlg</name>
     <message>
         <source>Damaged data files, shipped copies used: %1</source>
@@ -442,6 +481,42 @@ Copyright (C) Lumenfold</translation>
     <message>
         <source>The map of the zoom position; the map button opens it large</source>
         <translation>Die Karte der Zoomstufe; der Kartenknopf öffnet sie groß</translation>
+    </message>
+    <message>
+        <source>%1; retrying in %2 s</source>
+        <translation>%1; neuer Versuch in %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting for the new matchup</source>
+        <translation>Warten auf die neue Paarung</translation>
+    </message>
+    <message>
+        <source>Updated %1 s ago</source>
+        <translation>Vor %1 s aktualisiert</translation>
+    </message>
+    <message>
+        <source>Cannot reach %1</source>
+        <translation>%1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>The answer from %1 broke off</source>
+        <translation>Die Antwort von %1 brach ab</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 antwortete %2</translation>
+    </message>
+    <message>
+        <source>The answer from %1 was no match list</source>
+        <translation>Die Antwort von %1 war keine Spielliste</translation>
+    </message>
+    <message>
+        <source>%1 asks for fewer requests (429)</source>
+        <translation>%1 bittet um weniger Anfragen (429)</translation>
+    </message>
+    <message>
+        <source>The match list from %1 is incomplete</source>
+        <translation>Die Spielliste von %1 ist unvollständig</translation>
     </message>
 </context>
 <context>
@@ -814,6 +889,29 @@ Copyright (C) Lumenfold</translation>
     </message>
 </context>
 <context>
+    <name>velmora::CServiceHostsBox</name>
+    <message>
+        <source>Service Hosts</source>
+        <translation>Dienstadressen</translation>
+    </message>
+    <message>
+        <source>Web Service</source>
+        <translation>Webdienst</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Wertungen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
     <name>velmora::CSiegeListCtrl</name>
     <message>
         <source>Time Left</source>
@@ -938,29 +1036,6 @@ Copyright (C) Lumenfold</translation>
     <message>
         <source>Velmora Map</source>
         <translation>Velmora-Karte</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::CServiceHostsBox</name>
-    <message>
-        <source>Service Hosts</source>
-        <translation>Dienstadressen</translation>
-    </message>
-    <message>
-        <source>Web Service</source>
-        <translation>Webdienst</translation>
-    </message>
-    <message>
-        <source>Ratings</source>
-        <translation>Wertungen</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Aktualisierungen</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standard</translation>
     </message>
 </context>
 </TS>

@@ -219,6 +219,14 @@
         <source>%1 Day(s) %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The match log cannot be written: its lines are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service asked for a pause of more than 10 minutes; polling again in %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::CAboutDlg</name>
@@ -397,6 +405,37 @@ Copyright (C) Lumenfold</source>
     </message>
 </context>
 <context>
+    <name>velmora::CHomeChooserDlg</name>
+    <message>
+        <source>North America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose your home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search a team or world</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmora::CKorvaneDlg</name>
     <message>
         <source>Damaged data files, shipped copies used: %1</source>
@@ -440,6 +479,42 @@ Copyright (C) Lumenfold</source>
     </message>
     <message>
         <source>The map of the zoom position; the map button opens it large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; retrying in %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the new matchup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated %1 s ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot reach %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer from %1 broke off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer from %1 was no match list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 asks for fewer requests (429)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The match list from %1 is incomplete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -517,7 +592,7 @@ Copyright (C) Lumenfold</source>
     </message>
     <message>
         <source>Web Service</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Web Service</translation>
     </message>
     <message>
         <source>Log Match</source>
@@ -813,6 +888,29 @@ Copyright (C) Lumenfold</source>
     </message>
 </context>
 <context>
+    <name>velmora::CServiceHostsBox</name>
+    <message>
+        <source>Service Hosts</source>
+        <translation>Service Hosts</translation>
+    </message>
+    <message>
+        <source>Web Service</source>
+        <translation>Web Service</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Ratings</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
     <name>velmora::CSiegeListCtrl</name>
     <message>
         <source>Time Left</source>
@@ -937,29 +1035,6 @@ Copyright (C) Lumenfold</source>
     <message>
         <source>Velmora Map</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>velmora::CServiceHostsBox</name>
-    <message>
-        <source>Service Hosts</source>
-        <translation>Service Hosts</translation>
-    </message>
-    <message>
-        <source>Web Service</source>
-        <translation>Web Service</translation>
-    </message>
-    <message>
-        <source>Ratings</source>
-        <translation>Ratings</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Updates</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Default</translation>
     </message>
 </context>
 </TS>

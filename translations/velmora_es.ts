@@ -219,6 +219,14 @@
         <source>%1 Day(s) %2</source>
         <translation>%1 día(s) %2</translation>
     </message>
+    <message>
+        <source>The match log cannot be written: its lines are left out</source>
+        <translation>No se puede escribir el registro de la partida: sus líneas se omiten</translation>
+    </message>
+    <message>
+        <source>The service asked for a pause of more than 10 minutes; polling again in %1 s</source>
+        <translation>El servicio pidió una pausa de más de 10 minutos; nueva consulta en %1 s</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CAboutDlg</name>
@@ -398,6 +406,37 @@ Copyright (C) Lumenfold</translation>
     </message>
 </context>
 <context>
+    <name>velmora::CHomeChooserDlg</name>
+    <message>
+        <source>North America</source>
+        <translation>Norteamérica</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Choose your home</source>
+        <translation>Elige tu mundo</translation>
+    </message>
+    <message>
+        <source>Search a team or world</source>
+        <translation>Buscar un equipo o un mundo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>velmora::CKorvaneDlg</name>
     <message>
         <source>Damaged data files, shipped copies used: %1</source>
@@ -442,6 +481,42 @@ Copyright (C) Lumenfold</translation>
     <message>
         <source>The map of the zoom position; the map button opens it large</source>
         <translation>El mapa de la posición de zoom; el botón del mapa lo abre en grande</translation>
+    </message>
+    <message>
+        <source>%1; retrying in %2 s</source>
+        <translation>%1; nuevo intento en %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting for the new matchup</source>
+        <translation>Esperando el nuevo enfrentamiento</translation>
+    </message>
+    <message>
+        <source>Updated %1 s ago</source>
+        <translation>Actualizado hace %1 s</translation>
+    </message>
+    <message>
+        <source>Cannot reach %1</source>
+        <translation>No se puede contactar con %1</translation>
+    </message>
+    <message>
+        <source>The answer from %1 broke off</source>
+        <translation>La respuesta de %1 se interrumpió</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 respondió %2</translation>
+    </message>
+    <message>
+        <source>The answer from %1 was no match list</source>
+        <translation>La respuesta de %1 no era una lista de partidas</translation>
+    </message>
+    <message>
+        <source>%1 asks for fewer requests (429)</source>
+        <translation>%1 pide menos peticiones (429)</translation>
+    </message>
+    <message>
+        <source>The match list from %1 is incomplete</source>
+        <translation>La lista de partidas de %1 está incompleta</translation>
     </message>
 </context>
 <context>
@@ -814,6 +889,29 @@ Copyright (C) Lumenfold</translation>
     </message>
 </context>
 <context>
+    <name>velmora::CServiceHostsBox</name>
+    <message>
+        <source>Service Hosts</source>
+        <translation>Direcciones de los servicios</translation>
+    </message>
+    <message>
+        <source>Web Service</source>
+        <translation>Servicio web</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Clasificaciones</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+</context>
+<context>
     <name>velmora::CSiegeListCtrl</name>
     <message>
         <source>Time Left</source>
@@ -938,29 +1036,6 @@ Copyright (C) Lumenfold</translation>
     <message>
         <source>Velmora Map</source>
         <translation>Mapa de Velmora</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::CServiceHostsBox</name>
-    <message>
-        <source>Service Hosts</source>
-        <translation>Direcciones de los servicios</translation>
-    </message>
-    <message>
-        <source>Web Service</source>
-        <translation>Servicio web</translation>
-    </message>
-    <message>
-        <source>Ratings</source>
-        <translation>Clasificaciones</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Actualizaciones</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predeterminado</translation>
     </message>
 </context>
 </TS>

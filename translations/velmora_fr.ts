@@ -219,6 +219,14 @@
         <source>%1 Day(s) %2</source>
         <translation>%1 jour(s) %2</translation>
     </message>
+    <message>
+        <source>The match log cannot be written: its lines are left out</source>
+        <translation>Le journal du match ne peut pas être écrit : ses lignes sont omises</translation>
+    </message>
+    <message>
+        <source>The service asked for a pause of more than 10 minutes; polling again in %1 s</source>
+        <translation>Le service a demandé une pause de plus de 10 minutes ; nouvelle interrogation dans %1 s</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CAboutDlg</name>
@@ -398,6 +406,37 @@ Copyright (C) Lumenfold</translation>
     </message>
 </context>
 <context>
+    <name>velmora::CHomeChooserDlg</name>
+    <message>
+        <source>North America</source>
+        <translation>Amérique du Nord</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europe</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Choose your home</source>
+        <translation>Choisissez votre monde</translation>
+    </message>
+    <message>
+        <source>Search a team or world</source>
+        <translation>Rechercher une équipe ou un monde</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>velmora::CKorvaneDlg</name>
     <message>
         <source>Damaged data files, shipped copies used: %1</source>
@@ -442,6 +481,42 @@ Copyright (C) Lumenfold</translation>
     <message>
         <source>The map of the zoom position; the map button opens it large</source>
         <translation>La carte de la position du zoom ; le bouton de carte l&apos;ouvre en grand</translation>
+    </message>
+    <message>
+        <source>%1; retrying in %2 s</source>
+        <translation>%1 ; nouvel essai dans %2 s</translation>
+    </message>
+    <message>
+        <source>Waiting for the new matchup</source>
+        <translation>En attente du nouvel affrontement</translation>
+    </message>
+    <message>
+        <source>Updated %1 s ago</source>
+        <translation>Mis à jour il y a %1 s</translation>
+    </message>
+    <message>
+        <source>Cannot reach %1</source>
+        <translation>Impossible de joindre %1</translation>
+    </message>
+    <message>
+        <source>The answer from %1 broke off</source>
+        <translation>La réponse de %1 s&apos;est interrompue</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 a répondu %2</translation>
+    </message>
+    <message>
+        <source>The answer from %1 was no match list</source>
+        <translation>La réponse de %1 n&apos;était pas une liste de matchs</translation>
+    </message>
+    <message>
+        <source>%1 asks for fewer requests (429)</source>
+        <translation>%1 demande moins de requêtes (429)</translation>
+    </message>
+    <message>
+        <source>The match list from %1 is incomplete</source>
+        <translation>La liste des matchs de %1 est incomplète</translation>
     </message>
 </context>
 <context>
@@ -814,6 +889,29 @@ Copyright (C) Lumenfold</translation>
     </message>
 </context>
 <context>
+    <name>velmora::CServiceHostsBox</name>
+    <message>
+        <source>Service Hosts</source>
+        <translation>Adresses des services</translation>
+    </message>
+    <message>
+        <source>Web Service</source>
+        <translation>Service web</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Classements</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
     <name>velmora::CSiegeListCtrl</name>
     <message>
         <source>Time Left</source>
@@ -938,29 +1036,6 @@ Copyright (C) Lumenfold</translation>
     <message>
         <source>Velmora Map</source>
         <translation>Carte Velmora</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::CServiceHostsBox</name>
-    <message>
-        <source>Service Hosts</source>
-        <translation>Adresses des services</translation>
-    </message>
-    <message>
-        <source>Web Service</source>
-        <translation>Service web</translation>
-    </message>
-    <message>
-        <source>Ratings</source>
-        <translation>Classements</translation>
-    </message>
-    <message>
-        <source>Updates</source>
-        <translation>Mises à jour</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Par défaut</translation>
     </message>
 </context>
 </TS>

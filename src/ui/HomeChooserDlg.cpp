@@ -46,6 +46,8 @@ CHomeChooserDlg::CHomeChooserDlg(const std::vector<CWorldEntry>& homes, QWidget*
     list_->setHeaderHidden(true);
     layout->addWidget(list_);
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons_->button(QDialogButtonBox::Ok)->setObjectName("homeOk");
+    buttons_->button(QDialogButtonBox::Cancel)->setObjectName("homeCancel");
     layout->addWidget(buttons_);
 
     std::map<ERegion, QTreeWidgetItem*> regions;
@@ -78,6 +80,9 @@ CHomeChooserDlg::CHomeChooserDlg(const std::vector<CWorldEntry>& homes, QWidget*
 void CHomeChooserDlg::ShowTexts() {
     setWindowTitle(tr("Choose your home"));
     filter_->setPlaceholderText(tr("Search a team or world"));
+    // Our own words: Qt's translations of its standard buttons may be missing.
+    buttons_->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons_->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
 }
 
 void CHomeChooserDlg::SetFilter(const QString& text) {

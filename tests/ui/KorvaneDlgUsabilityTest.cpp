@@ -338,7 +338,9 @@ TEST_F(KorvaneDlgUsabilityTest, AFailedLoadSaysWhatWentWrongUntilTheListArrives)
     ASSERT_TRUE(test::ProcessEventsUntil([&] { return window->Selection().MatchCount() > 0; }));
     EXPECT_EQ(status->toolTip(), quiet);
     EXPECT_EQ(matches->placeholderText(), "Select Match");
-    EXPECT_EQ(matches->toolTip(), "Active Match");
+    // The chosen match's line, longer than the box, is read whole in the tooltip.
+    EXPECT_TRUE(matches->currentText().startsWith("(1-7)  ")) << matches->currentText();
+    EXPECT_EQ(matches->toolTip(), matches->currentText());
 }
 
 // Every control the player sees says what it is: a tooltip of its own, never

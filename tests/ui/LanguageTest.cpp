@@ -6,6 +6,7 @@
 #include "support/FakeFetcher.h"
 #include "support/Fixtures.h"
 #include "ui/ClaimListCtrl.h"
+#include "ui/HomeChooserDlg.h"
 #include "ui/KorvaneDlg.h"
 #include "ui/OptionsDlg.h"
 #include "ui/dashboard/ControlIds.h"
@@ -34,9 +35,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSettings>
@@ -48,6 +51,7 @@
 #include <ctime>
 #include <map>
 #include <set>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -486,6 +490,115 @@ TEST_F(LanguageTest, EveryTextOfTheCoreHasItsGermanWording) {
         } else {
             EXPECT_EQ(worded, german) << original;
         }
+    }
+}
+
+// The texts the status line, the home chooser and the core word in each
+// language: none is left in English except the few a language writes alike.
+TEST_F(LanguageTest, TheStatusHomeChooserAndCoreTextsHaveTheirWordingInEveryLanguage) {
+    struct CText {
+        const char* context;
+        const char* source;
+    };
+    std::vector<CText> texts = {
+        {"velmora::CKorvaneDlg", "Updated %1 s ago"},
+        {"velmora::CKorvaneDlg", "Waiting for the new matchup"},
+        {"velmora::CKorvaneDlg", "%1; retrying in %2 s"},
+        {"velmora::CKorvaneDlg", "Cannot reach %1"},
+        {"velmora::CKorvaneDlg", "The answer from %1 broke off"},
+        {"velmora::CKorvaneDlg", "%1 answered %2"},
+        {"velmora::CKorvaneDlg", "The answer from %1 was no match list"},
+        {"velmora::CKorvaneDlg", "%1 asks for fewer requests (429)"},
+        {"velmora::CKorvaneDlg", "The match list from %1 is incomplete"},
+        {"velmora::CHomeChooserDlg", "Choose your home"},
+        {"velmora::CHomeChooserDlg", "Search a team or world"},
+        {"velmora::CHomeChooserDlg", "North America"},
+        {"velmora::CHomeChooserDlg", "Europe"},
+        {"velmora::CHomeChooserDlg", "Other"},
+    };
+    for (const char* source : CCoreTexts::Sources()) {
+        texts.push_back({CCoreTexts::kContext, source});
+    }
+    struct CCase {
+        int language;
+        std::set<std::string> sameAsEnglish;
+        const char* source;
+        const char* known;
+    };
+    const CCase cases[] = {
+        {kLanguageFrench,
+         {"Europe", "Score %1"},
+         "Waiting for the new matchup",
+         "En attente du nouvel affrontement"},
+        {kLanguageGerman, {"Name"}, "Updated %1 s ago", "Vor %1 s aktualisiert"},
+        {kLanguageSpanish, {}, "Cannot reach %1", "No se puede contactar con %1"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.language);
+        CLanguageTranslator translator;
+        ASSERT_TRUE(translator.Apply(c.language));
+        for (const CText& text : texts) {
+            const QString worded = QCoreApplication::translate(text.context, text.source);
+            EXPECT_FALSE(worded.isEmpty()) << text.source;
+            if (c.sameAsEnglish.count(text.source) != 0) {
+                EXPECT_EQ(worded, text.source);
+            } else {
+                EXPECT_NE(worded, text.source) << text.source << " is still English";
+            }
+            // A pattern keeps every value it is given.
+            for (const char* value : {"%1", "%2"}) {
+                EXPECT_EQ(worded.contains(value), QString(text.source).contains(value))
+                    << text.source << " / " << worded.toStdString();
+            }
+        }
+        EXPECT_EQ(QCoreApplication::translate("velmora::CKorvaneDlg", c.source),
+                  QString::fromUtf8(c.known));
+    }
+}
+
+// The home chooser of a first start: title, search field, region groups and
+// buttons in the chosen language, whether or not Qt's own translations are there.
+TEST_F(LanguageTest, TheHomeChooserSpeaksTheChosenLanguage) {
+    const std::vector<CWorldEntry> homes = {{1001, u"Anvil Rock"}, {2104, u"Vabbi"}};
+    struct CTexts {
+        TextTable table;
+        QString search;
+        QStringList regions;
+    };
+    const auto texts = [&homes](int language) {
+        CLanguageTranslator translator;
+        EXPECT_TRUE(translator.Apply(language));
+        CHomeChooserDlg chooser(homes);
+        CTexts found{Collect(chooser), chooser.findChild<QLineEdit*>()->placeholderText(), {}};
+        for (int i = 0; i < chooser.List()->topLevelItemCount(); ++i) {
+            found.regions << chooser.List()->topLevelItem(i)->text(0);
+        }
+        return found;
+    };
+    const CTexts english = texts(kLanguageEnglish);
+    EXPECT_EQ(english.table.at("homeChooser#title"), "Choose your home");
+    EXPECT_EQ(english.table.at("homeCancel#text"), "Cancel");
+    EXPECT_EQ(english.regions, QStringList({"North America", "Europe"}));
+    struct CCase {
+        int language;
+        std::set<QString> same;
+        const char* cancel;
+        const char* europe;
+    };
+    const CCase cases[] = {
+        {kLanguageFrench, {"homeOk#text"}, "Annuler", "Europe"},
+        {kLanguageGerman, {"homeOk#text"}, "Abbrechen", "Europa"},
+        {kLanguageSpanish, {}, "Cancelar", "Europa"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.language);
+        const CTexts translated = texts(c.language);
+        ExpectNoEnglishLeft(english.table, translated.table, c.same);
+        EXPECT_NE(translated.search, english.search);
+        EXPECT_EQ(translated.table.at("homeCancel#text"), QString::fromUtf8(c.cancel));
+        ASSERT_EQ(translated.regions.size(), 2);
+        EXPECT_NE(translated.regions[0], english.regions[0]);
+        EXPECT_EQ(translated.regions[1], QString::fromUtf8(c.europe));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/PictureCtrl.h"
 #include "ui/QtText.h"
+#include "ui/TextFit.h"
 #include "ui/dashboard/ControlIds.h"
 #include "ui/dashboard/ControlPlacer.h"
 #include "ui/dashboard/Fonts.h"
@@ -37,17 +38,28 @@ void CLastClaimPanel::SetUp() {
 }
 
 void CLastClaimPanel::ShowToolTips() {
-    placer_.Control(ctl::kGuildNameField)->setToolTip(tr("Guild Name"));
-    placer_.Control(ctl::kGuildTagField)->setToolTip(tr("Guild Tag"));
-    placer_.Control(ctl::kClaimedObjectiveField)->setToolTip(tr("Guild last claimed objective"));
+    ShowTexts();
 }
 
 void CLastClaimPanel::SetTexts(std::u16string_view guildTag, std::u16string_view guildName,
                                std::u16string_view objectiveName) {
-    static_cast<QLabel*>(placer_.Control(ctl::kGuildTagField))->setText(ToQt(guildTag));
-    static_cast<QLabel*>(placer_.Control(ctl::kGuildNameField))->setText(ToQt(guildName));
-    static_cast<QLabel*>(placer_.Control(ctl::kClaimedObjectiveField))
-        ->setText(ToQt(objectiveName));
+    guildTag_ = ToQt(guildTag);
+    guildName_ = ToQt(guildName);
+    objectiveName_ = ToQt(objectiveName);
+    ShowTexts();
+}
+
+// Long guild names and objective names in any language end cut with an
+// ellipsis; the tooltip then holds the whole text.
+void CLastClaimPanel::ShowTexts() {
+    CTextFit::Show(Label(ctl::kGuildNameField), guildName_, tr("Guild Name"));
+    CTextFit::Show(Label(ctl::kGuildTagField), guildTag_, tr("Guild Tag"));
+    CTextFit::Show(Label(ctl::kClaimedObjectiveField), objectiveName_,
+                   tr("Guild last claimed objective"));
+}
+
+QLabel& CLastClaimPanel::Label(int id) const {
+    return *static_cast<QLabel*>(placer_.Control(id));
 }
 
 void CLastClaimPanel::ShowClaim(std::u16string_view guildTag, std::u16string_view guildName,

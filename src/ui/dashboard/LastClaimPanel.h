@@ -3,6 +3,9 @@
 #include "core/tracking/LastClaimPanel.h"
 
 #include <QObject>
+#include <QString>
+
+class QLabel;
 
 namespace velmora {
 
@@ -31,9 +34,15 @@ public:
 private:
     void SetTexts(std::u16string_view guildTag, std::u16string_view guildName,
                   std::u16string_view objectiveName);
+    void ShowTexts();
+    QLabel& Label(int id) const;
 
     CControlPlacer& placer_;
     CPictureCtrl* picture_ = nullptr;
+    // The whole texts, shown cut where the labels are too small.
+    QString guildTag_;
+    QString guildName_;
+    QString objectiveName_;
 };
 
 } // namespace velmora

@@ -9,7 +9,9 @@
 #include "ui/dashboard/ControlPlacer.h"
 
 #include <QHeaderView>
+#include <QStyle>
 
+#include <algorithm>
 #include <array>
 
 namespace velmora {
@@ -40,6 +42,10 @@ constexpr std::array<Qt::Alignment, kColumnCount> kAlignments = {
     Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignLeft,
     Qt::AlignLeft, Qt::AlignLeft,    Qt::AlignLeft, Qt::AlignLeft};
 constexpr int kGuildColumn = 5;
+constexpr int kNameColumn = 3;
+// The objective column grows for long names up to here; a longer name ends
+// cut with an ellipsis and shows whole in its tooltip.
+constexpr int kMostNameWidth = 200;
 
 } // namespace
 
@@ -103,14 +109,31 @@ void CObjectiveListPanel::AppendObjectiveRow(int id, std::u16string_view name) {
     auto* row = new CClaimListCtrl::CRow(list_);
     CClaimListCtrl::SetRowData(row, id);
     CClaimListCtrl::SetCell(row, 0, "00:00:00", strip::kBlank);
-    CClaimListCtrl::SetCell(row, 3, ToQt(name));
+    ShowName(row, ToQt(name));
     row->setTextAlignment(1, Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 void CObjectiveListPanel::SetObjectiveRowName(int id, std::u16string_view name) {
     if (QTreeWidgetItem* row = list_->FindRowByData(id)) {
-        CClaimListCtrl::SetCell(row, 3, ToQt(name));
+        ShowName(row, ToQt(name));
     }
+}
+
+// Every name in its tooltip too: the column may be narrowed by the user.
+void CObjectiveListPanel::ShowName(QTreeWidgetItem* row, const QString& name) {
+    CClaimListCtrl::SetCell(row, kNameColumn, name);
+    row->setToolTip(kNameColumn, name);
+    const int needed = NameWidth(name);
+    if (needed > list_->columnWidth(kNameColumn)) {
+        list_->setColumnWidth(kNameColumn, std::min(needed, kMostNameWidth));
+    }
+}
+
+// The cell's text with the margins the style draws on both sides.
+int CObjectiveListPanel::NameWidth(const QString& name) const {
+    const int margin =
+        list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+    return list_->fontMetrics().horizontalAdvance(name) + 2 * margin;
 }
 
 void CObjectiveListPanel::SetObjectiveText(int id, int column, std::u16string_view text) {

@@ -40,6 +40,8 @@ signals:
 
 private:
     void FitHeadings();
+    void ShowName(QTreeWidgetItem* row, const QString& name);
+    int NameWidth(const QString& name) const;
 
     CClaimListCtrl* list_ = nullptr;
 };

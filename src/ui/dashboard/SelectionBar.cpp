@@ -2,6 +2,7 @@
 
 #include "core/catalogue/Labels.h"
 #include "core/model/Codes.h"
+#include "ui/ElidingComboBox.h"
 #include "ui/ImageFactory.h"
 #include "ui/QtText.h"
 #include "ui/dashboard/ControlIds.h"
@@ -39,9 +40,11 @@ CSelectionBar::CSelectionBar(CControlPlacer& placer, QObject* parent)
         connect(button, &QPushButton::clicked, this, [this, i] { emit HomeSideClicked(i + 1); });
     }
     worldCombo_ = placer.Place(new QComboBox(window), ctl::kHomeWorldCombo, 400, 7, 91, 13);
-    matchCombo_ = placer.Place(new QComboBox(window), ctl::kMatchCombo, 495, 7, 107, 13);
+    matchCombo_ = placer.Place(new CElidingComboBox(window), ctl::kMatchCombo, 495, 7, 107, 13);
     connect(worldCombo_, &QComboBox::activated, this, [this](int) { emit HomeWorldActivated(); });
     connect(matchCombo_, &QComboBox::activated, this, [this](int) { emit MatchActivated(); });
+    connect(matchCombo_, &QComboBox::currentIndexChanged, this,
+            [this](int) { ShowMatchToolTip(); });
     ShowMapNames();
 }
 
@@ -99,7 +102,18 @@ void CSelectionBar::ShowTexts() {
 void CSelectionBar::SetProblem(const QString& text) {
     problem_ = text;
     matchCombo_->setPlaceholderText(text.isEmpty() ? tr("Select Match") : text);
-    matchCombo_->setToolTip(text.isEmpty() ? tr("Active Match") : text);
+    ShowMatchToolTip();
+}
+
+// A problem or a match line the field shows cut is read whole in the tooltip.
+void CSelectionBar::ShowMatchToolTip() {
+    if (!problem_.isEmpty()) {
+        matchCombo_->setToolTip(problem_);
+    } else if (matchCombo_->currentIndex() >= 0 && matchCombo_->IsCut()) {
+        matchCombo_->setToolTip(matchCombo_->currentText());
+    } else {
+        matchCombo_->setToolTip(tr("Active Match"));
+    }
 }
 
 QPushButton* CSelectionBar::HomeButton(int side) const {

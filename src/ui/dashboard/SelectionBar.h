@@ -11,6 +11,7 @@ class QPushButton;
 namespace velmora {
 
 class CControlPlacer;
+class CElidingComboBox;
 
 // The match selection: the home world and match lists, the three home-side
 // buttons and the world names above them. What the user picks goes out as
@@ -55,6 +56,7 @@ signals:
     void TitleChanged(const QString& title);
 
 private:
+    void ShowMatchToolTip();
     QPushButton* HomeButton(int side) const;
     void ShowHomeButton(int side);
     QString SideText(int side) const;
@@ -62,7 +64,7 @@ private:
 
     CControlPlacer& placer_;
     QComboBox* worldCombo_ = nullptr;
-    QComboBox* matchCombo_ = nullptr;
+    CElidingComboBox* matchCombo_ = nullptr;
     QString problem_;
     int language_ = 0;
     // The world labels show the worlds of a match, no longer the maps.
