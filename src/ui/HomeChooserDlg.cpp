@@ -4,11 +4,13 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace velmora {
@@ -62,6 +64,9 @@ CHomeChooserDlg::CHomeChooserDlg(const std::vector<CWorldEntry>& homes, QWidget*
     }
     list_->expandAll();
 
+    // The arrows in the search field move through the list, so a home is
+    // chosen without the mouse: type, arrow, Enter.
+    filter_->installEventFilter(this);
     connect(filter_, &QLineEdit::textChanged, this, &CHomeChooserDlg::SetFilter);
     connect(list_, &QTreeWidget::itemSelectionChanged, this,
             [this] { buttons_->button(QDialogButtonBox::Ok)->setEnabled(ChosenId() != 0); });
@@ -73,6 +78,7 @@ CHomeChooserDlg::CHomeChooserDlg(const std::vector<CWorldEntry>& homes, QWidget*
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(false);
+    buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
     resize(kSize);
     ShowTexts();
 }
@@ -87,6 +93,8 @@ void CHomeChooserDlg::ShowTexts() {
 
 void CHomeChooserDlg::SetFilter(const QString& text) {
     const QString wanted = text.trimmed();
+    QTreeWidgetItem* only = nullptr;
+    int shownInAll = 0;
     for (int r = 0; r < list_->topLevelItemCount(); ++r) {
         QTreeWidgetItem* region = list_->topLevelItem(r);
         int shown = 0;
@@ -94,10 +102,56 @@ void CHomeChooserDlg::SetFilter(const QString& text) {
             QTreeWidgetItem* row = region->child(i);
             const bool match = row->text(0).contains(wanted, Qt::CaseInsensitive);
             row->setHidden(!match);
-            shown += match ? 1 : 0;
+            if (match) {
+                ++shown;
+                only = row;
+            }
         }
         region->setHidden(shown == 0);
+        shownInAll += shown;
     }
+    // One home left is the one meant; a hidden choice is no choice.
+    if (shownInAll == 1) {
+        Choose(only);
+    } else if (ChosenId() == 0) {
+        list_->clearSelection();
+    }
+}
+
+void CHomeChooserDlg::Choose(QTreeWidgetItem* row) {
+    list_->setCurrentItem(row);
+    row->setSelected(true);
+}
+
+bool CHomeChooserDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == filter_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            StepChoice(key == Qt::Key_Down ? 1 : -1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CHomeChooserDlg::StepChoice(int step) {
+    std::vector<QTreeWidgetItem*> shown;
+    for (int r = 0; r < list_->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* region = list_->topLevelItem(r);
+        for (int i = 0; i < region->childCount(); ++i) {
+            if (!region->child(i)->isHidden()) {
+                shown.push_back(region->child(i));
+            }
+        }
+    }
+    if (shown.empty()) {
+        return;
+    }
+    const auto current = std::find(shown.begin(), shown.end(), list_->currentItem());
+    std::ptrdiff_t index = current == shown.end() ? (step > 0 ? 0 : std::ssize(shown) - 1)
+                                                  : (current - shown.begin()) + step;
+    index = std::clamp<std::ptrdiff_t>(index, 0, std::ssize(shown) - 1);
+    Choose(shown[static_cast<std::size_t>(index)]);
 }
 
 int CHomeChooserDlg::ChosenId() const {

@@ -9,6 +9,7 @@
 class QDialogButtonBox;
 class QLineEdit;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace velmora {
 
@@ -25,8 +26,14 @@ public:
     int ChosenId() const;
     QTreeWidget* List() const { return list_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ShowTexts();
+    void Choose(QTreeWidgetItem* row);
+    // Moves the choice to the next (1) or previous (-1) home shown.
+    void StepChoice(int step);
 
     QLineEdit* filter_ = nullptr;
     QTreeWidget* list_ = nullptr;
