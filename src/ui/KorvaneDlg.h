@@ -237,6 +237,8 @@ private:
     void ShowStatus();
     // A load problem's reason without its retry ("Cannot reach host").
     QString ProblemReason(const CLoadProblem& problem) const;
+    // "<reason>; retrying in N s", N counted down from when it was met.
+    QString RetryText(const QString& reason, const CLoadProblem& problem, TimeSec since) const;
 
     // IKeyboardDisplayOwner: the display buttons change the zoom position
     // and the map type of this window.
@@ -305,6 +307,9 @@ private:
     CDataAge dataAge_;
     // When the load problem shown was met.
     TimeSec problemSince_ = 0;
+    // Why the last match poll failed, until a snapshot arrives, and when.
+    CLoadProblem pollProblem_;
+    TimeSec pollProblemSince_ = 0;
     std::unique_ptr<CWeekRollover> week_;
     // The load under way looks for the home's new match only.
     bool weekLoad_ = false;

@@ -21,32 +21,51 @@ std::u16string Document() {
     return CUtf8Decoder::Decode(test::ReadFixture("match_details-01.json"));
 }
 
+// A failed read's icon carries why it failed: the host, its answer and the
+// poll period as the time to the next try.
 TEST(MatchDetails, ReadResultsAndStatusIcons) {
+    using enum CLoadProblem::EKind;
     struct Case {
         int fetchResult;
         bool withBody;
         int expected;
         Texts reports;
+        CLoadProblem::EKind problem;
     };
     const Case cases[] = {
-        {200, true, 0, {"3:132", "3:132", "4:snapshot"}},
-        {200, false, -1, {"3:132", "3:132", "3:138"}},
-        {0, false, -1, {"3:132", "3:132", "3:138"}}, // no connection: no text
-        {404, false, 404, {"3:132", "3:138"}},
-        {-1, true, -1, {"3:132", "3:138"}}, // short read
-        {300, true, 300, {"3:132", "3:138"}},
+        {200, true, 0, {"3:132", "3:132", "4:snapshot"}, None},
+        {200, false, -1, {"3:132", "3:132", "3:138"}, Unreadable},
+        {0, false, -1, {"3:132", "3:132", "3:138"}, Unreachable}, // no connection: no text
+        {404, false, 404, {"3:132", "3:138"}, Status},
+        {-1, true, -1, {"3:132", "3:138"}, ShortAnswer}, // short read
+        {300, true, 300, {"3:132", "3:138"}, Status},
+        {429, false, 429, {"3:132", "3:138"}, TooManyRequests},
     };
     COptions settings;
     settings.protocol = EServiceProtocol::V1;
+    settings.apiHost = "https://api.example:8443";
+    settings.queryTime = 7;
     CManualClock clock(1700000000);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.fetchResult);
         test::CFakeFetcher fetcher(c.fetchResult, c.withBody ? Document() : std::u16string());
         test::CRecordingSink sink;
         CMatchDetails details;
         details.SetMatchId(u"1-5");
-        EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), c.expected)
-            << c.fetchResult;
-        EXPECT_EQ(ReportTexts(sink.reports), c.reports) << c.fetchResult;
+        EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), c.expected);
+        EXPECT_EQ(ReportTexts(sink.reports), c.reports);
+        const CLoadProblem* problem = sink.reports.back().problem.get();
+        if (c.problem == None) {
+            EXPECT_EQ(problem, nullptr);
+            continue;
+        }
+        ASSERT_NE(problem, nullptr);
+        EXPECT_EQ(problem->kind, c.problem);
+        EXPECT_EQ(problem->host, "api.example:8443");
+        EXPECT_EQ(problem->retrySeconds, 7);
+        if (c.problem == Status) {
+            EXPECT_EQ(problem->status, c.fetchResult);
+        }
     }
 }
 
