@@ -657,6 +657,13 @@ void CKorvaneDlg::OnReport(CReport report) {
         engine_->HandleReport(std::move(report));
         ShowStatus();
         break;
+    case report::kMatchEnded:
+        if (week_) {
+            week_->MatchEnded();
+            FollowTheWeek();
+            ShowStatus();
+        }
+        break;
     case report::kStatusIcon:
         if (report.problem) {
             pollProblem_ = *report.problem;

@@ -81,6 +81,10 @@ int CMatchDetails::Deliver(std::unique_ptr<CWvWMatch> snapshot, CMatchAnswerRule
         PostIcon(owner, icon::kFailed);
         return kFalseAlarm;
     }
+    // Before the snapshot, so the window stops following the ended match first.
+    if (times.start == 0 && answers_.CountsAfresh() && owner != nullptr) {
+        owner->Post(CReport::Value(report::kMatchEnded, 0));
+    }
     const std::vector<std::u16string> guildIds = NameGuilds(*snapshot, *guilds_);
     PostSnapshot(owner, std::move(snapshot));
     // The window has the snapshot with the names known; now the missing ones.

@@ -69,6 +69,38 @@ TEST(MatchDetails, ReadResultsAndStatusIcons) {
     }
 }
 
+// The old service's answers carry no running time: a run of answers whose
+// scores fell, finally believed, is its word that the match id's week ended.
+// The window hears it before the snapshot of the new week.
+TEST(MatchDetails, TheOldServiceCountingAfreshReportsTheMatchEnded) {
+    COptions settings;
+    settings.protocol = EServiceProtocol::V1;
+    CManualClock clock(1700000000);
+    std::u16string newWeek = Document();
+    const std::size_t total = newWeek.find(u"142002");
+    ASSERT_NE(total, std::u16string::npos);
+    newWeek.replace(total, 6, u"12");
+    CMatchDetails details;
+    details.SetMatchId(u"1-5");
+    test::CRecordingSink sink;
+    test::CFakeFetcher running(200, Document());
+    ASSERT_EQ(details.ReadMatchDetails(&settings, running, &sink, clock), 0);
+    test::CFakeFetcher fallen(200, newWeek);
+    for (int read = 1; read < CMatchAnswerRule::kRestartAfter; ++read) {
+        sink.reports.clear();
+        EXPECT_EQ(details.ReadMatchDetails(&settings, fallen, &sink, clock),
+                  CMatchDetails::kFalseAlarm);
+        EXPECT_EQ(ReportTexts(sink.reports), (Texts{"3:132", "3:132", "3:138"}));
+    }
+    sink.reports.clear();
+    EXPECT_EQ(details.ReadMatchDetails(&settings, fallen, &sink, clock), 0);
+    EXPECT_EQ(ReportTexts(sink.reports), (Texts{"3:132", "3:132", "62:0", "4:snapshot"}));
+    // The new week goes on as usual.
+    sink.reports.clear();
+    EXPECT_EQ(details.ReadMatchDetails(&settings, fallen, &sink, clock), 0);
+    EXPECT_EQ(ReportTexts(sink.reports), (Texts{"3:132", "3:132", "4:snapshot"}));
+}
+
 TEST(MatchDetails, SnapshotIsTheDocumentReadAtTheClocksTime) {
     COptions settings;
     settings.protocol = EServiceProtocol::V1;
