@@ -659,8 +659,7 @@ void CKorvaneDlg::OnReport(CReport report) {
         break;
     case report::kMatchEnded:
         if (week_) {
-            week_->MatchEnded();
-            FollowTheWeek();
+            FollowTheWeek(true);
             ShowStatus();
         }
         break;
@@ -911,12 +910,15 @@ void CKorvaneDlg::AskHome() {
     StoreHomeWorld();
 }
 
-void CKorvaneDlg::FollowTheWeek() {
+void CKorvaneDlg::FollowTheWeek(bool endReported) {
     const int current = selection_->CurrentMatch();
     if (current < 0) {
         return;
     }
     week_->Follow(selection_->Matches()[static_cast<std::size_t>(current)].endTime);
+    if (endReported) {
+        week_->MatchEnded();
+    }
     const bool waiting = week_->State() == EWeekState::Waiting;
     const bool waitingBegins = waiting && !weekWaiting_;
     weekWaiting_ = waiting;

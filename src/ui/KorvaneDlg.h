@@ -220,8 +220,9 @@ private:
 
     // The weekly reset: at the followed match's end the match list is loaded
     // again, every minute, until the home's new match is in it; the tracking
-    // pauses meanwhile and then goes on with the new match.
-    void FollowTheWeek();
+    // pauses meanwhile and then goes on with the new match. endReported: the
+    // service has just said the followed match is over.
+    void FollowTheWeek(bool endReported = false);
     // A list loaded while waiting: whether it holds the home's new match.
     bool HoldsNewMatch(const CMatchListDocuments& documents) const;
     void ApplyLoadedMatchList(const CMatchListDocuments& documents);

@@ -156,8 +156,9 @@ TEST_F(WeekRolloverDlgTest, AnEndReportedByTheOriginalServiceReloadsTheMatchList
         settings.setValue("Network/Protocol", "v1");
         settings.setValue("General/Home Server", kV1Home);
     }
-    auto matches = nlohmann::json::parse(test::ReadFixture("matches-01.json"));
-    fetcher_.AnswerContaining(kMatchesPath, {200, FromUtf8(matches.dump())});
+    // Read by position as the service writes it: the text itself, not a re-dump.
+    std::string matches = test::ReadFixture("matches-01.json");
+    fetcher_.AnswerContaining(kMatchesPath, {200, FromUtf8(matches)});
     fetcher_.AnswerContaining("/v1/world_names.json",
                               {200, FromUtf8(test::ReadFixture("world_names-en-01.json"))});
     clock_.Set(kListedEnd - 3600);
@@ -174,11 +175,15 @@ TEST_F(WeekRolloverDlgTest, AnEndReportedByTheOriginalServiceReloadsTheMatchList
     };
     ASSERT_EQ(loads(), 1);
 
-    for (auto& match : matches["wvw_matches"]) {
-        match["start_time"] = "2014-06-27T18:00:00Z";
-        match["end_time"] = "2014-07-04T18:00:00Z";
+    // The next week: every match a week later.
+    for (const auto& [from, to] : {std::pair{"2014-06-27T18", "2014-07-04T18"},
+                                   std::pair{"2014-06-20T18", "2014-06-27T18"}}) {
+        for (std::size_t at = matches.find(from); at != std::string::npos;
+             at = matches.find(from, at + 1)) {
+            matches.replace(at, std::string(from).size(), to);
+        }
     }
-    fetcher_.AnswerContaining(kMatchesPath, {200, FromUtf8(matches.dump())});
+    fetcher_.AnswerContaining(kMatchesPath, {200, FromUtf8(matches)});
     window->OnReport(CReport::Value(report::kMatchEnded, 0));
     EXPECT_FALSE(window->IsTracking());
     ASSERT_TRUE(test::ProcessEventsUntil([&] { return loads() == 2; }));
