@@ -40,6 +40,14 @@
         <translation>Belagerungswaffen verfallen in %1 Minuten</translation>
     </message>
     <message>
+        <source>New Matchup</source>
+        <translation>Neue Paarung</translation>
+    </message>
+    <message>
+        <source>%1 objectives lost, %2 won</source>
+        <translation>%1 Ziele verloren, %2 gewonnen</translation>
+    </message>
+    <message>
         <source>1st Warning</source>
         <translation>1. Warnung</translation>
     </message>

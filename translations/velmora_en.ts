@@ -40,6 +40,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>New Matchup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 objectives lost, %2 won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>1st Warning</source>
         <translation type="unfinished"></translation>
     </message>

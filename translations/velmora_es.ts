@@ -40,6 +40,14 @@
         <translation>El asedio caduca en %1 minutos</translation>
     </message>
     <message>
+        <source>New Matchup</source>
+        <translation>Nuevo enfrentamiento</translation>
+    </message>
+    <message>
+        <source>%1 objectives lost, %2 won</source>
+        <translation>%1 objetivos perdidos, %2 ganados</translation>
+    </message>
+    <message>
         <source>1st Warning</source>
         <translation>1.er aviso</translation>
     </message>

@@ -40,6 +40,14 @@
         <translation>Les engins de siège expirent dans %1 minutes</translation>
     </message>
     <message>
+        <source>New Matchup</source>
+        <translation>Nouvel affrontement</translation>
+    </message>
+    <message>
+        <source>%1 objectives lost, %2 won</source>
+        <translation>%1 objectifs perdus, %2 gagnés</translation>
+    </message>
+    <message>
         <source>1st Warning</source>
         <translation>1re alerte</translation>
     </message>

@@ -22,6 +22,8 @@ constexpr std::array kSources = {
     QT_TRANSLATE_NOOP("CoreTexts", "Click here for the release page"),
     QT_TRANSLATE_NOOP("CoreTexts", "New Version %1 available"),
     QT_TRANSLATE_NOOP("CoreTexts", "Siege expires in %1 Minutes"),
+    QT_TRANSLATE_NOOP("CoreTexts", "New Matchup"),
+    QT_TRANSLATE_NOOP("CoreTexts", "%1 objectives lost, %2 won"),
     QT_TRANSLATE_NOOP("CoreTexts", "1st Warning"),
     QT_TRANSLATE_NOOP("CoreTexts", "2nd Warning"),
     QT_TRANSLATE_NOOP("CoreTexts", "Last Warning"),

@@ -653,6 +653,21 @@ void CKorvaneDlg::OnReport(CReport report) {
         break;
     case report::kSnapshot:
         dataAge_.Received(clock_->Now());
+        pollProblem_ = {};
+        engine_->HandleReport(std::move(report));
+        ShowStatus();
+        break;
+    case report::kMatchEnded:
+        if (week_) {
+            FollowTheWeek(true);
+            ShowStatus();
+        }
+        break;
+    case report::kStatusIcon:
+        if (report.problem) {
+            pollProblem_ = *report.problem;
+            pollProblemSince_ = clock_->Now();
+        }
         engine_->HandleReport(std::move(report));
         ShowStatus();
         break;
@@ -733,14 +748,19 @@ void CKorvaneDlg::ShowStatus() {
     const TimeSec now = clock_->Now();
     if (!engine_->IsTracking()) {
         dataAge_.Reset();
+        pollProblem_ = {};
     }
     const EDataAge age = dataAge_.Age(now, settings_.queryTime);
     statusLine_->ShowStale(age == EDataAge::Stale);
     if (loadProblem_.IsProblem()) {
-        const TimeSec left =
-            std::max<TimeSec>(loadProblem_.retrySeconds - (now - problemSince_), 0);
-        statusLine_->ShowText(
-            tr("%1; retrying in %2 s").arg(ProblemReason(loadProblem_)).arg(left));
+        statusLine_->ShowText(RetryText(ProblemReason(loadProblem_), loadProblem_, problemSince_));
+    } else if (pollProblem_.IsProblem()) {
+        // The match list's wording, but the document asked for is the match.
+        const QString reason = pollProblem_.kind == CLoadProblem::EKind::Unreadable
+                                   ? tr("The answer from %1 was no match")
+                                         .arg(QString::fromStdString(pollProblem_.host))
+                                   : ProblemReason(pollProblem_);
+        statusLine_->ShowText(RetryText(reason, pollProblem_, pollProblemSince_));
     } else if (week_->State() == EWeekState::Waiting) {
         statusLine_->ShowText(tr("Waiting for the new matchup"));
     } else if (age == EDataAge::NoData) {
@@ -748,6 +768,12 @@ void CKorvaneDlg::ShowStatus() {
     } else {
         statusLine_->ShowText(tr("Updated %1 s ago").arg(dataAge_.SecondsSince(now)));
     }
+}
+
+QString CKorvaneDlg::RetryText(const QString& reason, const CLoadProblem& problem,
+                               TimeSec since) const {
+    const TimeSec left = std::max<TimeSec>(problem.retrySeconds - (clock_->Now() - since), 0);
+    return tr("%1; retrying in %2 s").arg(reason).arg(left);
 }
 
 QString CKorvaneDlg::ProblemReason(const CLoadProblem& problem) const {
@@ -884,12 +910,15 @@ void CKorvaneDlg::AskHome() {
     StoreHomeWorld();
 }
 
-void CKorvaneDlg::FollowTheWeek() {
+void CKorvaneDlg::FollowTheWeek(bool endReported) {
     const int current = selection_->CurrentMatch();
     if (current < 0) {
         return;
     }
     week_->Follow(selection_->Matches()[static_cast<std::size_t>(current)].endTime);
+    if (endReported) {
+        week_->MatchEnded();
+    }
     const bool waiting = week_->State() == EWeekState::Waiting;
     const bool waitingBegins = waiting && !weekWaiting_;
     weekWaiting_ = waiting;

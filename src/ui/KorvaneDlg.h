@@ -220,8 +220,9 @@ private:
 
     // The weekly reset: at the followed match's end the match list is loaded
     // again, every minute, until the home's new match is in it; the tracking
-    // pauses meanwhile and then goes on with the new match.
-    void FollowTheWeek();
+    // pauses meanwhile and then goes on with the new match. endReported: the
+    // service has just said the followed match is over.
+    void FollowTheWeek(bool endReported = false);
     // A list loaded while waiting: whether it holds the home's new match.
     bool HoldsNewMatch(const CMatchListDocuments& documents) const;
     void ApplyLoadedMatchList(const CMatchListDocuments& documents);
@@ -237,6 +238,8 @@ private:
     void ShowStatus();
     // A load problem's reason without its retry ("Cannot reach host").
     QString ProblemReason(const CLoadProblem& problem) const;
+    // "<reason>; retrying in N s", N counted down from when it was met.
+    QString RetryText(const QString& reason, const CLoadProblem& problem, TimeSec since) const;
 
     // IKeyboardDisplayOwner: the display buttons change the zoom position
     // and the map type of this window.
@@ -305,6 +308,9 @@ private:
     CDataAge dataAge_;
     // When the load problem shown was met.
     TimeSec problemSince_ = 0;
+    // Why the last match poll failed, until a snapshot arrives, and when.
+    CLoadProblem pollProblem_;
+    TimeSec pollProblemSince_ = 0;
     std::unique_ptr<CWeekRollover> week_;
     // The load under way looks for the home's new match only.
     bool weekLoad_ = false;

@@ -10,11 +10,13 @@
 
 #include "core/messages/MessageCodes.h"
 #include "core/model/GuildResolver.h"
+#include "core/model/MatchDetails.h"
 #include "core/model/MatchDetailsReader.h"
 #include "core/text/Utf8Decoder.h"
 #include "core/time/Clock.h"
 #include "core/tracking/DashboardTimers.h"
 #include "platform/QSettingsProfile.h"
+#include "support/RecordingSink.h"
 
 #include <QLineEdit>
 #include <QSettings>
@@ -107,6 +109,44 @@ TEST_F(DashboardStatusTest, AFailedLoadShowsItsWholeReasonAndCountsDownToTheRetr
     clock_.Advance(3);
     window_->OnTimer(timer::kClocks);
     EXPECT_EQ(line_->text(), "Cannot reach api.guildwars2.com; retrying in 2 s");
+    EXPECT_FALSE(line_->IsStale());
+}
+
+// A failed poll of the followed match says why, from the worker's report,
+// until a snapshot comes again; the numbers meanwhile grow stale.
+TEST_F(DashboardStatusTest, AFailedMatchPollShowsItsReasonUntilTheNextSnapshot) {
+    struct Case {
+        int fetchResult;
+        QString reason;
+    };
+    const Case cases[] = {
+        {0, "Cannot reach api.guildwars2.com"},
+        {503, "api.guildwars2.com answered 503"},
+        {200, "The answer from api.guildwars2.com was no match"},
+    };
+    window_->ToggleTracking();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fetchResult);
+        Snapshot();
+        // What the match-details worker posts after a failed read.
+        test::CFakeFetcher failing(c.fetchResult, c.fetchResult == 200 ? u"{}" : u"");
+        test::CRecordingSink sink;
+        CMatchDetails details;
+        details.SetMatchId(u"1-5");
+        details.ReadMatchDetails(&window_->Settings(), failing, &sink, clock_);
+        for (CReport& report : sink.reports) {
+            window_->OnReport(std::move(report));
+        }
+        EXPECT_EQ(window_->StatusIcon(), icon::kFailed);
+        EXPECT_EQ(line_->text(), c.reason + "; retrying in 10 s");
+
+        clock_.Advance(2 * kPollSeconds + 1);
+        window_->OnTimer(timer::kClocks);
+        EXPECT_EQ(line_->text(), c.reason + "; retrying in 0 s");
+        EXPECT_TRUE(line_->IsStale());
+    }
+    Snapshot();
+    EXPECT_EQ(line_->text(), "Updated 0 s ago");
     EXPECT_FALSE(line_->IsStale());
 }
 

@@ -8,6 +8,7 @@
 #include "ui/KorvaneDlg.h"
 #include "ui/dashboard/ControlIds.h"
 
+#include "core/messages/MessageCodes.h"
 #include "core/selection/MatchSelection.h"
 #include "core/text/TextOps.h"
 #include "core/time/Clock.h"
@@ -140,6 +141,58 @@ TEST_F(WeekRolloverDlgTest, TheHomesNewMatchIsFollowedAfterTheReset) {
     EXPECT_EQ(workers_.matchIds.back(), u"2-1");
     EXPECT_GT(window->Selection().Matches()[window->Selection().CurrentMatch()].endTime, end);
     EXPECT_NE(matchBox->placeholderText(), "Waiting for the new matchup");
+}
+
+// The original service: its match list gives the end, but the service may
+// report the end itself (its answers counting afresh). The list is loaded
+// again at once, and the home's match of the next week, under the same id,
+// is followed.
+TEST_F(WeekRolloverDlgTest, AnEndReportedByTheOriginalServiceReloadsTheMatchList) {
+    constexpr int kV1Home = 2104;
+    constexpr const char* kMatchesPath = "/v1/wvw/matches.json";
+    constexpr TimeSec kListedEnd = 1'403'892'000; // 2014-06-27 18:00 UTC
+    {
+        QSettings settings(iniPath_, QSettings::IniFormat);
+        settings.setValue("Network/Protocol", "v1");
+        settings.setValue("General/Home Server", kV1Home);
+    }
+    // Read by position as the service writes it: the text itself, not a re-dump.
+    std::string matches = test::ReadFixture("matches-01.json");
+    fetcher_.AnswerContaining(kMatchesPath, {200, FromUtf8(matches)});
+    fetcher_.AnswerContaining("/v1/world_names.json",
+                              {200, FromUtf8(test::ReadFixture("world_names-en-01.json"))});
+    clock_.Set(kListedEnd - 3600);
+    auto window = MakeWindow();
+    window->OnTimer(timer::kMatchSelection);
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return window->Selection().MatchCount() > 0; }));
+    ASSERT_EQ(FollowedMatch(*window), u"2-3");
+    window->ToggleTracking();
+    const auto loads = [&] {
+        const std::vector<std::string> urls = fetcher_.Urls();
+        return std::count_if(urls.begin(), urls.end(), [&](const std::string& url) {
+            return url.find(kMatchesPath) != std::string::npos;
+        });
+    };
+    ASSERT_EQ(loads(), 1);
+
+    // The next week: every match a week later.
+    for (const auto& [from, to] : {std::pair{"2014-06-27T18", "2014-07-04T18"},
+                                   std::pair{"2014-06-20T18", "2014-06-27T18"}}) {
+        for (std::size_t at = matches.find(from); at != std::string::npos;
+             at = matches.find(from, at + 1)) {
+            matches.replace(at, std::string(from).size(), to);
+        }
+    }
+    fetcher_.AnswerContaining(kMatchesPath, {200, FromUtf8(matches)});
+    window->OnReport(CReport::Value(report::kMatchEnded, 0));
+    EXPECT_FALSE(window->IsTracking());
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return loads() == 2; }));
+    ASSERT_TRUE(test::ProcessEventsUntil([&] {
+        const int current = window->Selection().CurrentMatch();
+        return current >= 0 && window->Selection().Matches()[current].endTime > kListedEnd;
+    }));
+    EXPECT_EQ(FollowedMatch(*window), u"2-3");
+    EXPECT_TRUE(window->IsTracking());
 }
 
 } // namespace

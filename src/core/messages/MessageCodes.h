@@ -29,6 +29,8 @@ inline constexpr int kPlaySound = 60;
 // The service asked for a pause longer than Velmora waits (value: the
 // seconds it waits instead).
 inline constexpr int kServicePause = 61;
+// The old service's answers say the followed match has ended.
+inline constexpr int kMatchEnded = 62;
 // The current web service's battle map rectangles (CReport::battleMaps).
 inline constexpr int kBattleMaps = 70;
 } // namespace report

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/emblems/GWColor.h"
+#include "core/fetch/LoadProblem.h"
 #include "core/model/WvWMatch.h"
 #include "core/v2/V2MapRects.h"
 
@@ -19,6 +20,8 @@ struct CReport {
     std::unique_ptr<CGWColor> colour;        // code 20
     std::unique_ptr<std::u16string> text;    // code 52
     std::unique_ptr<CV2MapRects> battleMaps; // code 70
+    // Code 3 with the failure icon: why a match poll failed (may be null).
+    std::unique_ptr<CLoadProblem> problem;
 
     static CReport Value(int code, std::int64_t value) {
         CReport report;

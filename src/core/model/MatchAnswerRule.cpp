@@ -23,11 +23,13 @@ CMatchAnswerRule::EVerdict CMatchAnswerRule::Judge(CWvWMatch& snapshot, std::u16
         Reset();
     }
     MendGuildIds(snapshot);
+    countsAfresh_ = false;
     EVerdict verdict = EVerdict::kAccepted;
     if (HasNeutralMap(snapshot, times)) {
         verdict = EVerdict::kNeutralMap;
     } else if (IsOlderCopy(snapshot, times.start)) {
-        verdict = ++olderInARow_ >= kRestartAfter ? EVerdict::kAccepted : EVerdict::kOlderCopy;
+        countsAfresh_ = ++olderInARow_ >= kRestartAfter;
+        verdict = countsAfresh_ ? EVerdict::kAccepted : EVerdict::kOlderCopy;
     }
     if (verdict != EVerdict::kAccepted) {
         ++refused_;

@@ -43,6 +43,10 @@ public:
     void Reset();
     // Answers refused since the rule was made.
     int Refused() const { return refused_; }
+    // The last answer was accepted only as the service counting afresh after
+    // kRestartAfter older copies in a row. The old service gives no running
+    // time, so for it this is the sign that the match id's week has ended.
+    bool CountsAfresh() const { return countsAfresh_; }
 
     // Hexadecimal digits and dashes, as the service writes guild ids.
     static bool IsServiceGuildId(std::u16string_view id);
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<CHeld> held_;
     int olderInARow_ = 0;
     int refused_ = 0;
+    bool countsAfresh_ = false;
 };
 
 } // namespace velmora

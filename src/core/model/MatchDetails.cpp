@@ -17,6 +17,23 @@ void PostIcon(IReportSink* owner, int iconId) {
     }
 }
 
+// The failure icon with why the read failed, for the status line. The next
+// poll is the retry.
+void PostFailure(IReportSink* owner, const COptions& settings, std::string_view url, int result,
+                 bool answered) {
+    if (owner == nullptr) {
+        return;
+    }
+    const int retrySeconds = std::max(settings.queryTime, 1);
+    CLoadProblem problem = CLoadProblem::FromFetch(url, result, retrySeconds);
+    if (!problem.IsProblem() || answered) {
+        problem = CLoadProblem::Unreadable(url, retrySeconds);
+    }
+    CReport report = CReport::Value(report::kStatusIcon, icon::kFailed);
+    report.problem = std::make_unique<CLoadProblem>(std::move(problem));
+    owner->Post(std::move(report));
+}
+
 void PostSnapshot(IReportSink* owner, std::unique_ptr<CWvWMatch> snapshot) {
     if (owner != nullptr) {
         CReport report;
@@ -64,6 +81,10 @@ int CMatchDetails::Deliver(std::unique_ptr<CWvWMatch> snapshot, CMatchAnswerRule
         PostIcon(owner, icon::kFailed);
         return kFalseAlarm;
     }
+    // Before the snapshot, so the window stops following the ended match first.
+    if (times.start == 0 && answers_.CountsAfresh() && owner != nullptr) {
+        owner->Post(CReport::Value(report::kMatchEnded, 0));
+    }
     const std::vector<std::u16string> guildIds = NameGuilds(*snapshot, *guilds_);
     PostSnapshot(owner, std::move(snapshot));
     // The window has the snapshot with the names known; now the missing ones.
@@ -92,21 +113,22 @@ int CMatchDetails::ReadV1(const COptions& settings, IDocumentFetcher& fetcher, I
     PostIcon(owner, icon::kWorking);
 
     std::u16string text;
-    const int result =
-        fetcher.Fetch({CEndpoints(settings).MatchDetails(matchId_), doclimit::kMatchDetails}, text);
+    const std::string url = CEndpoints(settings).MatchDetails(matchId_);
+    const int result = fetcher.Fetch({url, doclimit::kMatchDetails}, text);
     if (IsFetchFailure(result)) {
-        PostIcon(owner, icon::kFailed);
+        PostFailure(owner, settings, url, result, false);
         return result;
     }
     PostIcon(owner, icon::kWorking);
     if (text.empty()) {
-        PostIcon(owner, icon::kFailed);
+        // No answer at all comes as result 0 without a body.
+        PostFailure(owner, settings, url, result, result != 0);
         return kNoSettingsOrText;
     }
     // An error page, another match or a cut answer never becomes a snapshot:
     // the window keeps the last one.
     if (!CMatchDetailsReader::IsMatchDetails(text, matchId_, quickCheck_)) {
-        PostIcon(owner, icon::kFailed);
+        PostFailure(owner, settings, url, result, true);
         return kUnreadable;
     }
 
@@ -121,15 +143,15 @@ int CMatchDetails::ReadV2(const COptions& settings, IDocumentFetcher& fetcher, I
     PostIcon(owner, icon::kWorking);
 
     std::u16string text;
-    const int result =
-        fetcher.Fetch({CEndpoints(settings).V2Match(matchId_), doclimit::kV2Match}, text);
+    const std::string url = CEndpoints(settings).V2Match(matchId_);
+    const int result = fetcher.Fetch({url, doclimit::kV2Match}, text);
     if (IsFetchFailure(result)) {
-        PostIcon(owner, icon::kFailed);
+        PostFailure(owner, settings, url, result, false);
         return result;
     }
     PostIcon(owner, icon::kWorking);
     if (text.empty() || !v2Reader_) {
-        PostIcon(owner, icon::kFailed);
+        PostFailure(owner, settings, url, result, result != 0);
         return text.empty() ? kNoSettingsOrText : kUnreadable;
     }
     CIdOnlyGuildResolver idsOnly;
@@ -137,7 +159,7 @@ int CMatchDetails::ReadV2(const COptions& settings, IDocumentFetcher& fetcher, I
         v2Reader_->ReadDocument(text, clock.Now(), idsOnly, v2Catalogue_.get());
     // Another match, or one without objectives, is no snapshot of this one.
     if (!read.snapshot || read.matchId != ToUtf8(matchId_) || read.objectives == 0) {
-        PostIcon(owner, icon::kFailed);
+        PostFailure(owner, settings, url, result, true);
         return kUnreadable;
     }
     return Deliver(std::move(read.snapshot), {read.startTime, read.endTime}, owner);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/Codes.h"
+
 #include <array>
 
 namespace velmora {
@@ -9,12 +11,22 @@ namespace velmora {
 namespace popup {
 inline constexpr int kClaimLost = 0;
 inline constexpr int kClaimed = 10;
+// Many events of a new match told in one popup.
+inline constexpr int kSummary = 11;
 inline constexpr int kNewVersion = 99;
 inline constexpr int kSiegeWarning = 100;
 
 // Items of a popup that answer a click.
 inline constexpr int kCloseItem = -1;
 inline constexpr int kUpdateItem = -2;
+
+// The home side took (won) or lost an objective.
+constexpr bool IsWon(int code) {
+    return code >= kTypeCamp && code <= kTypeLastRuin;
+}
+constexpr bool IsLost(int code) {
+    return code <= -kTypeCamp && code >= -kTypeLastRuin;
+}
 } // namespace popup
 
 // Pictures of the popups by icon id.

@@ -33,6 +33,8 @@ std::optional<CPopupLook> CPopupLook::ForCode(int code, int notifySeconds) {
         return CPopupLook{u"Claim Lost", EPopupTheme::Blue, popupicon::kClaimLost, objectiveMs};
     case popup::kClaimed:
         return CPopupLook{u"Claimed", EPopupTheme::Blue, popupicon::kClaimed, objectiveMs};
+    case popup::kSummary:
+        return CPopupLook{u"New Matchup", EPopupTheme::Black, popupicon::kCastle, objectiveMs};
     case popup::kNewVersion:
         return CPopupLook{u"NEW Version available !", EPopupTheme::Black, popupicon::kNewVersion,
                           kNewVersionMs};
@@ -42,10 +44,10 @@ std::optional<CPopupLook> CPopupLook::ForCode(int code, int notifySeconds) {
     default:
         break;
     }
-    if (code >= kTypeCamp && code <= kTypeLastRuin) {
+    if (popup::IsWon(code)) {
         return CPopupLook{u"Won", EPopupTheme::Green, ObjectiveIcon(code), objectiveMs};
     }
-    if (code <= -kTypeCamp && code >= -kTypeLastRuin) {
+    if (popup::IsLost(code)) {
         return CPopupLook{u"Lost", EPopupTheme::Red, ObjectiveIcon(-code), objectiveMs};
     }
     return std::nullopt;

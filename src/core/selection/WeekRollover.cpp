@@ -14,6 +14,9 @@ void CWeekRollover::Follow(TimeSec endTime) {
 }
 
 void CWeekRollover::MatchEnded() {
+    if (endTime_ > 0 && clock_.Now() < endTime_ - kEarliestReportedEndSeconds) {
+        return;
+    }
     endReported_ = true;
 }
 

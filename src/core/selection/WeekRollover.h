@@ -27,13 +27,17 @@ enum class EListVerdict {
 class CWeekRollover {
 public:
     static constexpr TimeSec kWaitingReloadSeconds = 60;
+    // An end the service reports further before the listed end than this is
+    // the service counting afresh within the week, not the weekly reset.
+    static constexpr TimeSec kEarliestReportedEndSeconds = 6 * 3600;
 
     explicit CWeekRollover(const IClock& clock) : clock_(clock) {}
 
     // The end of the match followed now (0: not known). Another end than the
     // last one is another match: the rule starts afresh for it.
     void Follow(TimeSec endTime);
-    // The service reported the followed match as over before its end time.
+    // The service reported the followed match as over before its end time
+    // (taken only near that end, or when the end is not known).
     void MatchEnded();
 
     EWeekState State() const;

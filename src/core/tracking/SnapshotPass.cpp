@@ -5,6 +5,7 @@
 #include "core/messages/MessageCodes.h"
 #include "core/model/Codes.h"
 #include "core/popups/PopupCodes.h"
+#include "core/popups/PopupFlood.h"
 #include "core/text/TextOps.h"
 #include "core/time/LocalTime.h"
 #include "core/tracking/CountdownRules.h"
@@ -84,6 +85,7 @@ void CSnapshotPass::Run() {
         InitialiseFirstSnapshot();
     }
     ObjectivePass();
+    ShowPopups();
     Bloodlust();
     if (changes_ != 0 || countingRow_) {
         views_.timers->StartTimer(timer::kCountdown, 1000);
@@ -273,7 +275,15 @@ void CSnapshotPass::NotifyHome(const CWvWObjective& entry, const CWvWObjective& 
     } else {
         code = entry.owner == home ? entry.type : -entry.type;
     }
-    views_.notifications->ShowNotification(code, entry.name, entry.id);
+    popups_.push_back({code, entry.name, entry.id});
+}
+
+void CSnapshotPass::ShowPopups() {
+    const bool newMatch = CPopupFlood::IsNewMatch(state_.snapshotCount);
+    for (const CPopupEvent& event : CPopupFlood::Popups(std::move(popups_), newMatch)) {
+        views_.notifications->ShowNotification(event.code, event.text, event.referenceId);
+    }
+    popups_.clear();
 }
 
 void CSnapshotPass::RequestObjectiveSounds(const CWvWObjective& entry,

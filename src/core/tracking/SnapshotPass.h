@@ -3,6 +3,7 @@
 #include "core/catalogue/MapShortLabel.h"
 #include "core/catalogue/SiegePlace.h"
 #include "core/model/WvWMatch.h"
+#include "core/popups/PopupFlood.h"
 #include "core/settings/Options.h"
 #include "core/tracking/DashboardViews.h"
 #include "core/tracking/HourlyWindow.h"
@@ -46,7 +47,9 @@ private:
     // A claim without a change of owner: the row shows the protection left
     // from the last capture, or is done at once when there is none.
     void ShowClaimOnlyCountdown(const CWvWObjective& entry, CClaimsRow& row);
+    // Collects the home side's popup for the change; ShowPopups shows them.
     void NotifyHome(const CWvWObjective& entry, const CWvWObjective& previous);
+    void ShowPopups();
     void RequestObjectiveSounds(const CWvWObjective& entry, const CWvWObjective& previous);
     void WriteLogLine(const CWvWObjective& entry, const CWvWObjective& previous);
     void CountObjective(const CWvWObjective& entry);
@@ -76,6 +79,8 @@ private:
     int changes_ = 0;
     // A claims row was added that counts down with the protection timer.
     bool countingRow_ = false;
+    // The popups of this snapshot, shown together once the objectives are read.
+    std::vector<CPopupEvent> popups_;
 };
 
 } // namespace velmora

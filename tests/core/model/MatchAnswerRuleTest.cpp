@@ -144,6 +144,26 @@ TEST(MatchAnswerRule, OlderCopiesAndNeutralMapsAreRefused) {
     }
 }
 
+// Only the answer believed after older copies in a row counts afresh.
+TEST(MatchAnswerRule, TheAnswerBelievedAfterOlderCopiesCountsAfresh) {
+    CMatchAnswerRule rule;
+    CWvWMatch first = RunningMatch();
+    ASSERT_EQ(rule.Judge(first, u"2-1"), EVerdict::kAccepted);
+    EXPECT_FALSE(rule.CountsAfresh());
+    for (int answer = 1; answer <= CMatchAnswerRule::kRestartAfter; ++answer) {
+        CWvWMatch fallen = RunningMatch();
+        fallen.scores[0].redScore = 10;
+        const EVerdict verdict = rule.Judge(fallen, u"2-1");
+        const bool believed = answer == CMatchAnswerRule::kRestartAfter;
+        EXPECT_EQ(verdict, believed ? EVerdict::kAccepted : EVerdict::kOlderCopy) << answer;
+        EXPECT_EQ(rule.CountsAfresh(), believed) << answer;
+    }
+    CWvWMatch next = RunningMatch();
+    next.scores[0].redScore = 20;
+    ASSERT_EQ(rule.Judge(next, u"2-1"), EVerdict::kAccepted);
+    EXPECT_FALSE(rule.CountsAfresh());
+}
+
 TEST(MatchAnswerRule, ARefusedAnswerIsNotHeld) {
     CMatchAnswerRule rule;
     CWvWMatch first = RunningMatch();

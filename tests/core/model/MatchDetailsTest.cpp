@@ -21,33 +21,84 @@ std::u16string Document() {
     return CUtf8Decoder::Decode(test::ReadFixture("match_details-01.json"));
 }
 
+// A failed read's icon carries why it failed: the host, its answer and the
+// poll period as the time to the next try.
 TEST(MatchDetails, ReadResultsAndStatusIcons) {
+    using enum CLoadProblem::EKind;
     struct Case {
         int fetchResult;
         bool withBody;
         int expected;
         Texts reports;
+        CLoadProblem::EKind problem;
     };
     const Case cases[] = {
-        {200, true, 0, {"3:132", "3:132", "4:snapshot"}},
-        {200, false, -1, {"3:132", "3:132", "3:138"}},
-        {0, false, -1, {"3:132", "3:132", "3:138"}}, // no connection: no text
-        {404, false, 404, {"3:132", "3:138"}},
-        {-1, true, -1, {"3:132", "3:138"}}, // short read
-        {300, true, 300, {"3:132", "3:138"}},
+        {200, true, 0, {"3:132", "3:132", "4:snapshot"}, None},
+        {200, false, -1, {"3:132", "3:132", "3:138"}, Unreadable},
+        {0, false, -1, {"3:132", "3:132", "3:138"}, Unreachable}, // no connection: no text
+        {404, false, 404, {"3:132", "3:138"}, Status},
+        {-1, true, -1, {"3:132", "3:138"}, ShortAnswer}, // short read
+        {300, true, 300, {"3:132", "3:138"}, Status},
+        {429, false, 429, {"3:132", "3:138"}, TooManyRequests},
     };
     COptions settings;
     settings.protocol = EServiceProtocol::V1;
+    settings.apiHost = "https://api.example:8443";
+    settings.queryTime = 7;
     CManualClock clock(1700000000);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.fetchResult);
         test::CFakeFetcher fetcher(c.fetchResult, c.withBody ? Document() : std::u16string());
         test::CRecordingSink sink;
         CMatchDetails details;
         details.SetMatchId(u"1-5");
-        EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), c.expected)
-            << c.fetchResult;
-        EXPECT_EQ(ReportTexts(sink.reports), c.reports) << c.fetchResult;
+        EXPECT_EQ(details.ReadMatchDetails(&settings, fetcher, &sink, clock), c.expected);
+        EXPECT_EQ(ReportTexts(sink.reports), c.reports);
+        const CLoadProblem* problem = sink.reports.back().problem.get();
+        if (c.problem == None) {
+            EXPECT_EQ(problem, nullptr);
+            continue;
+        }
+        ASSERT_NE(problem, nullptr);
+        EXPECT_EQ(problem->kind, c.problem);
+        EXPECT_EQ(problem->host, "api.example:8443");
+        EXPECT_EQ(problem->retrySeconds, 7);
+        if (c.problem == Status) {
+            EXPECT_EQ(problem->status, c.fetchResult);
+        }
     }
+}
+
+// The old service's answers carry no running time: a run of answers whose
+// scores fell, finally believed, is its word that the match id's week ended.
+// The window hears it before the snapshot of the new week.
+TEST(MatchDetails, TheOldServiceCountingAfreshReportsTheMatchEnded) {
+    COptions settings;
+    settings.protocol = EServiceProtocol::V1;
+    CManualClock clock(1700000000);
+    std::u16string newWeek = Document();
+    const std::size_t total = newWeek.find(u"142002");
+    ASSERT_NE(total, std::u16string::npos);
+    newWeek.replace(total, 6, u"12");
+    CMatchDetails details;
+    details.SetMatchId(u"1-5");
+    test::CRecordingSink sink;
+    test::CFakeFetcher running(200, Document());
+    ASSERT_EQ(details.ReadMatchDetails(&settings, running, &sink, clock), 0);
+    test::CFakeFetcher fallen(200, newWeek);
+    for (int read = 1; read < CMatchAnswerRule::kRestartAfter; ++read) {
+        sink.reports.clear();
+        EXPECT_EQ(details.ReadMatchDetails(&settings, fallen, &sink, clock),
+                  CMatchDetails::kFalseAlarm);
+        EXPECT_EQ(ReportTexts(sink.reports), (Texts{"3:132", "3:132", "3:138"}));
+    }
+    sink.reports.clear();
+    EXPECT_EQ(details.ReadMatchDetails(&settings, fallen, &sink, clock), 0);
+    EXPECT_EQ(ReportTexts(sink.reports), (Texts{"3:132", "3:132", "62:0", "4:snapshot"}));
+    // The new week goes on as usual.
+    sink.reports.clear();
+    EXPECT_EQ(details.ReadMatchDetails(&settings, fallen, &sink, clock), 0);
+    EXPECT_EQ(ReportTexts(sink.reports), (Texts{"3:132", "3:132", "4:snapshot"}));
 }
 
 TEST(MatchDetails, SnapshotIsTheDocumentReadAtTheClocksTime) {

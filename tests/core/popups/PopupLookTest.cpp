@@ -41,6 +41,7 @@ TEST(PopupLookTest, EveryCodeHasItsCaptionThemeIconAndDisplayTime) {
         {-9, u"Lost", Red, 203, 5000},
         {10, u"Claimed", Blue, 154, 5000},
         {0, u"Claim Lost", Blue, 157, 5000},
+        {11, u"New Matchup", Black, 153, 5000},
         {99, u"NEW Version available !", Black, 206, 15000},
         {100, u"Siege Refresh Warning !", Black, 269, 7500},
     };
@@ -55,7 +56,7 @@ TEST(PopupLookTest, EveryCodeHasItsCaptionThemeIconAndDisplayTime) {
 }
 
 TEST(PopupLookTest, CodesOutsideTheTableHaveNoPopup) {
-    for (int code : {11, -10, 98, 101, -99, -100, INT_MIN, INT_MAX}) {
+    for (int code : {12, -10, 98, 101, -99, -100, INT_MIN, INT_MAX}) {
         EXPECT_FALSE(CPopupLook::ForCode(code, 5).has_value()) << code;
     }
 }

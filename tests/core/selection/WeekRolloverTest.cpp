@@ -57,6 +57,24 @@ TEST_F(WeekRolloverTest, AnEndReportedByTheServiceWaitsAtOnce) {
     EXPECT_EQ(week.State(), EWeekState::Following);
 }
 
+// Far from the listed end the service only counts afresh; with no listed end
+// its word is all there is.
+TEST_F(WeekRolloverTest, AnEndReportedLongBeforeTheListedEndIsNoEnd) {
+    const TimeSec now = clock.Now();
+    week.Follow(now + CWeekRollover::kEarliestReportedEndSeconds + 1);
+    week.MatchEnded();
+    EXPECT_EQ(week.State(), EWeekState::Following);
+    EXPECT_FALSE(week.ReloadDue());
+
+    week.Follow(now + CWeekRollover::kEarliestReportedEndSeconds);
+    week.MatchEnded();
+    EXPECT_EQ(week.State(), EWeekState::Waiting);
+
+    week.Follow(0);
+    week.MatchEnded();
+    EXPECT_EQ(week.State(), EWeekState::Waiting);
+}
+
 TEST_F(WeekRolloverTest, AMatchOfUnknownEndIsNeverWaitedFor) {
     week.Follow(0);
     clock.Set(kEnd + 1000);

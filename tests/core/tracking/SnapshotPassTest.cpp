@@ -1,6 +1,7 @@
 #include "EngineHarness.h"
 
 #include "core/model/Codes.h"
+#include "core/popups/PopupCodes.h"
 #include "core/time/LocalTime.h"
 #include "core/tracking/DashboardTimers.h"
 
@@ -385,6 +386,59 @@ TEST_F(SnapshotPassTest, HomeSideZeroTreatsNeutralAsHomeButShowsNoPopup) {
     EXPECT_EQ(lines[0].numbers[0], 1);
     EXPECT_THAT(views.OfKind("popup"), IsEmpty());
     EXPECT_THAT(Sounds(), ElementsAre(1, 1));
+}
+
+// Six objectives the home side does not hold, with a type that has a popup.
+std::vector<int> SixTakeable(const CTrackingState& state, int home) {
+    std::vector<int> ids;
+    for (int id = kFirstObjectiveId; id <= kLastObjectiveId && ids.size() < 6; ++id) {
+        const CWvWObjective& objective = state.objectives[static_cast<std::size_t>(id)];
+        if (objective.owner != home && objective.type >= kTypeCamp &&
+            objective.type <= kTypeCastle) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+// A freshly followed match that reports six home gains or losses at once
+// shows one summary; the same burst later in the match shows each event.
+TEST_F(SnapshotPassTest, FloodOfANewMatchShowsOneSummaryPopup) {
+    Start(kTeamGreen);
+    Feed(Next());
+    const std::vector<int> ids = SixTakeable(engine.State(), kTeamGreen);
+    ASSERT_EQ(ids.size(), 6u);
+    auto gains = [&] {
+        auto snapshot = Next();
+        for (int id : ids) {
+            At(*snapshot, id).owner = kTeamGreen;
+        }
+        return snapshot;
+    };
+    Feed(gains());
+    auto popups = views.OfKind("popup");
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].numbers[0], popup::kSummary);
+    EXPECT_EQ(popups[0].texts[0], u"0 objectives lost, 6 won");
+    EXPECT_EQ(views.OfKind("claims_row").size(), 6u);
+
+    // The third snapshot gives all six back, flipped just now.
+    auto losses = Next();
+    for (int id : ids) {
+        At(*losses, id).lastFlipped = clock.Now();
+    }
+    Feed(std::move(losses));
+    popups = views.OfKind("popup");
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].texts[0], u"6 objectives lost, 0 won");
+
+    Feed(gains());
+    popups = views.OfKind("popup");
+    ASSERT_EQ(popups.size(), ids.size());
+    for (std::size_t i = 0; i < popups.size(); ++i) {
+        EXPECT_GT(popups[i].numbers[0], 0) << "a gain each";
+        EXPECT_EQ(popups[i].numbers[1], ids[i]);
+    }
 }
 
 // An objective the catalogue gave no type has no won or lost popup (its code
