@@ -526,6 +526,10 @@ Copyright (C) Lumenfold</translation>
         <source>The match list from %1 is incomplete</source>
         <translation>Die Spielliste von %1 ist unvollständig</translation>
     </message>
+    <message>
+        <source>The answer from %1 was no match</source>
+        <translation>Die Antwort von %1 war kein Spiel</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CLastClaimPanel</name>

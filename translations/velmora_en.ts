@@ -525,6 +525,10 @@ Copyright (C) Lumenfold</source>
         <source>The match list from %1 is incomplete</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The answer from %1 was no match</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::CLastClaimPanel</name>

@@ -526,6 +526,10 @@ Copyright (C) Lumenfold</translation>
         <source>The match list from %1 is incomplete</source>
         <translation>La lista de partidas de %1 está incompleta</translation>
     </message>
+    <message>
+        <source>The answer from %1 was no match</source>
+        <translation>La respuesta de %1 no era una partida</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CLastClaimPanel</name>

@@ -526,6 +526,10 @@ Copyright (C) Lumenfold</translation>
         <source>The match list from %1 is incomplete</source>
         <translation>La liste des matchs de %1 est incomplète</translation>
     </message>
+    <message>
+        <source>The answer from %1 was no match</source>
+        <translation>La réponse de %1 n&apos;était pas un match</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CLastClaimPanel</name>
