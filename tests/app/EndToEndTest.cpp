@@ -187,6 +187,96 @@ TEST_P(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores
 
 INSTANTIATE_TEST_SUITE_P(BothServices, EndToEndTest, ::testing::Values("v1", "v2"));
 
+// The weekly reset on the simulated service, its clock moved past the end of
+// the followed match: the dashboard loads the match list again and follows
+// the home's match of the new week with the tracking on and the lists afresh.
+TEST(EndToEndTest, TheWeeklyResetIsFollowedOnTheSimulatedService) {
+    test::EnsureApp();
+    const TimeSec start = CSystemClock().Now();
+    CSteppedClock clock(start);
+    replay::CSimulatedService service(5, start, "1.7.5.0",
+                                      replay::CV2Layout::Load(test::RuntimeDir()));
+    replay::CReplayServer server(service, clock, start, 1.0);
+    const int port = server.Start(0);
+    ASSERT_GT(port, 0);
+    const std::string address = "http://127.0.0.1:" + std::to_string(port);
+
+    const auto folder = test::MakeTempDir("end-to-end-week");
+    const QString ini = QString::fromStdString((folder / "profile.ini").string());
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.setValue("General/Query Time", 1);
+        settings.setValue("General/Sound", 0);
+        settings.setValue("General/Check Updates", 0);
+        settings.setValue("General/Popup Message", 0);
+        settings.setValue("Network/Protocol", "v2");
+        const QString base = QString::fromStdString(folder.string());
+        settings.setValue("Directories/Emblems", base + "/Emblems");
+        settings.setValue("Directories/Guilds", base + "/Guilds");
+        settings.setValue("Directories/Colors", base + "/Colors");
+        settings.setValue("Directories/Logs", base + "/Logs");
+    }
+    CQSettingsProfile profile(ini);
+
+    CKorvaneDlg* window = nullptr;
+    CQtReportBridge bridge([&window](CReport report) {
+        if (window) {
+            window->OnReport(std::move(report));
+        }
+    });
+    CWorkerSet workers(bridge, VELMORA_RUNTIME_DIR, ini, folder / "shared");
+    const auto fetcher = CCurlFetcher::ReportingLatency("", bridge);
+    CKorvaneDeps deps;
+    deps.profile = &profile;
+    deps.workers = &workers;
+    deps.fetcher = fetcher.get();
+    deps.clock = &clock;
+    deps.dataDirectory = test::RuntimeDir();
+    deps.overrideSettings = [&](COptions& options) { options.apiHost = address; };
+    CKorvaneDlg dashboard(std::move(deps));
+    window = &dashboard;
+
+    auto followed = [&dashboard]() -> const CMatchEntry* {
+        const int current = dashboard.Selection().CurrentMatch();
+        return current < 0 ? nullptr : &dashboard.Selection().Matches()[current];
+    };
+    dashboard.OnTimer(timer::kMatchSelection);
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return followed() != nullptr; }));
+    const TimeSec end = followed()->endTime;
+    ASSERT_GT(end, start);
+    dashboard.ToggleTracking();
+    ASSERT_TRUE(
+        test::ProcessEventsUntil([&] { return dashboard.Engine().State().snapshotCount > 0; }));
+
+    // Past the end: reloaded, and once a minute until the new week is listed.
+    constexpr TimeSec kMinute = 60;
+    constexpr TimeSec kWaitBound = 6 * 3600;
+    clock.Advance(end - start + 1);
+    // The service lists the new week a little after the end: a minute passes
+    // between the rounds, as the reloads wait.
+    ASSERT_TRUE(test::ProcessEventsUntil([&] {
+        if (clock.Now() < end + kWaitBound) {
+            clock.Advance(kMinute);
+        }
+        dashboard.OnTimer(timer::kClocks);
+        const CMatchEntry* match = followed();
+        return match && match->endTime > end && dashboard.IsTracking();
+    })) << (followed() ? followed()->endTime - end : -1)
+        << " tracking " << dashboard.IsTracking() << " "
+        << static_cast<QComboBox*>(dashboard.Control(1045))->placeholderText().toStdString()
+        << " matches " << dashboard.Selection().MatchCount();
+    EXPECT_GE(followed()->endTime - end, 6 * 24 * 3600) << "the next week's match";
+    // The new match's snapshots, counted from the start.
+    ASSERT_TRUE(
+        test::ProcessEventsUntil([&] { return dashboard.Engine().State().snapshotCount > 0; }));
+    EXPECT_EQ(dashboard.ClaimsList()->topLevelItemCount(), 0);
+
+    dashboard.close();
+    bridge.Close();
+    workers.Shutdown();
+    server.Stop();
+}
+
 // The rankings button against the simulated ratings site: the window lists
 // each region's worlds as a JSON parser reads them from the same document.
 TEST(EndToEndTest, RankingsButtonShowsTheSimulatedRatings) {
