@@ -62,6 +62,23 @@ private:
     std::atomic<std::int64_t> tickMs_{0};
 };
 
+// A profile that polls every second, silent, without update checks, its
+// cache folders inside folder.
+QString TrackingProfile(const std::filesystem::path& folder, const char* protocol) {
+    const QString ini = QString::fromStdString((folder / "profile.ini").string());
+    QSettings settings(ini, QSettings::IniFormat);
+    settings.setValue("General/Query Time", 1);
+    settings.setValue("General/Sound", 0);
+    settings.setValue("General/Check Updates", 0);
+    settings.setValue("Network/Protocol", protocol);
+    const QString base = QString::fromStdString(folder.string());
+    settings.setValue("Directories/Emblems", base + "/Emblems");
+    settings.setValue("Directories/Guilds", base + "/Guilds");
+    settings.setValue("Directories/Colors", base + "/Colors");
+    settings.setValue("Directories/Logs", base + "/Logs");
+    return ini;
+}
+
 // The dashboard with its real workers against the simulated service, whose
 // match moves on only when the test says so, on either service.
 class EndToEndTest : public ::testing::TestWithParam<const char*> {};
@@ -80,19 +97,7 @@ TEST_P(EndToEndTest, TrackingAgainstTheSimulatedServiceFillsClaimsAndMovesScores
     const std::string address = "http://127.0.0.1:" + std::to_string(port);
 
     const auto folder = test::MakeTempDir("end-to-end");
-    const QString ini = QString::fromStdString((folder / "profile.ini").string());
-    {
-        QSettings settings(ini, QSettings::IniFormat);
-        settings.setValue("General/Query Time", 1);
-        settings.setValue("General/Sound", 0);
-        settings.setValue("General/Check Updates", 0);
-        settings.setValue("Network/Protocol", GetParam());
-        const QString base = QString::fromStdString(folder.string());
-        settings.setValue("Directories/Emblems", base + "/Emblems");
-        settings.setValue("Directories/Guilds", base + "/Guilds");
-        settings.setValue("Directories/Colors", base + "/Colors");
-        settings.setValue("Directories/Logs", base + "/Logs");
-    }
+    const QString ini = TrackingProfile(folder, GetParam());
     CQSettingsProfile profile(ini);
 
     CKorvaneDlg* window = nullptr;
@@ -202,20 +207,8 @@ TEST(EndToEndTest, TheWeeklyResetIsFollowedOnTheSimulatedService) {
     const std::string address = "http://127.0.0.1:" + std::to_string(port);
 
     const auto folder = test::MakeTempDir("end-to-end-week");
-    const QString ini = QString::fromStdString((folder / "profile.ini").string());
-    {
-        QSettings settings(ini, QSettings::IniFormat);
-        settings.setValue("General/Query Time", 1);
-        settings.setValue("General/Sound", 0);
-        settings.setValue("General/Check Updates", 0);
-        settings.setValue("General/Popup Message", 0);
-        settings.setValue("Network/Protocol", "v2");
-        const QString base = QString::fromStdString(folder.string());
-        settings.setValue("Directories/Emblems", base + "/Emblems");
-        settings.setValue("Directories/Guilds", base + "/Guilds");
-        settings.setValue("Directories/Colors", base + "/Colors");
-        settings.setValue("Directories/Logs", base + "/Logs");
-    }
+    const QString ini = TrackingProfile(folder, "v2");
+    QSettings(ini, QSettings::IniFormat).setValue("General/Popup Message", 0);
     CQSettingsProfile profile(ini);
 
     CKorvaneDlg* window = nullptr;
